@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/net/HttpClient.hpp"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+// The real HTTP client: libcurl's multi interface, driven only from poll().
+class CurlHttpClient : public HttpClient {
+public:
+    CurlHttpClient();
+    // Abandons outstanding requests; their callbacks never run.
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    void get(const std::string& url, Callback done, float timeoutSeconds = 10.f) override;
+    void poll() override;
+    bool busy() const override;
+
+private:
+    struct Transfer;
+    struct Finished {
+        Callback done;
+        HttpResponse response;
+    };
+
+    void collectFinished();
+    void deliverFinished();
+
+    CURLM* multi_ = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
+    std::vector<Finished> finished_;
+};
+
+} // namespace eng

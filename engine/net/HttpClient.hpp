@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace eng {
+
+// What came back from one GET.
+struct HttpResponse {
+    // The HTTP status code; 0 when no reply arrived.
+    int status = 0;
+    // The body as received.
+    std::string body;
+    // Why the request failed (refused, timed out, unknown host...); empty when a reply arrived.
+    std::string error;
+    // True for a reply with a 2xx status.
+    bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+// Fetches text resources without ever holding up a frame. Replies are queued and
+// handed out by poll(), which the main loop calls once per frame, so game code only
+// ever sees them on the main thread and never from inside get().
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    virtual ~HttpClient() = default;
+    // Starts a GET of url; done runs during a later poll() with the reply or the error.
+    virtual void get(const std::string& url, Callback done, float timeoutSeconds = 10.f) = 0;
+    // Advances outstanding requests without waiting and delivers the finished ones.
+    virtual void poll() = 0;
+    // True while some request has not been delivered yet.
+    virtual bool busy() const = 0;
+};
+
+} // namespace eng
