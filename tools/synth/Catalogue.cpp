@@ -1,0 +1,32 @@
+#include "Catalogue.hpp"
+
+#include "Effects.hpp"
+#include "Music.hpp"
+
+namespace synth {
+
+std::vector<Recipe> catalogue() {
+    using Kind = Recipe::Kind;
+    return {
+        {"btn1", Kind::Effect, effects::buttonBlip},
+        {"btn2", Kind::Effect, effects::buttonChime},
+        {"btn3", Kind::Effect, effects::buttonTock},
+        {"pop1", Kind::Effect, [] { return effects::pop(0); }},
+        {"pop2", Kind::Effect, [] { return effects::pop(1); }},
+        {"pop3", Kind::Effect, [] { return effects::pop(2); }},
+        {"pop4", Kind::Effect, [] { return effects::pop(3); }},
+        {"lose2", Kind::Effect, effects::lose},
+        {"win", Kind::Effect, effects::win},
+        {"swallow", Kind::Effect, effects::swallow},
+        {"laser", Kind::Effect, effects::laser},
+        {"cannon", Kind::Effect, effects::cannon},
+        {"buzz", Kind::Effect, effects::buzz},
+        {"splat", Kind::Effect, effects::splat},
+        {"star", Kind::Effect, effects::star},
+        {"tick", Kind::Effect, effects::tick},
+        {"menuMusic", Kind::Loop, music::menuLoop},
+        {"levelMusic", Kind::Loop, music::levelLoop},
+    };
+}
+
+}  // namespace synth

@@ -1,0 +1,229 @@
+#include "Effects.hpp"
+
+#include "Envelope.hpp"
+#include "Filter.hpp"
+#include "Oscillator.hpp"
+#include "Rng.hpp"
+#include "Voices.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace synth::effects {
+
+namespace {
+
+using voices::midiHz;
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// Exponential glide from a to b with time constant tau.
+double glide(double a, double b, double t, double tau) { return b + (a - b) * std::exp(-t / tau); }
+
+}  // namespace
+
+Clip buttonBlip() {
+    const Envelope env = Envelope::hit(0.002, 0.025);
+    Oscillator osc(Wave::Sine);
+    return Clip::generate(0.09, [&](double t) {
+        const double f = glide(880.0, 1175.0, t, 0.008);
+        return env.at(t, 0.06) * osc.next(f, 0.04 * std::sin(kTwoPi * 2.0 * f * t));
+    });
+}
+
+Clip buttonChime() {
+    Clip out(0.17);
+    out.mix(voices::mallet(midiHz(88), 0.11), 0.0);          // E6
+    out.mix(voices::mallet(midiHz(93), 0.12), 0.05, 0.85);  // A6
+    return out;
+}
+
+Clip buttonTock() {
+    const Envelope env = Envelope::hit(0.001, 0.03);
+    Oscillator body(Wave::Sine);
+    Oscillator knock(Wave::Triangle);
+    Filter click(2000.0, 1.5);
+    Rng rng(303);
+    return Clip::generate(0.1, [&](double t) {
+        const double f = glide(620.0, 450.0, t, 0.01);
+        const double transient = std::exp(-t / 0.002) * click.bandPass(rng.noise());
+        return env.at(t, 0.07) * (body.next(f) + 0.25 * knock.next(2.0 * f) + 0.6 * transient);
+    });
+}
+
+Clip pop(int variant) {
+    constexpr std::array<double, 4> pitch{480.0, 580.0, 700.0, 840.0};
+    constexpr std::array<double, 4> length{0.19, 0.17, 0.155, 0.14};
+    const auto i = static_cast<std::size_t>(std::clamp(variant, 0, 3));
+    Rng rng(101 + static_cast<std::uint32_t>(i));
+    Clip out(length[i] + 0.03);
+    // A low goo body under the bubble makes it sound squishy rather than watery.
+    const Envelope bodyEnv = Envelope::hit(0.002, 0.025);
+    Oscillator body(Wave::Sine);
+    out.mix(Clip::generate(0.08, [&](double t) { return bodyEnv.at(t, 0.05) * body.next(0.5 * pitch[i]); }),
+            0.0, 0.4);
+    out.mix(voices::bubble(pitch[i], length[i], rng), 0.005);
+    return out;
+}
+
+Clip lose() {
+    // Four sliding notes, each opening and closing a "wah" filter; the last one sags.
+    constexpr std::array<double, 4> notes{67, 66, 65, 64};  // G4 F#4 F4 E4
+    constexpr double step = 0.22;
+    constexpr double lastLength = 0.45;
+    const Envelope noteEnv(0.03, 0.12, 0.6, 0.05);
+    Oscillator saw(Wave::Saw);
+    Oscillator square(Wave::Square);
+    Oscillator wobble(Wave::Sine);
+    Filter wah(800.0, 2.0);
+    double pitch = midiHz(notes[0]);
+    return Clip::generate(3 * step + lastLength, [&](double t) {
+        const auto index = std::min<std::size_t>(static_cast<std::size_t>(t / step), 3);
+        const double start = static_cast<double>(index) * step;
+        const double local = t - start;
+        const double gate = (index == 3 ? lastLength : step) - 0.06;
+        double target = midiHz(notes[index]);
+        double depth = 0.0;
+        if (index == 3) {
+            target *= 1.0 - 0.06 * std::min(1.0, local / lastLength);
+            depth = 0.03 * std::min(1.0, local / 0.15);
+        }
+        // The pitch slides into each note instead of jumping.
+        pitch += (target - pitch) * (1.0 - std::exp(-1.0 / (0.015 * kSampleRate)));
+        const double f = pitch * (1.0 + depth * wobble.next(5.0));
+        const double level = noteEnv.at(local, gate);
+        wah.set(350.0 + 1800.0 * level, 2.0);
+        return level * wah.lowPass(0.6 * saw.next(f) + 0.4 * square.next(f));
+    });
+}
+
+Clip win() {
+    constexpr std::array<double, 5> arpeggio{72, 76, 79, 84, 79};  // C5 E5 G5 C6 G5
+    constexpr std::array<double, 3> chord{84, 88, 91};             // C6 E6 G6
+    Clip out(1.5);
+    for (std::size_t i = 0; i < arpeggio.size(); ++i)
+        out.mix(voices::bell(midiHz(arpeggio[i]), 0.55), 0.09 * static_cast<double>(i), 0.8);
+    for (double n : chord) out.mix(voices::bell(midiHz(n), 0.95), 0.55, 0.6);
+    // A soft low mallet gives the chord some body.
+    out.mix(voices::mallet(midiHz(60), 0.9), 0.55, 0.5);
+    out.mix(voices::mallet(midiHz(67), 0.9), 0.55, 0.35);
+    return out;
+}
+
+Clip swallow() {
+    // A buzzy throat sound through a closing mouth formant, then a bubble going down.
+    const Envelope throatEnv(0.015, 0.08, 0.3, 0.06);
+    Oscillator throat(Wave::Saw);
+    Filter mouth(1000.0, 4.0);
+    Oscillator thump(Wave::Sine);
+    Clip out(0.42);
+    out.mix(Clip::generate(0.24, [&](double t) {
+        mouth.set(glide(1000.0, 320.0, t, 0.06), 4.0);
+        const double voice = mouth.bandPass(throat.next(glide(140.0, 95.0, t, 0.08)));
+        return throatEnv.at(t, 0.16) * (voice + 0.7 * thump.next(glide(95.0, 60.0, t, 0.05)));
+    }), 0.0);
+    const Envelope dropEnv(0.004, 0.05, 0.0, 0.06);
+    Oscillator drop(Wave::Sine);
+    out.mix(Clip::generate(0.16, [&](double t) {
+        return dropEnv.at(t, 0.1) * drop.next(glide(380.0, 130.0, t, 0.04));
+    }), 0.2, 0.8);
+    return out;
+}
+
+Clip laser() {
+    const Envelope env = Envelope::hit(0.002, 0.1);
+    Oscillator square(Wave::Square);
+    Oscillator saw(Wave::Saw);
+    Oscillator warble(Wave::Sine);
+    Filter filter(3000.0, 3.0);
+    return Clip::generate(0.4, [&](double t) {
+        const double f = glide(2400.0, 200.0, t, 0.07) * (1.0 + 0.08 * warble.next(35.0));
+        filter.set(1.5 * f + 500.0, 3.0);
+        return env.at(t, 0.3) * filter.lowPass(0.5 * square.next(f) + 0.5 * saw.next(1.01 * f));
+    });
+}
+
+Clip cannon() {
+    const Envelope boomEnv(0.004, 0.25, 0.0, 0.3);
+    const Envelope blastEnv = Envelope::hit(0.002, 0.15);
+    Oscillator boom(Wave::Sine);
+    Filter blast(2000.0, 0.7);
+    Rng rng(707);
+    return Clip::generate(0.9, [&](double t) {
+        blast.set(glide(2000.0, 120.0, t, 0.05), 0.7);
+        const double low = boomEnv.at(t, 0.6) * boom.next(glide(150.0, 55.0, t, 0.06));
+        const double air = blastEnv.at(t, 0.6) * blast.lowPass(rng.noise());
+        return std::tanh(1.2 * (low + 0.6 * air));
+    });
+}
+
+Clip buzz() {
+    const Envelope env(0.01, 1.0, 1.0, 0.06);
+    Oscillator a(Wave::Saw);
+    Oscillator b(Wave::Saw, 0.3);
+    Oscillator flutter(Wave::Sine);
+    Filter tone(1200.0, 0.8);
+    Filter spark(3000.0, 1.2);
+    Rng rng(404);
+    return Clip::generate(0.5, [&](double t) {
+        const double hum = tone.bandPass(a.next(110.0) + b.next(110.7));
+        const double tremolo = 1.0 - 0.35 * (0.5 + 0.5 * flutter.next(25.0));
+        // Sparse random crackles ride on top of the hum.
+        const double crackle = rng.unit() < 0.003 ? rng.noise() * 3.0 : 0.0;
+        return env.at(t, 0.44) * (tremolo * hum + 0.5 * spark.bandPass(crackle));
+    });
+}
+
+Clip splat() {
+    const Envelope squelchEnv = Envelope::hit(0.002, 0.12);
+    const Envelope thudEnv = Envelope::hit(0.002, 0.08);
+    Filter squelch(1400.0, 2.5);
+    Oscillator wobble(Wave::Sine);
+    Oscillator thud(Wave::Sine);
+    Rng rng(505);
+    Clip out(0.5);
+    out.mix(Clip::generate(0.48, [&](double t) {
+        squelch.set(glide(1400.0, 250.0, t, 0.08) * (1.0 + 0.3 * wobble.next(18.0)), 2.5);
+        const double wet = squelchEnv.at(t, 0.35) * squelch.bandPass(rng.noise());
+        return wet + 0.8 * thudEnv.at(t, 0.3) * thud.next(glide(110.0, 55.0, t, 0.04));
+    }), 0.0);
+    // Droplets landing after the splash.
+    constexpr std::array<double, 3> dropAt{0.18, 0.27, 0.36};
+    constexpr std::array<double, 3> dropGain{0.35, 0.25, 0.18};
+    for (std::size_t i = 0; i < dropAt.size(); ++i)
+        out.mix(voices::bubble(900.0 + 150.0 * static_cast<double>(i), 0.04, rng), dropAt[i], dropGain[i]);
+    return out;
+}
+
+Clip star() {
+    Clip out(0.9);
+    out.mix(voices::bell(midiHz(88), 0.8), 0.0);        // E6
+    out.mix(voices::bell(midiHz(95), 0.8), 0.06, 0.8);  // B6
+    // Little high glints scattered over the first half second.
+    Rng rng(606);
+    for (int i = 0; i < 8; ++i) {
+        const double hz = 3000.0 + 3000.0 * rng.unit();
+        const double at = 0.05 + 0.45 * rng.unit();
+        const Envelope env = Envelope::hit(0.001, 0.03);
+        Oscillator glint(Wave::Sine);
+        out.mix(Clip::generate(0.12, [&](double t) { return env.at(t, 0.09) * glint.next(hz); }), at,
+                0.25 * (1.0 - i / 10.0));
+    }
+    return out;
+}
+
+Clip tick() {
+    const Envelope clickEnv = Envelope::hit(0.0005, 0.006);
+    const Envelope toneEnv = Envelope::hit(0.0005, 0.01);
+    Filter click(3200.0, 3.0);
+    Oscillator tone(Wave::Sine);
+    Rng rng(808);
+    return Clip::generate(0.05, [&](double t) {
+        const double snap = clickEnv.at(t, 0.03) * click.bandPass(rng.noise());
+        return snap + 0.5 * toneEnv.at(t, 0.03) * tone.next(1800.0);
+    });
+}
+
+}  // namespace synth::effects

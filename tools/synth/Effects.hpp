@@ -1,0 +1,28 @@
+#pragma once
+#include "Clip.hpp"
+
+// The game's sound effects, each rendered from scratch. Levels are set afterwards by
+// the catalogue, so these only care about shape and timbre.
+namespace synth::effects {
+
+// Three different button sounds: a rising blip, a two-note chime and a wooden tock.
+Clip buttonBlip();
+Clip buttonChime();
+Clip buttonTock();
+// Grabbing a goo ball; variant 0..3 picks an ever higher, shorter pop.
+Clip pop(int variant);
+// Level lost: a sad sliding "wah wah wah waah".
+Clip lose();
+// Level won: a bell arpeggio landing on a ringing chord.
+Clip win();
+// A goo ball swallowed by the pipe or a monster.
+Clip swallow();
+Clip laser();
+Clip cannon();
+Clip buzz();
+// A goo ball dying.
+Clip splat();
+Clip star();
+Clip tick();
+
+}  // namespace synth::effects
