@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/device/Vibration.hpp"
+#include "engine/net/HttpClient.hpp"
+#include "engine/net/LinkOpener.hpp"
+#include "engine/store/KeyValueStore.hpp"
+
+#include <memory>
+
+namespace eng {
+
+// The outside world as the game sees it: the progress store, HTTP, links and vibration.
+// Each has a real implementation and a test double; whoever starts the engine chooses,
+// and components reach them through the static accessors.
+class Services {
+public:
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<LinkOpener> links;
+    std::unique_ptr<Vibration> vibration;
+
+    // The real ones; the store lives at `storePath`.
+    static std::unique_ptr<Services> real(const std::string& storePath);
+    // Doubles that touch nothing outside the process, over the given store.
+    static std::unique_ptr<Services> doubles(std::unique_ptr<KeyValueStore> store);
+
+    // The services of the running game.
+    static void install(Services* services);
+    static KeyValueStore& theStore();
+    static HttpClient& theHttp();
+    static LinkOpener& theLinks();
+    static Vibration& theVibration();
+    static Services& current();
+};
+
+} // namespace eng

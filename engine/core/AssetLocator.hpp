@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The kinds of resource the game loads by name.
+enum class AssetKind { Scene, Prefab, Sprite, Sound, Animation, Mixer, Font };
+
+// Finds resource files by kind and name in the assets folder and, for what the build
+// generates (sounds), in the generated folder beside the game.
+class AssetLocator {
+public:
+    AssetLocator(std::string assetsDir, std::string generatedDir);
+
+    // The file of that resource, or nothing when there is none.
+    std::optional<std::string> find(AssetKind kind, const std::string& name) const;
+    bool exists(AssetKind kind, const std::string& name) const { return find(kind, name).has_value(); }
+    // Every name of that kind that exists, sorted.
+    std::vector<std::string> names(AssetKind kind) const;
+
+    const std::string& assetsDir() const { return assetsDir_; }
+    const std::string& generatedDir() const { return generatedDir_; }
+    static const char* kindName(AssetKind kind);
+
+private:
+    struct Place {
+        std::string folder;
+        std::vector<std::string> extensions;
+    };
+    std::vector<Place> places(AssetKind kind) const;
+
+    std::string assetsDir_;
+    std::string generatedDir_;
+};
+
+} // namespace eng

@@ -1,0 +1,86 @@
+#pragma once
+#include "engine/core/Handle.hpp"
+#include "engine/core/Routine.hpp"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class TypeInfo;
+
+// A behaviour attached to an object. The engine calls the hooks below at the moments of
+// the frame described in Engine; a disabled component gets no frame hooks but still
+// hears trigger contacts.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    // The registered type of this component, or nullptr for an unregistered one.
+    const TypeInfo* typeInfo() const { return type_; }
+    // The registered name ("SpriteRenderer", "GameMaster"), or "" when unregistered.
+    const std::string& typeName() const;
+    Lifetime& lifetime() { return lifetime_; }
+    const Lifetime& lifetime() const { return lifetime_; }
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnGUI() {}
+    // Engine systems that advance after the frame's routines (animators) hook in here.
+    virtual void advance(float /*deltaTime*/) {}
+
+    template <class T>
+    T* getComponent() const;
+
+    // Starts a timed routine owned by this component.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+    // Calls `action` after `delay` game seconds.
+    void invoke(float delay, std::function<void()> action);
+    // Calls one of this component's bindable operations by name after `delay` game seconds.
+    void invoke(const std::string& operation, float delay);
+    // Calls `action` every `period` game seconds for as long as this component lives.
+    void every(float period, std::function<void()> action);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class ComponentRegistry;
+
+    GameObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;     // OnEnable called and OnDisable not since
+    bool started_ = false;
+    bool destroyed_ = false; // marked for destruction at the end of the frame
+};
+
+} // namespace eng
+
+// Component::getComponent is defined beside GameObject.
+#include "engine/core/GameObject.hpp"

@@ -1,0 +1,243 @@
+#include "engine/core/Scene.hpp"
+
+#include "engine/core/Time.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+    // Components go before the systems they may still talk to while being torn down.
+    roots_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& created = parent ? parent->adoptChild(std::move(object)) : adoptRoot(std::move(object));
+    syncActivation(created);
+    return created;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+GameObject& Scene::adoptRoot(std::unique_ptr<GameObject> root) {
+    root->scene_ = this;
+    root->parent_ = nullptr;
+    GameObject& adopted = *root;
+    roots_.push_back(std::move(root));
+    structureChanged();
+    return adopted;
+}
+
+std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+    if (it == roots_.end()) return nullptr;
+    std::unique_ptr<GameObject> out = std::move(*it);
+    roots_.erase(it);
+    structureChanged();
+    return out;
+}
+
+void Scene::releaseActivation() {
+    if (hold_ > 0 && --hold_ == 0)
+        for (GameObject* root : roots()) syncActivation(*root);
+}
+
+void Scene::releaseActivation(GameObject& built) {
+    if (hold_ > 0 && --hold_ == 0) syncActivation(built);
+}
+
+GameObject* Scene::find(const std::string& name) const {
+    if (name.find('/') != std::string::npos) {
+        GameObject* o = findByPath(name);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject& o) {
+            if (!found && o.name() == name) found = &o;
+        },
+        false);
+    return found;
+}
+
+GameObject* Scene::findWithTag(const std::string& tag) const {
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject& o) {
+            if (!found && o.compareTag(tag)) found = &o;
+        },
+        false);
+    return found;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    forEachObject(
+        [&](GameObject& o) {
+            if (o.compareTag(tag)) out.push_back(&o);
+        },
+        false);
+    return out;
+}
+
+GameObject* Scene::findWithTagIncludingInactive(const std::string& tag) const {
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject& o) {
+            if (!found && o.hideFlags() == HideNone && o.compareTag(tag)) found = &o;
+        },
+        true);
+    return found;
+}
+
+GameObject* Scene::findByPath(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->name() != head) continue;
+        if (slash == std::string::npos) return r.get();
+        if (GameObject* o = r->findChild(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+void Scene::destroy(GameObject& object, float delay) {
+    pending_.push_back({&object, nullptr, Time::time() + delay});
+}
+
+void Scene::destroy(Component& component) { pending_.push_back({nullptr, &component, Time::time()}); }
+
+std::vector<Component*> Scene::allComponents() const {
+    if (dirty_) {
+        cache_.clear();
+        forEachObject(
+            [this](GameObject& o) {
+                for (const auto& c : o.components_) cache_.push_back(c.get());
+            },
+            true);
+        dirty_ = false;
+    }
+    return cache_;
+}
+
+void Scene::syncActivation(GameObject& root) {
+    root.forEachInHierarchy([this](GameObject& o) {
+        for (Component* c : o.components()) syncComponent(*c);
+    });
+}
+
+void Scene::syncComponent(Component& c) {
+    if (hold_ > 0 || c.destroyed_) return;
+    bool objectActive = c.owner_->activeInHierarchy();
+    if (objectActive && !c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    bool live = objectActive && c.enabled_ && !c.destroyed_;
+    if (live == c.live_) return;
+    c.live_ = live;
+    if (live) {
+        c.OnEnable();
+    } else {
+        c.OnDisable();
+        if (!c.owner_->activeInHierarchy()) scheduler_.stopAll(&c);
+    }
+}
+
+namespace {
+bool runs(const Component* c) { return c->isActiveAndEnabled() && !c->gameObject().destroyed(); }
+} // namespace
+
+void Scene::runStart() {
+    for (Component* c : allComponents()) {
+        if (c->started_ || !c->live_ || !runs(c)) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Scene::runFixedUpdate() {
+    for (Component* c : allComponents())
+        if (c->started_ && c->live_ && runs(c)) c->FixedUpdate();
+}
+
+void Scene::runUpdate() {
+    for (Component* c : allComponents())
+        if (c->started_ && c->live_ && runs(c)) c->Update();
+}
+
+void Scene::runAdvance(float deltaTime) {
+    for (Component* c : allComponents())
+        if (c->live_ && runs(c)) c->advance(deltaTime);
+}
+
+void Scene::runLateUpdate() {
+    for (Component* c : allComponents())
+        if (c->started_ && c->live_ && runs(c)) c->LateUpdate();
+}
+
+void Scene::runOnGUI() {
+    for (Component* c : allComponents())
+        if (c->live_ && runs(c)) c->OnGUI();
+}
+
+void Scene::finishComponent(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    c.destroyed_ = true;
+}
+
+void Scene::destroyNow(GameObject& object) {
+    object.forEachInHierarchy([this](GameObject& o) {
+        o.destroyed_ = true;
+        for (Component* c : o.components())
+            if (!c->destroyed_) finishComponent(*c);
+    });
+    if (object.parent_) {
+        object.parent_->releaseChild(object); // the returned owner frees the subtree here
+    } else {
+        std::erase_if(roots_, [&](const auto& r) { return r.get() == &object; });
+    }
+    structureChanged();
+}
+
+void Scene::destroyMarked() {
+    double now = Time::time();
+    std::vector<PendingDestroy> due;
+    std::erase_if(pending_, [&](const PendingDestroy& p) {
+        if (p.at > now) return false;
+        due.push_back(p);
+        return true;
+    });
+    for (PendingDestroy& p : due) {
+        if (GameObject* o = p.object.get()) {
+            destroyNow(*o);
+        } else if (Component* c = p.component.get()) {
+            finishComponent(*c);
+            c->gameObject().removeComponent(*c);
+        }
+    }
+}
+
+} // namespace eng
+
+namespace eng {
+
+void Scene::unload() {
+    while (!roots_.empty()) destroyNow(*roots_.back());
+    pending_.clear();
+}
+
+} // namespace eng

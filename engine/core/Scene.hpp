@@ -1,0 +1,143 @@
+#pragma once
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scheduler.hpp"
+#include "engine/core/SceneSystem.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace eng {
+
+// A loaded scene: its root objects in order, the routines of its components and its
+// per-scene systems. Discarding the scene discards all of them.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    // Creates an active object at the root or under `parent`.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    std::vector<GameObject*> roots() const;
+    GameObject& adoptRoot(std::unique_ptr<GameObject> root);
+    std::unique_ptr<GameObject> releaseRoot(GameObject& root);
+
+    // While held, new objects do not wake; releasing wakes everything built meanwhile,
+    // so that Awake always sees a complete tree with its references set.
+    void holdActivation() { ++hold_; }
+    // Wakes every root object.
+    void releaseActivation();
+    // Wakes only the object built while held (an instantiated template).
+    void releaseActivation(GameObject& built);
+
+    // Active objects only, first match in scene order; a '/' in the name makes it a path.
+    GameObject* find(const std::string& name) const;
+    // The first active object with this tag, in scene order.
+    GameObject* findWithTag(const std::string& tag) const;
+    // Every active object with this tag, in scene order.
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    // The first object with this tag, active or not, skipping objects with hide flags.
+    GameObject* findWithTagIncludingInactive(const std::string& tag) const;
+    // The object at this path from the scene root, in any state.
+    GameObject* findByPath(const std::string& path) const;
+    // Every component of this type, in scene order.
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+
+    // Requests destruction at the end of the frame, or `delay` game seconds later.
+    void destroy(GameObject& object, float delay = 0.f);
+    void destroy(Component& component);
+
+    Scheduler& scheduler() { return scheduler_; }
+
+    // A per-scene system, created on first use.
+    template <class T>
+    T& system();
+    template <class T>
+    T* findSystem() const;
+    // Every system, in the order they were created.
+    std::vector<SceneSystem*> systems() const { return systemOrder_; }
+
+    // The frame steps (see Engine): each calls one hook on every live component.
+    void runStart();
+    void runFixedUpdate();
+    void runUpdate();
+    void runAdvance(float deltaTime);
+    void runLateUpdate();
+    void runOnGUI();
+    // Destroys what was marked and whose time has come.
+    void destroyMarked();
+    // Tears every object down with its OnDisable and OnDestroy (the scene is unloading).
+    void unload();
+
+    // Every component in scene order (objects depth-first, components in order).
+    std::vector<Component*> allComponents() const;
+
+    // Bookkeeping called by objects and components.
+    void syncActivation(GameObject& root);
+    void syncComponent(Component& component);
+    void structureChanged() { dirty_ = true; }
+
+private:
+    template <class F>
+    void forEachObject(F&& visit, bool includeInactive) const;
+    void destroyNow(GameObject& object);
+    void finishComponent(Component& component);
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    Scheduler scheduler_;
+    std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    struct PendingDestroy {
+        Handle<GameObject> object;
+        Handle<Component> component;
+        double at = 0.0;
+    };
+    std::vector<PendingDestroy> pending_;
+    int hold_ = 0;
+    mutable bool dirty_ = true;
+    mutable std::vector<Component*> cache_;
+};
+
+template <class F>
+void Scene::forEachObject(F&& visit, bool includeInactive) const {
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->forEachInHierarchy(visit, includeInactive);
+}
+
+template <class T>
+std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    forEachObject(
+        [&out](GameObject& o) {
+            for (T* t : o.getComponents<T>()) out.push_back(t);
+        },
+        includeInactive);
+    return out;
+}
+
+template <class T>
+T& Scene::system() {
+    auto& slot = systems_[std::type_index(typeid(T))];
+    if (!slot) {
+        slot = std::make_unique<T>(*this);
+        systemOrder_.push_back(slot.get());
+    }
+    return static_cast<T&>(*slot);
+}
+
+template <class T>
+T* Scene::findSystem() const {
+    auto it = systems_.find(std::type_index(typeid(T)));
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+} // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Vec3.hpp"
+
+#include <string>
+
+namespace eng {
+
+class Scene;
+class GameObject;
+
+// What the running game offers its components: the active scene, scene loads and object
+// templates. The engine's runtime implements it; SceneManager forwards to it.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+    virtual Scene& activeScene() = 0;
+    // Asks for a scene change at the end of this frame.
+    virtual void requestLoad(const std::string& sceneName) = 0;
+    virtual void requestLoad(int buildIndex) = 0;
+    // Builds a copy of an object template; nullptr (and a log line) when it cannot.
+    virtual GameObject* instantiate(const std::string& prefab, Vec3 position, Vec3 eulerAngles, GameObject* parent) = 0;
+    // Builds a copy of a live object, as a new root or under `parent`.
+    virtual GameObject* clone(const GameObject& original, Vec3 position, Vec3 eulerAngles, GameObject* parent) = 0;
+    virtual int sceneCount() const = 0;
+    virtual int buildIndexOf(const std::string& sceneName) const = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace eng {
+
+// Game time. One frame's time is the real frame time times the time scale, capped so a
+// long hitch never teleports objects; a time scale of 0 stops physics steps, game-time
+// waits and timers.
+class Time {
+public:
+    // Game seconds since the last frame (the physics step inside a physics step).
+    static float deltaTime();
+    // Real seconds since the last frame, capped.
+    static float unscaledDeltaTime();
+    // Length of one physics step.
+    static float fixedDeltaTime() { return kFixedDeltaTime; }
+    static float timeScale();
+    static void setTimeScale(float scale);
+    // Game seconds since the run began.
+    static double time();
+    // Real seconds since the run began.
+    static double unscaledTime();
+    // Frames started since the run began.
+    static long frameCount();
+    // The longest frame time counted, in real seconds.
+    static constexpr float kMaximumDeltaTime = 1.f / 3.f;
+    static constexpr float kFixedDeltaTime = 0.02f;
+
+    // Engine side: the frame loop advances the clock and marks physics steps.
+    static void beginFrame(float realSeconds);
+    static void setInPhysicsStep(bool inStep);
+    // Starts a fresh clock (a new run or test).
+    static void reset();
+};
+
+} // namespace eng

@@ -1,0 +1,217 @@
+#include "engine/scene_io/ObjectReader.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/scene_io/PrefabLibrary.hpp"
+
+#include <set>
+
+namespace eng {
+namespace {
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "active",     "hideFlags", "position", "rotation",
+                                           "scale",    "layer", "components", "children",  "prefab",   "set"};
+constexpr int kMaxPrefabDepth = 16;
+
+std::string listOf(const std::set<std::string>& keys) {
+    std::string out;
+    for (const auto& k : keys) out += (out.empty() ? "" : ", ") + k;
+    return out;
+}
+} // namespace
+
+GameObject* ObjectReader::read(const json& j, GameObject* parent, LoadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.error("an object {\"name\": ..., \"components\": [...]}", j);
+        return nullptr;
+    }
+    for (const auto& [key, value] : j.items())
+        if (!kObjectKeys.count(key)) {
+            PathStep step(ctx, key);
+            ctx.error("one of the object keys (" + listOf(kObjectKeys) + ")");
+        }
+
+    GameObject* o = nullptr;
+    if (j.contains("prefab")) {
+        PathStep step(ctx, "prefab");
+        if (!j["prefab"].is_string()) {
+            ctx.error("the name of a prefab", j["prefab"]);
+            return nullptr;
+        }
+        o = readPrefab(j["prefab"].get<std::string>(), parent, ctx);
+        if (!o) return nullptr;
+    } else {
+        auto made = std::make_unique<GameObject>(scene_, "GameObject");
+        o = parent ? &parent->adoptChild(std::move(made)) : &scene_.adoptRoot(std::move(made));
+    }
+    readHeader(*o, j, ctx);
+    readTransform(*o, j, ctx);
+    if (j.contains("set")) readOverrides(*o, j["set"], ctx);
+    if (j.contains("components")) {
+        PathStep step(ctx, "components");
+        readComponents(*o, j["components"], ctx);
+    }
+    if (j.contains("children")) {
+        PathStep step(ctx, "children");
+        readChildren(*o, j["children"], ctx);
+    }
+    return o;
+}
+
+GameObject* ObjectReader::readPrefab(const std::string& name, GameObject* parent, LoadContext& outer) {
+    if (depth_ >= kMaxPrefabDepth) {
+        outer.error("prefabs nested too deeply (does \"" + name + "\" contain itself?)");
+        return nullptr;
+    }
+    std::string problem;
+    const json* doc = prefabs_.get(name, problem);
+    if (!doc) {
+        outer.error("an existing prefab: " + problem);
+        return nullptr;
+    }
+    LoadContext inner(prefabs_.fileOf(name), &prefabs_.assets());
+    ++depth_;
+    GameObject* root = read(*doc, parent, inner);
+    --depth_;
+    // A template's references are paths from its own root ("" is the root itself).
+    inner.setResolver([root](const std::string& path) -> GameObject* {
+        if (!root) return nullptr;
+        return path.empty() || path == "." ? root : root->findChild(path);
+    });
+    inner.runDeferred();
+    outer.addErrors(inner.errors());
+    return root;
+}
+
+void ObjectReader::readHeader(GameObject& o, const json& j, LoadContext& ctx) {
+    if (j.contains("name")) {
+        PathStep step(ctx, "name");
+        std::string name = o.name();
+        FieldCodec<std::string>::read(name, j["name"], ctx);
+        o.setName(name);
+    }
+    if (j.contains("tag")) {
+        PathStep step(ctx, "tag");
+        std::string tag = o.tag();
+        FieldCodec<std::string>::read(tag, j["tag"], ctx);
+        o.setTag(tag);
+    }
+    if (j.contains("active")) {
+        PathStep step(ctx, "active");
+        bool active = o.activeSelf();
+        FieldCodec<bool>::read(active, j["active"], ctx);
+        o.setActive(active);
+    }
+    if (j.contains("hideFlags")) {
+        PathStep step(ctx, "hideFlags");
+        int flags = static_cast<int>(o.hideFlags());
+        FieldCodec<int>::read(flags, j["hideFlags"], ctx);
+        o.setHideFlags(static_cast<unsigned>(flags));
+    }
+}
+
+void ObjectReader::readTransform(GameObject& o, const json& j, LoadContext& ctx) {
+    Transform& t = o.transform();
+    if (j.contains("position")) {
+        PathStep step(ctx, "position");
+        Vec3 p = t.localPosition();
+        FieldCodec<Vec3>::read(p, j["position"], ctx);
+        t.setLocalPosition(p);
+    }
+    if (j.contains("rotation")) {
+        PathStep step(ctx, "rotation");
+        Vec3 e = t.localEulerAngles();
+        if (j["rotation"].is_number()) e.z = j["rotation"].get<float>();
+        else FieldCodec<Vec3>::read(e, j["rotation"], ctx);
+        t.setLocalEulerAngles(e);
+    }
+    if (j.contains("scale")) {
+        PathStep step(ctx, "scale");
+        Vec3 s = t.localScale();
+        if (j["scale"].is_number()) {
+            float k = j["scale"].get<float>();
+            s = {k, k, 1.f};
+        } else {
+            FieldCodec<Vec3>::read(s, j["scale"], ctx);
+        }
+        t.setLocalScale(s);
+    }
+}
+
+void ObjectReader::readComponents(GameObject& o, const json& list, LoadContext& ctx) {
+    if (!list.is_array()) return ctx.error("a list of components", list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        PathStep step(ctx, "[" + std::to_string(i) + "]");
+        const json& entry = list[i];
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            ctx.error("a component {\"type\": name, ...}", entry);
+            continue;
+        }
+        std::string type = entry["type"].get<std::string>();
+        const TypeInfo* info = ComponentRegistry::global().find(type);
+        if (!info) {
+            PathStep typeStep(ctx, "type");
+            ctx.error("a known component type, got \"" + type + "\"");
+            continue;
+        }
+        Component& c = o.addComponent(info->create());
+        readFields(c, entry, ctx, true);
+    }
+}
+
+void ObjectReader::readFields(Component& c, const json& j, LoadContext& ctx, bool isNew) {
+    if (!j.is_object()) return ctx.error("an object of fields", j);
+    GameObject* saved = ctx.currentObject();
+    ctx.setCurrentObject(&c.gameObject());
+    for (const auto& [key, value] : j.items()) {
+        if (isNew && key == "type") continue;
+        PathStep step(ctx, key);
+        if (key == "enabled") {
+            bool enabled = c.enabled();
+            FieldCodec<bool>::read(enabled, value, ctx);
+            c.setEnabled(enabled);
+            continue;
+        }
+        const FieldInfo* field = c.typeInfo()->field(key);
+        if (!field) {
+            ctx.error("a field of " + c.typeName() + ", got \"" + key + "\"");
+            continue;
+        }
+        field->read(c, value, ctx);
+    }
+    ctx.setCurrentObject(saved);
+}
+
+void ObjectReader::readOverrides(GameObject& o, const json& set, LoadContext& ctx) {
+    PathStep step(ctx, "set");
+    if (!set.is_object()) return ctx.error("{\"Component\": {fields}} or {\"Child/Path:Component\": {fields}}", set);
+    for (const auto& [key, fields] : set.items()) {
+        PathStep keyStep(ctx, key);
+        auto colon = key.rfind(':');
+        std::string path = colon == std::string::npos ? "" : key.substr(0, colon);
+        std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
+        GameObject* target = path.empty() ? &o : o.findChild(path);
+        if (!target) {
+            ctx.error("a child \"" + path + "\" of the prefab instance");
+            continue;
+        }
+        Component* found = nullptr;
+        for (Component* c : target->components())
+            if (!found && c->typeName() == type) found = c;
+        if (!found) {
+            ctx.error("a " + type + " on \"" + target->name() + "\" to override");
+            continue;
+        }
+        readFields(*found, fields, ctx, false);
+    }
+}
+
+void ObjectReader::readChildren(GameObject& o, const json& list, LoadContext& ctx) {
+    if (!list.is_array()) return ctx.error("a list of objects", list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        PathStep step(ctx, "[" + std::to_string(i) + "]");
+        read(list[i], &o, ctx);
+    }
+}
+
+} // namespace eng

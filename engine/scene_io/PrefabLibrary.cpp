@@ -1,0 +1,25 @@
+#include "engine/scene_io/PrefabLibrary.hpp"
+
+#include "engine/core/AssetLocator.hpp"
+#include "engine/scene_io/JsonFile.hpp"
+
+namespace eng {
+
+const nlohmann::json* PrefabLibrary::get(const std::string& name, std::string& error) {
+    auto it = cache_.find(name);
+    if (it != cache_.end()) return &it->second;
+    auto file = assets_.find(AssetKind::Prefab, name);
+    if (!file) {
+        error = "no prefab named \"" + name + "\"";
+        return nullptr;
+    }
+    auto parsed = JsonFile::read(*file, error);
+    if (!parsed) return nullptr;
+    return &cache_.emplace(name, std::move(*parsed)).first->second;
+}
+
+std::string PrefabLibrary::fileOf(const std::string& name) const {
+    return assets_.find(AssetKind::Prefab, name).value_or("prefabs/" + name + ".json");
+}
+
+} // namespace eng
