@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/core/Color.hpp"
+#include "engine/core/Vec2.hpp"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class AssetLocator;
+class TextureCache;
+class FontCache;
+
+// A rectangle in screen pixels from the bottom-left corner, y up (the game's screen space).
+struct ScreenRect {
+    float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
+    bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+// Everything a drawing pass needs: the SDL renderer (window or software surface), the
+// screen size, and cached rasterised sprites and text. All positions given to it are in
+// the game's screen space (bottom-left origin, y up); it converts to SDL's once.
+class RenderContext {
+public:
+    RenderContext(SDL_Renderer* renderer, const AssetLocator& assets);
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+    ~RenderContext();
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    int width() const;
+    int height() const;
+
+    // Draws a sprite rasterised at the drawn size (cached), rotated about the rectangle's
+    // centre by `degrees` counter-clockwise, tinted by `tint`.
+    void drawSprite(const std::string& sprite, const ScreenRect& rect, float degrees = 0.f,
+                    Color tint = Color::white(), bool flipX = false, bool flipY = false);
+    // Draws part of a sprite: `u0..u1`, `v0..v1` is the shown share of the source (0..1,
+    // v from the bottom), laid over the same share of `rect` (for fill amounts).
+    void drawSpritePart(const std::string& sprite, const ScreenRect& rect, float u0, float v0, float u1, float v1,
+                        Color tint = Color::white());
+    // Draws text in a font at a pixel size; `wrapWidth` > 0 wraps lines. Returns the size drawn.
+    // `align` is -1 left, 0 centre, 1 right inside `rect`; vertical: -1 bottom, 0 middle, 1 top.
+    Vec2 drawText(const std::string& text, const std::string& font, int pixelSize, Color color, const ScreenRect& rect,
+                  int align = 0, int valign = 0, bool wrap = false);
+    // The size `text` would take.
+    Vec2 measureText(const std::string& text, const std::string& font, int pixelSize, float wrapWidth = 0.f);
+    // Plain shapes for effects and lines.
+    void fillRect(const ScreenRect& rect, Color color);
+    void drawLine(Vec2 from, Vec2 to, float width, Color color);
+    // A triangle fan or strip of coloured vertices (lines, trails, radial fills).
+    void drawTriangles(const float* xy, const Color* colors, int vertexCount, const int* indices, int indexCount);
+
+    TextureCache& textures() { return *textures_; }
+    FontCache& fonts() { return *fonts_; }
+
+private:
+    SDL_Renderer* renderer_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<FontCache> fonts_;
+};
+
+} // namespace eng
