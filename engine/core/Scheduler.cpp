@@ -41,6 +41,17 @@ void Scheduler::resume(Entry& e) {
     e.coroutine.promise().wait = {};
     e.coroutine.resume();
     running_ = outer;
+    if (e.coroutine.done()) resumeWaitersOf(e.id);
+}
+
+void Scheduler::resumeWaitersOf(std::uint64_t finished) {
+    // Whoever waits for a routine goes on the moment it ends, in the same frame.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        Entry& w = *routines_[i];
+        if (ownerGone(w) || w.coroutine.done()) continue;
+        const Wait& wait = w.coroutine.promise().wait;
+        if (wait.kind == Wait::Kind::Routine && wait.routine == finished) resume(w);
+    }
 }
 
 void Scheduler::stop(RoutineHandle handle) {

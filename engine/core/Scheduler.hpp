@@ -62,6 +62,7 @@ private:
     bool ownerGone(const Entry& e) const { return e.cancelled || (e.hasOwner && !e.owner); }
     bool ready(const Entry& e) const;
     void resume(Entry& e);
+    void resumeWaitersOf(std::uint64_t finished);
     void runTimers();
     void sweep();
 
