@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+// The game's gateway to the progress store. It keeps nothing in memory: every operation
+// reads or writes the store at the moment of the call.
+class Data {
+public:
+    Data() = delete;
+
+    // Level results: the finished flag always, the stars only when they beat the best.
+    static void SaveData(int levelIndex, bool isFinished, int starsCount);
+    static void SaveUserSettingsData(float music, float sound, bool isReducedQuality, bool isVibrationOn);
+    static void SaveUserSoundData(float sound);
+    static void SaveUserMusicData(float music);
+    static void SaveCurrnetLevelSelectionCurrentPage(int pageNumber);
+    static void saveRateUsStatus();
+    static void saveName(const std::string& name);
+    static void saveDidTutorial();
+    static void saveNameIsSyncOnline();
+
+    static void setNewChallengeComplete(int status);
+    static int isNewChallengeComplete();
+    // Moves a challenge forward: open to achieved (announcing it), achieved to collected.
+    static void saveChallengeStatus(int challengeNumber, int Status);
+    static int getChallengeStatus(int challengeNumber);
+    static int getChallengeProgression(int challangeNumber);
+    static void saveStarFromChallenges(int starsToAdd);
+    static int getStarsCountFromChallenges();
+
+    static void increaseSkipLevelCounter();
+    static int getCurrentAmountOfSkips();
+    static void increaseAmountOfGamesWonCounter();
+    static int getCurrentAmountOfGamesWonCounter();
+    static void increaseThreeStarsWinStrike();
+    static void resetThreeStarsWinStrike();
+    static int getThreeStarsWinStrike();
+
+    static int getTransitionAdsStatus();
+    static void increaseGamesUntilTransionalAdsCounter();
+    static int getGamesUntilTransionaladcounter();
+    static void resetGamesUntilTransionalAdsCounter();
+    static int getAmountOfGameBetweenTransionalAds();
+    static int getIsNewLevelSkiped();
+    static void setIsNewLevelSkiped(int status);
+
+    // Key names, written once.
+    static std::string isFinishedKey(int levelIndex) { return "isFinished" + std::to_string(levelIndex); }
+    static std::string starsKey(int levelIndex) { return "startsCount" + std::to_string(levelIndex); }
+    static std::string challengeKey(int id) { return "challenge" + std::to_string(id) + "status"; }
+    // A stored boolean is true exactly when the integer is 1.
+    static bool readBool(const std::string& key, bool def);
+    static void writeBool(const std::string& key, bool value);
+    // The sum of the stored best stars of build indices first..last, skipping missing ones.
+    static int sumOfLevelStars(int first, int last);
+
+    static constexpr int kFirstLevel = 2;
+    static constexpr int kLastLevel = 61;
+
+private:
+    static void add(const std::string& key, int amount);
+};
+
+} // namespace game
