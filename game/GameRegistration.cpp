@@ -1,11 +1,31 @@
 #include "game/GameRegistration.hpp"
 
 #include "engine/scene_io/ComponentRegistry.hpp"
+#include "game/controls/CantDragIt.hpp"
+#include "game/controls/DragAndDrop.hpp"
+#include "game/controls/ProjectileMovment.hpp"
+#include "game/controls/Shooting.hpp"
+#include "game/controls/projectilebodychangeScript.hpp"
+#include "game/play/GameMaster.hpp"
+#include "game/play/GameWinPanelStarSystem.hpp"
+#include "game/play/PauseMenu.hpp"
+#include "game/play/winGameNumOfMovesUpdate.hpp"
 
 namespace game {
 
 void registerGameComponents() {
-    [[maybe_unused]] auto& registry = eng::ComponentRegistry::global();
+    auto& r = eng::ComponentRegistry::global();
+    // Level play.
+    r.add<GameMaster>("GameMaster");
+    r.add<GameWinPanelStarSystem>("GameWinPanelStarSystem");
+    r.add<winGameNumOfMovesUpdate>("winGameNumOfMovesUpdate");
+    r.add<PauseMenu>("PauseMenu");
+    // Player controls and falling hazards.
+    r.add<DragAndDrop>("DragAndDrop");
+    r.add<CantDragIt>("CantDragIt");
+    r.add<ProjectileMovment>("ProjectileMovment");
+    r.add<Shooting>("Shooting");
+    r.add<projectilebodychangeScript>("projectilebodychangeScript");
 }
 
 } // namespace game

@@ -1,1 +1,9 @@
-int main() { return 0; }
+// Plinkora: the game's program.
+#include "engine/app/App.hpp"
+#include "game/GameRegistration.hpp"
+
+int main(int argc, char** argv) {
+    eng::GameSetup setup;
+    setup.registerComponents = game::registerGameComponents;
+    return eng::App::run(argc, argv, setup);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Vec2.hpp"
+
+#include <string>
+
+namespace eng {
+class AudioSource;
+class Collider2D;
+class GameObject;
+} // namespace eng
+
+namespace game {
+
+class GameMaster;
+
+// What the goo behaviours share: the first touch as a world point, the physics point query
+// under it, the deadly tags, and the way a goo dies.
+class GooTouch {
+public:
+    // The first touch's position as a world point through the main camera.
+    static eng::Vec2 worldPoint(eng::Vec2 screen);
+    // The collider the physics point query returns at a world point (nullptr for none).
+    static eng::Collider2D* colliderAt(eng::Vec2 world);
+    // Another goo piece or a projectile.
+    static bool isDeadly(const eng::GameObject& other);
+    // The device buzz on touch feedback, when the player has vibration on.
+    static void vibrate(bool isVibrationOn);
+    // Hides a dead goo: every sprite on it and its children, its capsule collider and its
+    // line renderer; the object itself stays.
+    static void hide(eng::GameObject& goo);
+    // A goo's death: its sound, its effect, the lost level, and the goo hidden.
+    static void die(eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, GameMaster* gm);
+};
+
+} // namespace game

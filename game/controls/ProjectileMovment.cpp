@@ -1,0 +1,23 @@
+#include "game/controls/ProjectileMovment.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace game {
+
+void ProjectileMovment::describe(eng::TypeBuilder<ProjectileMovment>& t) {
+    t.field("dir", &ProjectileMovment::dir).field("boundY", &ProjectileMovment::boundY).field("Continer", &ProjectileMovment::Continer);
+}
+
+void ProjectileMovment::Awake() { body = gameObject().getComponent<eng::Rigidbody2D>(); }
+
+void ProjectileMovment::Start() {
+    if (body) body->addForce(dir.xy());
+}
+
+void ProjectileMovment::FixedUpdate() {
+    if (!body || body->gameObject().transform().position().y >= boundY) return;
+    if (Continer) eng::SceneManager::destroy(Continer.get());
+}
+
+} // namespace game

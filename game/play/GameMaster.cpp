@@ -1,0 +1,336 @@
+#include "game/play/GameMaster.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/app/Services.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/CapsuleCollider2D.hpp"
+#include "engine/render/TrailRenderer.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/controls/GooTouch.hpp"
+#include "game/play/Data.hpp"
+#include "game/play/GameSounds.hpp"
+#include "game/play/GameWinPanelStarSystem.hpp"
+#include "game/play/PauseMenu.hpp"
+#include "game/play/winGameNumOfMovesUpdate.hpp"
+
+#include <cmath>
+
+namespace game {
+namespace {
+const char* const kBossLevels[] = {"Level30", "Level60"};
+
+void setLabel(eng::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void fire(eng::Animator* animator, const std::string& trigger) {
+    if (animator) animator->setTrigger(trigger);
+}
+} // namespace
+
+void GameMaster::describe(eng::TypeBuilder<GameMaster>& t) {
+    t.field("timer", &GameMaster::timer)
+        .field("isPlaying", &GameMaster::isPlaying)
+        .field("oneStarMoves", &GameMaster::oneStarMoves)
+        .field("twoStarMoves", &GameMaster::twoStarMoves)
+        .field("threeStarMoves", &GameMaster::threeStarMoves)
+        .field("transitionAnim", &GameMaster::transitionAnim)
+        .field("conffetiPs", &GameMaster::conffetiPs)
+        .field("backgroundMusic", &GameMaster::backgroundMusic)
+        .field("bossShootSpot", &GameMaster::bossShootSpot)
+        .field("cannon", &GameMaster::cannon)
+        .field("ogreBossGoo", &GameMaster::ogreBossGoo)
+        .field("levelIndex", &GameMaster::levelIndex)
+        .field("movesCounter", &GameMaster::movesCounter)
+        .field("asLost", &GameMaster::asLost)
+        .field("winGotCalled", &GameMaster::winGotCalled)
+        .field("isVibrationOn", &GameMaster::isVibrationOn)
+        .field("totalStarCount", &GameMaster::totalStarCount)
+        .operation("Win", &GameMaster::Win)
+        .operation("GameOver", &GameMaster::GameOver)
+        .operation("increaseMoveCounter", &GameMaster::increaseMoveCounter)
+        .operation("Restart", &GameMaster::Restart)
+        .operation("closeLevelComplete", &GameMaster::closeLevelComplete)
+        .operation("closeLevelCompleteAndLoadDevNote", &GameMaster::closeLevelCompleteAndLoadDevNote)
+        .operation("GoToLevelSelectionScene", &GameMaster::GoToLevelSelectionScene)
+        .operation("GoToMainMenu", &GameMaster::GoToMainMenu)
+        .operation("LoadNextScene", &GameMaster::LoadNextScene)
+        .operation("Delay", &GameMaster::Delay)
+        .operation("clickedSkipLevelBtn", &GameMaster::clickedSkipLevelBtn)
+        .operation("skipLevel", &GameMaster::skipLevel)
+        .operation("updateStarCount", &GameMaster::updateStarCount);
+}
+
+void GameMaster::Awake() {
+    GameIsOver = false;
+    movesCounter = 0;
+    scene = &eng::SceneManager::activeScene();
+
+    gameOverPanel = FindInActiveObjectByTag("GameOverPanel");
+    winPanel = FindInActiveObjectByTag("GameWinPanel");
+    tutorialPopUp = scene->find("TutorialPopUp");
+
+    // Every level has these three labels; a level that lacks one still runs without it.
+    timerObject = scene->findWithTag("clock");
+    if (timerObject) {
+        clockAnimator = timerObject->getComponentInChildren<eng::Animator>(true);
+        timerDisplay = timerObject->getComponent<eng::Text>();
+    }
+    indexObject = scene->findWithTag("LevelIndex");
+    if (indexObject) levelIndexDisplay = indexObject->getComponent<eng::Text>();
+    movesObject = scene->findWithTag("MovesCounter");
+    if (movesObject) movesCounterDisplay = movesObject->getComponent<eng::Text>();
+
+    isVibrationOn = Data::readBool("isVibrationOn", true);
+    updateStarCount();
+
+    pauseBtn = FindInActiveObjectByTag("PauseButton");
+    pauseMenu = FindInActiveObjectByTag("PauseMenu");
+    winGotCalled = false;
+    if (pauseBtn && tutorialPopUp) pauseBtn->setActive(!tutorialPopUp->activeSelf());
+
+    eng::Time::setTimeScale(1.f);
+    levelIndex = scene->buildIndex();
+    setLabel(levelIndexDisplay.get(), "Level: " + std::to_string(levelIndex - 1));
+
+    if (gameOverPanel && winPanel) {
+        gameOverPanelAnimator = gameOverPanel->getComponent<eng::Animator>();
+        gameWinPanelAnimator = winPanel->getComponent<eng::Animator>();
+    }
+    if (backgroundMusic) musicSrc = backgroundMusic->getComponent<eng::AudioSource>();
+    btnSound = &addEffectSource("btn3", 1.f);
+}
+
+eng::AudioSource& GameMaster::addEffectSource(const std::string& clip, float volume) {
+    return GameSounds::addEffectSource(gameObject(), clip, volume);
+}
+
+void GameMaster::Update() { runClock(); }
+
+bool GameMaster::isBossLevel() const {
+    for (const char* name : kBossLevels)
+        if (scene->name() == name) return true;
+    return false;
+}
+
+void GameMaster::runClock() {
+    if (PauseMenu::GameIsPaused || !isPlaying || asLost || levelIndex < 2) return;
+    // Whole seconds, rounded; a hair below zero still reads "0".
+    std::string shown = std::to_string(std::lround(timer) == 0 ? 0L : std::lround(timer));
+    if (timerDisplay && timerDisplay->text != shown) {
+        timerDisplay->text = shown;
+        if (timer < 6.f) fire(clockAnimator.get(), "tick");
+    }
+    if (timer <= 0.f) {
+        clockRanOut();
+        return;
+    }
+    if (!winGotCalled) timer -= eng::Time::deltaTime();
+}
+
+void GameMaster::clockRanOut() {
+    if (!isBossLevel()) {
+        if (!winGotCalled) Win();
+        return;
+    }
+    if (ogreBossGoo)
+        for (auto* capsule : ogreBossGoo->getComponentsInChildren<eng::CapsuleCollider2D>(true)) capsule->setEnabled(false);
+    GameOver();
+}
+
+int GameMaster::starsFor(int moves) const {
+    if (moves <= threeStarMoves) return 3;
+    if (moves <= twoStarMoves) return 2;
+    if (moves <= oneStarMoves) return 1;
+    return 0;
+}
+
+void GameMaster::Win() {
+    Data::increaseAmountOfGamesWonCounter();
+    if (pauseMenu && PauseMenu::GameIsPaused)
+        if (auto* menu = pauseMenu->getComponent<PauseMenu>()) menu->Resume();
+    checkIfAnyWinChallengesCompleted();
+    if (musicSrc) musicSrc->stop();
+    winGotCalled = true;
+    destroyAllelemnets();
+
+    const int stars = starsFor(movesCounter);
+    Data::SaveData(levelIndex, true, stars);
+    updateStarCount();
+
+    if (pauseBtn) pauseBtn->setActive(false);
+    if (winPanel) {
+        winPanel->setActive(true);
+        if (auto* sound = winPanel->getComponent<eng::AudioSource>()) sound->play();
+        if (auto* display = winPanel->getComponentInChildren<GameWinPanelStarSystem>(true)) display->setNumOfStars(stars);
+        if (auto* moves = winPanel->getComponentInChildren<winGameNumOfMovesUpdate>(true)) moves->updateMoves(movesCounter);
+    }
+    if (!conffetiPs.empty()) eng::SceneManager::instantiate(conffetiPs.name);
+
+    if (movesCounter > threeStarMoves) Data::resetThreeStarsWinStrike();
+    else Data::increaseThreeStarsWinStrike();
+    winPanelOpening();
+}
+
+void GameMaster::GameOver() {
+    GameIsOver = true;
+    Data::resetThreeStarsWinStrike();
+    if (pauseMenu && PauseMenu::GameIsPaused) {
+        eng::Time::setTimeScale(1.f);
+        PauseMenu::GameIsPaused = false;
+        pauseMenu->setActive(false);
+    }
+    if (musicSrc) musicSrc->stop();
+    asLost = true;
+    if (pauseBtn) pauseBtn->setActive(false);
+    if (gameOverPanel) gameOverPanel->setActive(true);
+    addEffectSource("lose2", 0.5f).play();
+    gameOverOpening();
+}
+
+void GameMaster::increaseMoveCounter() {
+    ++movesCounter;
+    setLabel(movesCounterDisplay.get(), "Moves: " + std::to_string(movesCounter));
+}
+
+void GameMaster::playClick() {
+    if (btnSound) btnSound->play();
+}
+
+void GameMaster::Restart() {
+    playClick();
+    eng::Time::setTimeScale(1.f);
+    if (gameOverPanel && gameOverPanel->activeSelf()) startRoutine(gameOverClosing());
+    else if (winPanel && winPanel->activeSelf()) startRoutine(winPanelThenLoad(levelIndex));
+}
+
+void GameMaster::closeLevelComplete() {
+    playClick();
+    eng::Time::setTimeScale(1.f);
+    startRoutine(winPanelThenLoad(levelIndex + 1));
+}
+
+void GameMaster::closeLevelCompleteAndLoadDevNote() {
+    playClick();
+    eng::Time::setTimeScale(1.f);
+    startRoutine(winPanelThenCredits());
+}
+
+void GameMaster::GoToLevelSelectionScene() {
+    playClick();
+    eng::Time::setTimeScale(1.f);
+    eng::SceneManager::loadScene("LevelSelector");
+}
+
+void GameMaster::GoToMainMenu() {
+    eng::Time::setTimeScale(1.f);
+    startRoutine(mainMenuRoutine());
+}
+
+void GameMaster::LoadNextScene() {
+    eng::Time::setTimeScale(1.f);
+    Data::SaveData(levelIndex, true, 1);
+    eng::SceneManager::loadScene("LevelSelector");
+}
+
+void GameMaster::Delay() {
+    eng::Time::setTimeScale(0.f);
+    if (gameOverPanel) gameOverPanel->setActive(true);
+}
+
+void GameMaster::clickedSkipLevelBtn() {
+    playClick();
+    Data::increaseSkipLevelCounter();
+    checkIfSkipLevelChallengesComplete();
+    skipRoutine();
+}
+
+void GameMaster::skipLevel() {
+    Data::SaveData(levelIndex, true, 0);
+    GoToLevelSelectionScene();
+}
+
+void GameMaster::updateStarCount() {
+    totalStarCount = Data::sumOfLevelStars(Data::kFirstLevel, Data::kLastLevel);
+    eng::Services::theStore().setInt("totalstarscount", totalStarCount);
+}
+
+eng::GameObject* GameMaster::FindInActiveObjectByTag(const std::string& tag) const {
+    return eng::SceneManager::activeScene().findWithTagIncludingInactive(tag);
+}
+
+void GameMaster::checkIfAnyWinChallengesCompleted() {
+    const int m = movesCounter;
+    const float t = timer;
+    const int W = Data::getCurrentAmountOfGamesWonCounter();
+    const int S = Data::getThreeStarsWinStrike();
+    const std::string& name = scene->name();
+    const bool level30 = name == "Level30", level60 = name == "Level60";
+    const std::pair<int, bool> rules[] = {
+        {2, m == 0},           {3, m > 70},           {4, m > 85},           {5, m > 100},          {6, m == 79},
+        {7, level30 && t > 10}, {8, level30 && t > 15}, {9, level60 && t > 40}, {10, level60 && t > 45},
+        {18, W > 200},         {19, W > 300},         {20, W > 500},         {21, S == 20},         {22, S == 30},
+        {23, S == 50},
+    };
+    for (auto [id, met] : rules)
+        if (met) Data::saveChallengeStatus(id, 1);
+}
+
+void GameMaster::checkIfSkipLevelChallengesComplete() {
+    const int K = Data::getCurrentAmountOfSkips();
+    if (K == 10) Data::saveChallengeStatus(11, 1);
+    else if (K == 20) Data::saveChallengeStatus(12, 1);
+    else if (K == 30) Data::saveChallengeStatus(13, 1);
+}
+
+void GameMaster::destroyAllelemnets() {
+    for (eng::GameObject* goo : eng::SceneManager::activeScene().findAllWithTag("Bubbles")) {
+        GooTouch::hide(*goo);
+        for (auto* trail : goo->getComponentsInChildren<eng::TrailRenderer>()) trail->setEnabled(false);
+    }
+    for (eng::GameObject* effect : eng::SceneManager::activeScene().findAllWithTag("pe")) eng::SceneManager::destroy(effect);
+}
+
+void GameMaster::gameOverOpening() {
+    GameIsOver = true;
+    fire(gameOverPanelAnimator.get(), "gameOverAnimStart");
+    destroyAllelemnets();
+}
+
+void GameMaster::winPanelOpening() {
+    GameIsOver = true;
+    fire(gameWinPanelAnimator.get(), "levelCompleteAnimStart");
+}
+
+eng::Routine GameMaster::gameOverClosing() {
+    fire(gameOverPanelAnimator.get(), "gameOverAnimEnd");
+    co_await eng::seconds(0.5f);
+    if (gameOverPanel) gameOverPanel->setActive(false);
+    eng::SceneManager::loadScene(levelIndex);
+}
+
+eng::Routine GameMaster::winPanelThenLoad(int buildIndex) {
+    fire(gameWinPanelAnimator.get(), "levelCompleteAnimEnd");
+    co_await eng::seconds(1.5f);
+    eng::SceneManager::loadScene(buildIndex);
+}
+
+eng::Routine GameMaster::winPanelThenCredits() {
+    fire(gameWinPanelAnimator.get(), "levelCompleteAnimEnd");
+    co_await eng::seconds(1.5f);
+    eng::SceneManager::loadScene("EndGameCreditsScene");
+}
+
+eng::Routine GameMaster::mainMenuRoutine() {
+    fire(transitionAnim.get(), "end");
+    co_await eng::seconds(0.5f);
+    eng::SceneManager::loadScene("MainMenu");
+}
+
+void GameMaster::skipRoutine() { fire(gameOverPanelAnimator.get(), "gameOverAnimEnd"); }
+
+} // namespace game

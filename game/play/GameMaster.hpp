@@ -1,0 +1,107 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/scene_io/AssetName.hpp"
+#include "engine/scene_io/TypeBuilder.hpp"
+
+#include <string>
+
+namespace eng {
+class Animator;
+class AudioSource;
+class Scene;
+class Text;
+} // namespace eng
+
+namespace game {
+
+// The referee of a level: runs the clock and its display, counts moves, decides win and
+// loss, awards and stores stars, checks the challenges an outcome completes, opens the
+// outcome panels and carries out their choices.
+class GameMaster : public eng::Component {
+public:
+    // True once the level is won or lost; reset when a level starts.
+    static inline bool GameIsOver = false;
+
+    // Designer fields.
+    float timer = 30.f;
+    bool isPlaying = true;
+    int oneStarMoves = 30;
+    int twoStarMoves = 20;
+    int threeStarMoves = 10;
+    eng::Handle<eng::Animator> transitionAnim;
+    eng::PrefabName conffetiPs;
+    eng::Handle<eng::GameObject> backgroundMusic;
+    eng::Handle<eng::GameObject> bossShootSpot;
+    eng::Handle<eng::GameObject> cannon;
+    eng::Handle<eng::GameObject> ogreBossGoo;
+
+    // Filled when the level starts.
+    eng::Handle<eng::GameObject> gameOverPanel;
+    eng::Handle<eng::GameObject> winPanel;
+    eng::Handle<eng::GameObject> pauseBtn;
+    eng::Handle<eng::GameObject> pauseMenu;
+    eng::Handle<eng::Animator> gameOverPanelAnimator;
+    eng::Handle<eng::Animator> gameWinPanelAnimator;
+    eng::Scene* scene = nullptr;
+    int levelIndex = 0;
+    int movesCounter = 0;
+    bool asLost = false;
+    bool winGotCalled = false;
+    eng::Handle<eng::AudioSource> musicSrc;
+    eng::Handle<eng::AudioSource> btnSound;
+    eng::Handle<eng::GameObject> tutorialPopUp;
+    bool isVibrationOn = true;
+    int totalStarCount = 0;
+    eng::Handle<eng::GameObject> timerObject;
+    eng::Handle<eng::Animator> clockAnimator;
+    eng::Handle<eng::Text> timerDisplay;
+    eng::Handle<eng::GameObject> indexObject;
+    eng::Handle<eng::Text> levelIndexDisplay;
+    eng::Handle<eng::GameObject> movesObject;
+    eng::Handle<eng::Text> movesCounterDisplay;
+
+    static void describe(eng::TypeBuilder<GameMaster>& t);
+
+    void Awake() override;
+    void Update() override;
+
+    void Win();
+    void GameOver();
+    void increaseMoveCounter();
+    void Restart();
+    void closeLevelComplete();
+    void closeLevelCompleteAndLoadDevNote();
+    void GoToLevelSelectionScene();
+    void GoToMainMenu();
+    void LoadNextScene();
+    void Delay();
+    void clickedSkipLevelBtn();
+    void skipLevel();
+    void updateStarCount();
+    eng::GameObject* FindInActiveObjectByTag(const std::string& tag) const;
+
+    // The stars a move count earns on this level.
+    int starsFor(int moves) const;
+    void checkIfAnyWinChallengesCompleted();
+    void checkIfSkipLevelChallengesComplete();
+    void destroyAllelemnets();
+
+private:
+    bool isBossLevel() const;
+    void runClock();
+    void clockRanOut();
+    void playClick();
+    eng::AudioSource& addEffectSource(const std::string& clip, float volume);
+
+    // The panels' opening steps take no time; the closing ones wait for the animation.
+    void gameOverOpening();
+    void winPanelOpening();
+    eng::Routine gameOverClosing();
+    eng::Routine winPanelThenLoad(int buildIndex);
+    eng::Routine winPanelThenCredits();
+    eng::Routine mainMenuRoutine();
+    void skipRoutine();
+};
+
+} // namespace game

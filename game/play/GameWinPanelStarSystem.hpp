@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/scene_io/AssetName.hpp"
+#include "engine/scene_io/TypeBuilder.hpp"
+
+namespace eng {
+class Image;
+}
+
+namespace game {
+
+// The win panel's star picture: none, one, two or three stars.
+class GameWinPanelStarSystem : public eng::Component {
+public:
+    eng::SpriteName noStar;
+    eng::SpriteName oneStar;
+    eng::SpriteName twoStar;
+    eng::SpriteName threeStar;
+    eng::Handle<eng::Image> currentStarDisplay;
+
+    static void describe(eng::TypeBuilder<GameWinPanelStarSystem>& t);
+
+    void setNumOfStars(int i);
+};
+
+} // namespace game
