@@ -1,0 +1,93 @@
+#include "engine/ui/Image.hpp"
+
+#include "engine/core/Transform.hpp"
+#include "engine/render/TextureCache.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng {
+namespace {
+constexpr float kPi = 3.14159265f;
+// Radial fills are drawn as a fan of slices this many degrees wide; it divides 45, so
+// the box's corners are always corners of the fan.
+constexpr float kSliceDegrees = 5.f;
+
+// Where a ray from the centre of the unit box at `degrees` leaves it, in shares of the box.
+Vec2 onBoxEdge(float degrees) {
+    float a = degrees * kPi / 180.f;
+    Vec2 d{std::cos(a), std::sin(a)};
+    float reach = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+    return {0.5f + d.x * reach, 0.5f + d.y * reach};
+}
+
+SDL_Vertex vertex(const ScreenRect& rect, float screenHeight, Vec2 share, SDL_Color c) {
+    SDL_Vertex v;
+    v.position = {rect.x + share.x * rect.w, screenHeight - (rect.y + share.y * rect.h)};
+    v.color = c;
+    v.tex_coord = {share.x, 1.f - share.y}; // texture rows run from the top
+    return v;
+}
+} // namespace
+
+Image::Share Image::fillShare() const {
+    Share s;
+    if (!filled()) return s;
+    float f = std::clamp(fillAmount, 0.f, 1.f);
+    if (fillMethod == "horizontal") {
+        if (fillOrigin == 1) s.u0 = 1.f - f;
+        else s.u1 = f;
+    } else if (fillMethod == "vertical") {
+        if (fillOrigin == 1) s.v0 = 1.f - f;
+        else s.v1 = f;
+    }
+    return s;
+}
+
+ScreenRect Image::filledRect(const ScreenRect& rect) const {
+    Share s = fillShare();
+    return {rect.x + s.u0 * rect.w, rect.y + s.v0 * rect.h, (s.u1 - s.u0) * rect.w, (s.v1 - s.v0) * rect.h};
+}
+
+void Image::draw(RenderContext& ctx, const ScreenRect& rect) {
+    Color c = drawColor();
+    if (c.a <= 0.f) return;
+    if (filled() && fillMethod == "radial360") return drawRadial(ctx, rect, c);
+    if (sprite.empty()) return ctx.fillRect(filledRect(rect), c);
+    if (!filled()) return ctx.drawSprite(sprite.name, rect, transform().rotationZ(), c);
+    Share s = fillShare();
+    ctx.drawSpritePart(sprite.name, rect, s.u0, s.v0, s.u1, s.v1, c);
+}
+
+void Image::drawRadial(RenderContext& ctx, const ScreenRect& rect, Color c) {
+    float sweep = std::clamp(fillAmount, 0.f, 1.f) * 360.f;
+    if (sweep <= 0.f || rect.w <= 0.f || rect.h <= 0.f) return;
+    static constexpr float kStart[4] = {-90.f, 0.f, 90.f, 180.f}; // bottom, right, top, left
+    float start = kStart[std::clamp(fillOrigin, 0, 3)];
+    float turn = fillClockwise ? -1.f : 1.f;
+
+    SDL_Texture* texture = sprite.empty() ? nullptr : ctx.textures().get(sprite.name, rect.w, rect.h);
+    if (!sprite.empty() && !texture) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255); // the vertices carry the tint
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_SetRenderDrawBlendMode(ctx.sdl(), SDL_BLENDMODE_BLEND);
+    SDL_Color tint{c.byte(c.r), c.byte(c.g), c.byte(c.b), c.byte(c.a)};
+    float screenHeight = static_cast<float>(ctx.height());
+    std::vector<SDL_Vertex> fan{vertex(rect, screenHeight, {0.5f, 0.5f}, tint)};
+    for (float done = 0.f;; done += kSliceDegrees) {
+        float at = std::min(done, sweep);
+        fan.push_back(vertex(rect, screenHeight, onBoxEdge(start + turn * at), tint));
+        if (at >= sweep) break;
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(ctx.sdl(), texture, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+} // namespace eng

@@ -1,0 +1,41 @@
+#include "engine/ui/Text.hpp"
+
+#include "engine/ui/RectTransform.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+int horizontal(const std::string& a) { return a == "left" ? -1 : a == "right" ? 1 : 0; }
+int vertical(const std::string& a) { return a == "bottom" ? -1 : a == "top" ? 1 : 0; }
+
+// Offsets of the outline copies: the eight compass directions.
+constexpr float kRing[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+} // namespace
+
+int Text::pixelSize() const {
+    const RectTransform* rt = rectTransform();
+    float scale = rt ? rt->contentScale().y : 1.f;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+}
+
+void Text::draw(RenderContext& ctx, const ScreenRect& rect) {
+    if (text.empty()) return;
+    Color c = drawColor();
+    int size = pixelSize();
+    int align = horizontal(alignment), valign = vertical(verticalAlignment);
+    if (outlineWidth > 0.f) {
+        const RectTransform* rt = rectTransform();
+        float width = outlineWidth * (rt ? rt->contentScale().y : 1.f);
+        Color edge = outlineColor;
+        edge.a *= c.a;
+        for (const auto& d : kRing) {
+            ScreenRect shifted{rect.x + d[0] * width, rect.y + d[1] * width, rect.w, rect.h};
+            ctx.drawText(text, font, size, edge, shifted, align, valign, wrap);
+        }
+    }
+    ctx.drawText(text, font, size, c, rect, align, valign, wrap);
+}
+
+} // namespace eng
