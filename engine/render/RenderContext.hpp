@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace eng {
 
@@ -19,6 +20,9 @@ struct ScreenRect {
     float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    bool overlaps(const ScreenRect& o) const { return x <= o.x + o.w && o.x <= x + w && y <= o.y + o.h && o.y <= y + h; }
+    // The upright box around this rectangle turned by `degrees` about its centre.
+    ScreenRect turnedBounds(float degrees) const;
 };
 
 // Everything a drawing pass needs: the SDL renderer (window or software surface), the
@@ -34,6 +38,9 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     int width() const;
     int height() const;
+
+    // Fills the whole target with one colour.
+    void clear(Color color);
 
     // Draws a sprite rasterised at the drawn size (cached), rotated about the rectangle's
     // centre by `degrees` counter-clockwise, tinted by `tint`.
@@ -59,6 +66,11 @@ public:
     FontCache& fonts() { return *fonts_; }
 
 private:
+    // The same rectangle in SDL's pixels (top-left origin, y down).
+    SDL_FRect sdlRect(const ScreenRect& rect) const;
+    // True when nothing of the rectangle, turned by `degrees`, reaches the target.
+    bool offScreen(const ScreenRect& rect, float degrees) const;
+
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontCache> fonts_;

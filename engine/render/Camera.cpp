@@ -1,0 +1,57 @@
+#include "engine/render/Camera.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneHost.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/device/Screen.hpp"
+
+namespace eng {
+
+Camera* Camera::main() {
+    SceneHost* host = SceneManager::host();
+    return host ? mainOf(host->activeScene()) : nullptr;
+}
+
+Camera* Camera::mainOf(const Scene& scene) {
+    Camera* first = nullptr;
+    for (Component* c : scene.allComponents()) {
+        auto* camera = dynamic_cast<Camera*>(c);
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        if (camera->gameObject().compareTag("MainCamera")) return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+Vec2 Camera::viewportSize() const {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+float Camera::aspect() const {
+    Vec2 size = viewportSize();
+    return size.x / size.y;
+}
+
+float Camera::pixelsPerUnit() const { return viewportSize().y / viewHeight(); }
+
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    Vec3 eye = transform().position();
+    Vec2 offset = (screen.xy() - viewportSize() * 0.5f) / pixelsPerUnit();
+    return {eye.x + offset.x, eye.y + offset.y, eye.z + screen.z};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    Vec3 eye = transform().position();
+    Vec2 pixels = (world.xy() - eye.xy()) * pixelsPerUnit() + viewportSize() * 0.5f;
+    return {pixels.x, pixels.y, world.z - eye.z};
+}
+
+Ray Camera::screenPointToRay(Vec2 screen) const { return {screenToWorldPoint({screen, 0.f}), {0.f, 0.f, 1.f}}; }
+
+ScreenRect Camera::worldToScreenRect(Vec2 center, Vec2 size) const {
+    Vec3 c = worldToScreenPoint({center, 0.f});
+    Vec2 s = size * pixelsPerUnit();
+    return {c.x - s.x * 0.5f, c.y - s.y * 0.5f, s.x, s.y};
+}
+
+} // namespace eng

@@ -1,0 +1,22 @@
+#include "engine/render/RenderComponents.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextLabel.hpp"
+#include "engine/scene_io/ComponentRegistry.hpp"
+
+namespace eng {
+
+void registerRenderComponents() {
+    // Registering twice would replace type records that live components point at.
+    static const bool registered = [] {
+        ComponentRegistry& registry = ComponentRegistry::global();
+        registry.add<Camera>("Camera");
+        registry.add<SpriteRenderer>("SpriteRenderer");
+        registry.add<TextLabel>("TextLabel");
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace eng

@@ -1,0 +1,24 @@
+#include "engine/render/Screenshot.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace eng {
+
+bool Screenshot::save(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    bool saved = picture &&
+                 SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) == 0 &&
+                 IMG_SavePNG(picture.get(), path.c_str()) == 0;
+    if (!saved) Log::write("screenshot " + path + " not saved: " + SDL_GetError());
+    return saved;
+}
+
+} // namespace eng

@@ -1,0 +1,26 @@
+#include "engine/render/SpriteRenderer.hpp"
+
+#include "engine/render/Camera.hpp"
+
+#include <cmath>
+
+namespace eng {
+
+Vec2 SpriteRenderer::drawnSize() const {
+    Vec3 scale = transform().lossyScale();
+    return {size.x * scale.x, size.y * scale.y};
+}
+
+ScreenRect SpriteRenderer::screenRect(const Camera& camera) const {
+    Vec2 s = drawnSize();
+    return camera.worldToScreenRect(transform().position().xy(), {std::fabs(s.x), std::fabs(s.y)});
+}
+
+void SpriteRenderer::draw(RenderContext& ctx, const Camera& camera) {
+    if (sprite.empty()) return;
+    Vec2 s = drawnSize();
+    ctx.drawSprite(sprite.name, screenRect(camera), transform().rotationZ(), color, flipX != (s.x < 0.f),
+                   flipY != (s.y < 0.f));
+}
+
+} // namespace eng

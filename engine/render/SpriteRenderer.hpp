@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Color.hpp"
+#include "engine/core/Vec2.hpp"
+#include "engine/render/WorldDrawable.hpp"
+#include "engine/scene_io/AssetName.hpp"
+#include "engine/scene_io/TypeBuilder.hpp"
+
+namespace eng {
+
+// A sprite drawn centred on the object, turned by its world angle. Its size is `size`
+// world units times the object's scale; a negative scale mirrors it.
+class SpriteRenderer : public WorldDrawable {
+public:
+    SpriteName sprite;
+    Color color = Color::white();
+    Vec2 size{1.f, 1.f};
+    bool flipX = false;
+    bool flipY = false;
+
+    static void describe(TypeBuilder<SpriteRenderer>& t) {
+        t.field("sprite", &SpriteRenderer::sprite)
+            .field("color", &SpriteRenderer::color)
+            .field("size", &SpriteRenderer::size)
+            .field("flipX", &SpriteRenderer::flipX)
+            .field("flipY", &SpriteRenderer::flipY)
+            .field("sortingOrder", &SpriteRenderer::sortingOrder);
+    }
+
+    // The size in world units as drawn (signed: negative when mirrored by the scale).
+    Vec2 drawnSize() const;
+
+    void draw(RenderContext& ctx, const Camera& camera) override;
+    ScreenRect screenRect(const Camera& camera) const override;
+};
+
+} // namespace eng

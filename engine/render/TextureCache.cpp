@@ -1,0 +1,122 @@
+#include "engine/render/TextureCache.hpp"
+
+#include "engine/core/AssetLocator.hpp"
+#include "engine/core/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// One pixel layout for every surface the cache makes, so stretching and uploading never guess.
+SDL_Surface* toArgb(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+// Resamples to exactly `width` × `height` (bilinear); the input is consumed.
+SDL_Surface* stretchTo(SDL_Surface* surface, int width, int height) {
+    if (!surface || (surface->w == width && surface->h == height)) return surface;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_SoftStretchLinear(surface, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const AssetLocator& assets, std::size_t capacityBytes)
+    : renderer_(renderer), assets_(assets), pool_(capacityBytes) {}
+
+int TextureCache::roundedSize(float pixels) {
+    if (!(pixels > 0.f)) return 0;
+    int exact = static_cast<int>(std::lround(pixels));
+    if (exact < 64) return std::max(exact, 1);
+    // 32 steps per doubling: a step is at most 1/32 of the size, so a size moves by 1.6% at most.
+    int step = 1 << (static_cast<int>(std::floor(std::log2(pixels))) - 5);
+    int rounded = static_cast<int>(std::lround(pixels / step)) * step;
+    return std::min(rounded, maxSide);
+}
+
+SDL_Texture* TextureCache::get(const std::string& sprite, float width, float height) {
+    int w = roundedSize(std::fabs(width));
+    int h = roundedSize(std::fabs(height));
+    if (w == 0 || h == 0 || broken_.count(sprite)) return nullptr;
+
+    std::string key = sprite + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (const TexturePool::Entry* hit = pool_.find(key)) return hit->texture;
+
+    auto file = files_.find(sprite);
+    if (file == files_.end()) {
+        std::optional<std::string> found = assets_.find(AssetKind::Sprite, sprite);
+        if (!found) {
+            reportOnce(sprite, "not found");
+            return nullptr;
+        }
+        file = files_.emplace(sprite, *found).first;
+    }
+
+    SDL_Surface* surface = rasterise(sprite, file->second, w, h);
+    if (!surface) {
+        reportOnce(sprite, std::string("cannot be read: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        reportOnce(sprite, std::string("cannot be uploaded: ") + SDL_GetError());
+        return nullptr;
+    }
+    ++rasterisations_;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return pool_.add(key, texture, w, h).texture;
+}
+
+SDL_Surface* TextureCache::rasterise(const std::string& sprite, const std::string& file, int width, int height) {
+    if (endsWith(file, ".svg")) return stretchTo(rasteriseSvg(sprite, file, width, height), width, height);
+    return stretchTo(toArgb(IMG_Load(file.c_str())), width, height);
+}
+
+// The SVG loader keeps the art's proportions, so for a stretched sprite we render the art
+// just large enough to cover the box along both sides and resample the longer side down.
+SDL_Surface* TextureCache::rasteriseSvg(const std::string& sprite, const std::string& file, int width, int height) {
+    auto load = [&file](int w, int h) -> SDL_Surface* {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        if (!rw) return nullptr;
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        return toArgb(s);
+    };
+    auto aspect = svgAspect_.find(sprite);
+    bool byWidth = aspect == svgAspect_.end() || aspect->second <= static_cast<float>(width) / height;
+    SDL_Surface* surface = byWidth ? load(width, 0) : load(0, height);
+    if (!surface) return nullptr;
+    svgAspect_[sprite] = static_cast<float>(surface->w) / surface->h;
+    // A pixel short is rounding and is left to the resampling.
+    if (surface->w < width - 1 || surface->h < height - 1) {
+        // First sight of this art, and the guess of the covering side was wrong.
+        SDL_FreeSurface(surface);
+        surface = byWidth ? load(0, height) : load(width, 0);
+    }
+    return surface;
+}
+
+void TextureCache::reportOnce(const std::string& sprite, const std::string& problem) {
+    if (broken_.insert(sprite).second) Log::write("sprite " + sprite + " " + problem);
+}
+
+} // namespace eng

@@ -1,0 +1,511 @@
+#include "engine/core/AssetLocator.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/render/RenderContext.hpp"
+#include "engine/render/Screenshot.hpp"
+#include "engine/render/SoftwareTarget.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextLabel.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/render/WorldRenderer.hpp"
+#include "engine/scene_io/ComponentRegistry.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using eng::Camera;
+using eng::Color;
+using eng::ScreenRect;
+using eng::SpriteRenderer;
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+
+constexpr Color kBackground = Color::black();
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kYellow{1, 1, 0, 1};
+
+bool near(Color a, Color b) {
+    const float tolerance = 0.05f;
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+}
+
+std::string describe(Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// A throwaway assets folder with plain test art: a white square, a square of four coloured
+// quarters, 2:1 pictures split red | blue and red over blue, and a white PNG.
+class TestArt {
+public:
+    TestArt() : root_(fs::temp_directory_path() / ("plinkora-render-" + std::to_string(getpid()))) {
+        fs::create_directories(root_ / "sprites");
+        write("block.svg", R"(<rect width="64" height="64" fill="#ffffff"/>)", 64, 64);
+        write("quarters.svg",
+              R"(<rect width="32" height="32" fill="#ff0000"/><rect x="32" width="32" height="32" fill="#0000ff"/>)"
+              R"(<rect y="32" width="32" height="32" fill="#00ff00"/><rect x="32" y="32" width="32" height="32" fill="#ffff00"/>)",
+              64, 64);
+        write("wide.svg", R"(<rect width="64" height="64" fill="#ff0000"/><rect x="64" width="64" height="64" fill="#0000ff"/>)",
+              128, 64);
+        write("bands.svg", R"(<rect width="128" height="32" fill="#ff0000"/><rect y="32" width="128" height="32" fill="#0000ff"/>)",
+              128, 64);
+        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+        IMG_SavePNG(white, (root_ / "sprites" / "tile.png").c_str());
+        SDL_FreeSurface(white);
+    }
+    ~TestArt() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    TestArt(const TestArt&) = delete;
+    TestArt& operator=(const TestArt&) = delete;
+
+    eng::AssetLocator locator() const { return {root_.string(), root_.string()}; }
+    fs::path root() const { return root_; }
+
+private:
+    void write(const std::string& name, const std::string& body, int w, int h) {
+        std::ofstream(root_ / "sprites" / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w
+                                                << "\" height=\"" << h << "\" viewBox=\"0 0 " << w << ' ' << h
+                                                << "\">" << body << "</svg>\n";
+    }
+
+    fs::path root_;
+};
+
+// A 200 × 100 headless frame whose camera (half-height 5) puts 10 pixels in a world unit
+// and the world origin at pixel (100, 50).
+class World : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 200, kHeight = 100;
+
+    World() : assets(art.locator()), target(kWidth, kHeight), ctx(target.renderer(), assets) {
+        eng::Screen::setSize(kWidth, kHeight);
+        eng::Log::setQuiet(true);
+        eng::GameObject& eye = scene.createObject("Main Camera");
+        eye.setTag("MainCamera");
+        eye.transform().setPosition({0, 0, -10});
+        camera = &eye.addComponent<Camera>();
+        camera->backgroundColor = kBackground;
+    }
+
+    SpriteRenderer& sprite(const std::string& name, Vec3 position, Vec2 size = {2, 2}, Color color = Color::white()) {
+        eng::GameObject& o = scene.createObject(name);
+        o.transform().setPosition(position);
+        auto& s = o.addComponent<SpriteRenderer>();
+        s.sprite = {name};
+        s.size = size;
+        s.color = color;
+        return s;
+    }
+
+    void render() { renderer.render(scene, ctx); }
+    // The colour at a world point.
+    Color at(Vec2 world) const {
+        Vec3 p = camera->worldToScreenPoint({world, 0});
+        return target.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    TestArt art;
+    eng::AssetLocator assets;
+    eng::Scene scene{"render", 0};
+    Camera* camera = nullptr;
+    eng::SoftwareTarget target;
+    eng::RenderContext ctx;
+    eng::WorldRenderer renderer;
+};
+
+// ---- camera ----
+
+struct ViewCase {
+    int width, height;
+    float orthographicSize;
+    Vec3 position;
+};
+
+TEST(CameraTest, ScreenAndWorldPointsMapBothWaysAndTheShownHeightIsTwiceTheSize) {
+    const ViewCase cases[] = {
+        {1280, 720, 5.f, {0, 0, -10}},
+        {2400, 1080, 5.f, {0, 0, -10}},
+        {1280, 720, 3.5f, {4, -2, -10}},
+        {2400, 1080, 8.f, {-7.5f, 3, 0}},
+    };
+    for (const ViewCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " size " +
+                     std::to_string(c.orthographicSize));
+        eng::Screen::setSize(c.width, c.height);
+        eng::Scene scene("camera", 0);
+        eng::GameObject& eye = scene.createObject("Camera");
+        eye.transform().setPosition(c.position);
+        auto& camera = eye.addComponent<Camera>();
+        camera.orthographicSize = c.orthographicSize;
+
+        Vec3 low = camera.screenToWorldPoint({0, 0, 0});
+        Vec3 high = camera.screenToWorldPoint({static_cast<float>(c.width), static_cast<float>(c.height), 0});
+        EXPECT_NEAR(high.y - low.y, 2 * c.orthographicSize, 1e-3);
+        EXPECT_NEAR(high.x - low.x, 2 * c.orthographicSize * c.width / c.height, 1e-3);
+        EXPECT_NEAR(camera.viewHeight(), high.y - low.y, 1e-3);
+        EXPECT_NEAR(camera.viewWidth(), high.x - low.x, 1e-3);
+
+        Vec3 middle = camera.screenToWorldPoint({c.width / 2.f, c.height / 2.f, 10});
+        EXPECT_NEAR(middle.x, c.position.x, 1e-4);
+        EXPECT_NEAR(middle.y, c.position.y, 1e-4);
+        EXPECT_NEAR(middle.z, c.position.z + 10, 1e-4);
+
+        for (Vec3 world : {Vec3{0, 0, 0}, Vec3{1.25f, -3.5f, 2}, Vec3{-9, 4.75f, -1}}) {
+            Vec3 screen = camera.worldToScreenPoint(world);
+            Vec3 back = camera.screenToWorldPoint(screen);
+            EXPECT_NEAR(back.x, world.x, 1e-3);
+            EXPECT_NEAR(back.y, world.y, 1e-3);
+            EXPECT_NEAR(back.z, world.z, 1e-3);
+        }
+        // Up the screen is up the world.
+        EXPECT_GT(camera.worldToScreenPoint({c.position.x, c.position.y + 1, 0}).y, c.height / 2.f);
+
+        eng::Ray ray = camera.screenPointToRay({10, 20});
+        Vec3 origin = camera.screenToWorldPoint({10, 20, 0});
+        EXPECT_NEAR(ray.origin.x, origin.x, 1e-4);
+        EXPECT_NEAR(ray.origin.y, origin.y, 1e-4);
+        EXPECT_EQ(ray.direction, (Vec3{0, 0, 1}));
+    }
+}
+
+struct MainCameraCase {
+    const char* what;
+    bool taggedActive, taggedEnabled, otherEnabled;
+    const char* expected; // the chosen camera's object, "" for none
+};
+
+TEST(CameraTest, MainIsTheFirstLiveTaggedCameraElseTheFirstLiveOne) {
+    const MainCameraCase cases[] = {
+        {"tagged beats an earlier untagged camera", true, true, true, "Tagged"},
+        {"an inactive tagged camera is passed over", false, true, true, "Other"},
+        {"a disabled tagged camera is passed over", true, false, true, "Other"},
+        {"no live camera at all", true, false, false, ""},
+    };
+    for (const MainCameraCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Scene scene("cameras", 0);
+        scene.createObject("Other").addComponent<Camera>().setEnabled(c.otherEnabled);
+        eng::GameObject& tagged = scene.createObject("Tagged");
+        tagged.setTag("MainCamera");
+        tagged.addComponent<Camera>().setEnabled(c.taggedEnabled);
+        tagged.setActive(c.taggedActive);
+        Camera* chosen = Camera::mainOf(scene);
+        EXPECT_EQ(chosen ? chosen->gameObject().name() : std::string(), c.expected);
+    }
+}
+
+// ---- sprites ----
+
+TEST_F(World, SpriteColoursItsScreenBoxAndNothingElse) {
+    for (const char* name : {"block", "tile"}) {
+        SCOPED_TRACE(name);
+        SpriteRenderer& s = sprite(name, {3, 1, 0}, {2, 2}, kRed);
+        render();
+        ScreenRect box = s.screenRect(*camera);
+        EXPECT_NEAR(box.x, 120, 0.01);
+        EXPECT_NEAR(box.y, 50, 0.01);
+        EXPECT_NEAR(box.w, 20, 0.01);
+        EXPECT_NEAR(box.h, 20, 0.01);
+        for (Vec2 inside : {Vec2{3, 1}, Vec2{2.2f, 0.2f}, Vec2{3.8f, 1.8f}})
+            EXPECT_TRUE(near(at(inside), kRed)) << inside.x << "," << inside.y << " " << describe(at(inside));
+        for (Vec2 outside : {Vec2{0, 0}, Vec2{4.5f, 1}, Vec2{3, 2.5f}, Vec2{1.5f, -0.5f}})
+            EXPECT_TRUE(near(at(outside), kBackground)) << outside.x << "," << outside.y;
+        scene.destroy(s.gameObject());
+        scene.destroyMarked();
+    }
+}
+
+TEST_F(World, SpriteSizeFollowsTheObjectScaleAndItsAngleTurnsCounterClockwise) {
+    SpriteRenderer& bar = sprite("block", {0, 0, 0}, {4, 0.4f});
+    bar.transform().setLocalScale({1.5f, 1.5f, 1});
+    EXPECT_NEAR(bar.screenRect(*camera).w, 60, 0.01);
+    EXPECT_NEAR(bar.screenRect(*camera).h, 6, 0.01);
+    bar.transform().setRotationZ(45);
+    render();
+    // Turned a quarter counter-clockwise the bar runs from lower left to upper right.
+    EXPECT_TRUE(near(at({1.5f, 1.5f}), Color::white()));
+    EXPECT_TRUE(near(at({-1.5f, -1.5f}), Color::white()));
+    EXPECT_TRUE(near(at({-1.5f, 1.5f}), kBackground));
+    EXPECT_TRUE(near(at({1.5f, -1.5f}), kBackground));
+}
+
+struct MirrorCase {
+    const char* what;
+    bool flipX, flipY;
+    Vec3 scale;
+    Color upperLeft;
+};
+
+TEST_F(World, FlipsAndNegativeScalesMirrorTheSprite) {
+    // The art: red upper left, blue upper right, green lower left, yellow lower right.
+    const MirrorCase cases[] = {
+        {"as drawn", false, false, {1, 1, 1}, kRed},
+        {"flipX", true, false, {1, 1, 1}, kBlue},
+        {"flipY", false, true, {1, 1, 1}, kGreen},
+        {"both flips", true, true, {1, 1, 1}, kYellow},
+        {"negative x scale", false, false, {-1, 1, 1}, kBlue},
+        {"flipX undone by a negative x scale", true, false, {-1, 1, 1}, kRed},
+    };
+    SpriteRenderer& s = sprite("quarters", {0, 0, 0}, {4, 4});
+    for (const MirrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.flipX = c.flipX;
+        s.flipY = c.flipY;
+        s.transform().setLocalScale(c.scale);
+        render();
+        EXPECT_TRUE(near(at({-1, 1}), c.upperLeft)) << describe(at({-1, 1}));
+    }
+}
+
+TEST_F(World, StretchedArtFillsItsWholeBox) {
+    // 2:1 art drawn into a square, then into a box four times as wide as tall.
+    SpriteRenderer& s = sprite("wide", {0, 0, 0}, {4, 4});
+    render();
+    for (Vec2 p : {Vec2{-1, 1.8f}, Vec2{-1, -1.8f}, Vec2{-1.8f, 0}}) EXPECT_TRUE(near(at(p), kRed)) << p.x << "," << p.y;
+    for (Vec2 p : {Vec2{1, 1.8f}, Vec2{1, -1.8f}, Vec2{1.8f, 0}}) EXPECT_TRUE(near(at(p), kBlue)) << p.x << "," << p.y;
+    s.size = {8, 2};
+    render();
+    EXPECT_TRUE(near(at({-3.8f, 0.8f}), kRed));
+    EXPECT_TRUE(near(at({3.8f, -0.8f}), kBlue));
+    EXPECT_TRUE(near(at({0, 1.5f}), kBackground));
+}
+
+TEST_F(World, StretchedArtIsRenderedLargeEnoughNotToBlur) {
+    // 2:1 art in a square: rendered to fit the width it would be enlarged twice over in
+    // height and its red-over-blue edge would smear across rows.
+    sprite("bands", {0, 0, 0}, {4, 4});
+    render();
+    EXPECT_TRUE(near(target.pixel(100, 50), kRed)) << describe(target.pixel(100, 50));
+    EXPECT_TRUE(near(target.pixel(100, 49), kBlue)) << describe(target.pixel(100, 49));
+}
+
+TEST_F(World, PartOfASpriteCoversTheSameShareOfItsBox) {
+    struct Share {
+        const char* what;
+        float u0, v0, u1, v1;
+        Vec2 covered, uncovered;
+    };
+    const Share cases[] = {
+        {"lower half", 0, 0, 1, 0.5f, {100, 30}, {100, 70}},
+        {"left quarter", 0, 0, 0.25f, 1, {60, 50}, {100, 50}},
+        {"upper right", 0.5f, 0.5f, 1, 1, {140, 70}, {60, 30}},
+    };
+    for (const Share& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.clear(kBackground);
+        ctx.drawSpritePart("block", {50, 20, 100, 60}, c.u0, c.v0, c.u1, c.v1, kGreen);
+        EXPECT_TRUE(near(target.pixel(static_cast<int>(c.covered.x), static_cast<int>(c.covered.y)), kGreen));
+        EXPECT_TRUE(near(target.pixel(static_cast<int>(c.uncovered.x), static_cast<int>(c.uncovered.y)), kBackground));
+    }
+}
+
+TEST_F(World, MissingSpriteDrawsNothingAndIsReportedOnce) {
+    eng::Log::clear();
+    sprite("no_such_sprite", {0, 0, 0}, {4, 4}, kRed);
+    render();
+    render();
+    EXPECT_TRUE(near(at({0, 0}), kBackground));
+    long reports = std::count_if(eng::Log::lines().begin(), eng::Log::lines().end(),
+                                 [](const std::string& l) { return l.find("no_such_sprite") != std::string::npos; });
+    EXPECT_EQ(reports, 1);
+}
+
+// ---- drawing order ----
+
+struct OrderCase {
+    const char* what;
+    int firstOrder;
+    float firstZ;
+    int secondOrder;
+    float secondZ;
+    Color expected; // the first is red, the second (later in the scene) blue
+};
+
+TEST_F(World, HigherSortingOrderThenNearerDepthThenSceneOrderIsOnTop) {
+    const OrderCase cases[] = {
+        {"higher order wins though earlier in the scene", 2, 0, 1, 0, kRed},
+        {"higher order wins though farther", 1, 5, 0, -5, kRed},
+        {"same order: the nearer (smaller z) wins", 0, -1, 0, 1, kRed},
+        {"same order and depth: the later one wins", 0, 0, 0, 0, kBlue},
+    };
+    SpriteRenderer& first = sprite("block", {0, 0, 0}, {4, 4}, kRed);
+    SpriteRenderer& second = sprite("block", {0, 0, 0}, {4, 4}, kBlue);
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        first.sortingOrder = c.firstOrder;
+        first.transform().setPosition({0, 0, c.firstZ});
+        second.sortingOrder = c.secondOrder;
+        second.transform().setPosition({0, 0, c.secondZ});
+        render();
+        EXPECT_TRUE(near(at({0, 0}), c.expected)) << describe(at({0, 0}));
+    }
+}
+
+TEST_F(World, DisabledAndInactiveDrawablesAreLeftOut) {
+    SpriteRenderer& disabled = sprite("block", {-3, 0, 0}, {2, 2}, kRed);
+    SpriteRenderer& inactive = sprite("block", {3, 0, 0}, {2, 2}, kRed);
+    SpriteRenderer& shown = sprite("block", {0, 0, 0}, {2, 2}, kBlue);
+    disabled.setEnabled(false);
+    inactive.gameObject().setActive(false);
+    render();
+    EXPECT_TRUE(near(at({-3, 0}), kBackground));
+    EXPECT_TRUE(near(at({3, 0}), kBackground));
+    EXPECT_TRUE(near(at({0, 0}), kBlue));
+    EXPECT_EQ(renderer.drawOrder(scene), std::vector<eng::WorldDrawable*>{&shown});
+}
+
+TEST_F(World, NothingIsRasterisedBeforeItIsDrawn) {
+    int fontLibraryUsers = TTF_WasInit();
+    sprite("block", {0, 0, 0});
+    auto& label = scene.createObject("Label").addComponent<eng::TextLabel>();
+    label.text = "later";
+    label.setEnabled(false);
+    EXPECT_EQ(ctx.textures().size(), 0u);
+    render();
+    EXPECT_EQ(ctx.textures().size(), 1u);
+    EXPECT_EQ(TTF_WasInit(), fontLibraryUsers);
+    label.setEnabled(true);
+    render();
+    EXPECT_EQ(TTF_WasInit(), fontLibraryUsers + 1);
+}
+
+// ---- texts ----
+
+TEST_F(World, TextLabelIsPlacedByItsAlignmentAndDrawnInItsColour) {
+    struct AlignCase {
+        const char* alignment;
+        float left, right; // expected edges in pixels, or NAN when only the centre is known
+    };
+    const AlignCase cases[] = {{"left", 100, NAN}, {"center", NAN, NAN}, {"right", NAN, 100}};
+    auto& label = scene.createObject("Label").addComponent<eng::TextLabel>();
+    label.text = "Goo";
+    label.fontSize = 2;
+    label.color = kYellow;
+    for (const AlignCase& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        label.alignment = c.alignment;
+        render();
+        ScreenRect r = label.screenRect(*camera);
+        if (!std::isnan(c.left)) {
+            EXPECT_NEAR(r.x, c.left, 1);
+        } else if (!std::isnan(c.right)) {
+            EXPECT_NEAR(r.x + r.w, c.right, 1);
+        } else {
+            EXPECT_NEAR(r.center().x, 100, 1);
+        }
+        EXPECT_NEAR(r.center().y, 50, 1);
+        EXPECT_NEAR(r.h, 20, 3); // a line of 2 world units
+        EXPECT_GT(r.w, 20);
+        int inColour = 0;
+        for (int y = static_cast<int>(r.y); y < r.y + r.h; ++y)
+            for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x) inColour += near(target.pixel(x, y), kYellow);
+        EXPECT_GT(inColour, 20);
+    }
+}
+
+// ---- the texture cache ----
+
+TEST_F(World, TextureIsReusedForTheSameRoundedSize) {
+    eng::TextureCache& cache = ctx.textures();
+    SDL_Texture* first = cache.get("block", 100, 100);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.get("block", 100.6f, 99.7f), first);
+    EXPECT_EQ(cache.rasterisations(), 1);
+    EXPECT_NE(cache.get("block", 200, 100), first);
+    EXPECT_EQ(cache.rasterisations(), 2);
+}
+
+TEST(TextureCacheTest, RoundedSizesStayWithinTwoPercentAndNeverShrinkAsTheSizeGrows) {
+    int previous = 0;
+    for (float px = 0.5f; px < 4000.f; px *= 1.013f) {
+        int rounded = eng::TextureCache::roundedSize(px);
+        EXPECT_LE(std::fabs(rounded - px), std::max(0.5f, 0.02f * px)) << px;
+        EXPECT_GE(rounded, previous) << px;
+        previous = rounded;
+    }
+    EXPECT_EQ(eng::TextureCache::roundedSize(0), 0);
+}
+
+TEST_F(World, TexturesBeyondTheMemoryCapAreDroppedLeastRecentlyUsedFirst) {
+    eng::TextureCache& cache = ctx.textures();
+    cache.setCapacity(2 * 20 * 20 * 4);
+    cache.get("block", 20, 20);
+    cache.get("quarters", 20, 20);
+    cache.get("block", 20, 20); // now the most recent
+    cache.get("tile", 20, 20);  // pushes the quarters out
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_LE(cache.bytes(), 2u * 20 * 20 * 4);
+    int made = cache.rasterisations();
+    cache.get("block", 20, 20);
+    EXPECT_EQ(cache.rasterisations(), made);
+    cache.get("quarters", 20, 20);
+    EXPECT_EQ(cache.rasterisations(), made + 1);
+}
+
+// ---- pictures and registration ----
+
+TEST_F(World, ScreenshotSavesWhatWasDrawn) {
+    sprite("block", {-5, 2, 0}, {4, 4}, kRed); // pixels 30..70 across, 50..90 up
+    render();
+    std::string file = (art.root() / "shot.png").string();
+    ASSERT_TRUE(eng::Screenshot::save(target.renderer(), file));
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(argb->w, kWidth);
+    ASSERT_EQ(argb->h, kHeight);
+    auto saved = [&](int x, int y) { // bottom-left origin, as the target counts
+        Uint32 v = static_cast<Uint32*>(argb->pixels)[(kHeight - 1 - y) * argb->pitch / 4 + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(v, argb->format, &r, &g, &b, &a);
+        return Color::rgb255(r, g, b, a);
+    };
+    EXPECT_TRUE(near(saved(50, 80), kRed));
+    EXPECT_TRUE(near(saved(50, 20), kBackground)); // not upside down
+    EXPECT_TRUE(near(saved(150, 80), kBackground));
+    SDL_FreeSurface(argb);
+}
+
+TEST(RenderComponentsTest, SceneFilesKnowTheDrawingComponentsAndTheirFields) {
+    eng::registerRenderComponents();
+    eng::registerRenderComponents();
+    struct Expected {
+        const char* type;
+        std::vector<std::string> fields;
+    };
+    const Expected cases[] = {
+        {"Camera", {"orthographicSize", "backgroundColor", "depth"}},
+        {"SpriteRenderer", {"sprite", "color", "size", "flipX", "flipY", "sortingOrder"}},
+        {"TextLabel", {"text", "font", "fontSize", "color", "alignment", "sortingOrder"}},
+    };
+    for (const Expected& c : cases) {
+        const eng::TypeInfo* info = eng::ComponentRegistry::global().find(c.type);
+        ASSERT_NE(info, nullptr) << c.type;
+        std::vector<std::string> names;
+        for (const eng::FieldInfo& f : info->fields()) names.push_back(f.name);
+        EXPECT_EQ(names, c.fields) << c.type;
+    }
+}
+
+} // namespace
