@@ -6,9 +6,16 @@
 #include "game/controls/ProjectileMovment.hpp"
 #include "game/controls/Shooting.hpp"
 #include "game/controls/projectilebodychangeScript.hpp"
+#include "game/play/FinishLevel.hpp"
 #include "game/play/GameMaster.hpp"
+#include "game/play/GameOverScript.hpp"
+#include "game/play/GameWinPanelScript.hpp"
 #include "game/play/GameWinPanelStarSystem.hpp"
+#include "game/play/PauseButtonScript.hpp"
 #include "game/play/PauseMenu.hpp"
+#include "game/play/StarCounterAndTrophyDisplayScript.hpp"
+#include "game/play/endGameScreenScript.hpp"
+#include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 
 namespace game {
@@ -20,6 +27,13 @@ void registerGameComponents() {
     r.add<GameWinPanelStarSystem>("GameWinPanelStarSystem");
     r.add<winGameNumOfMovesUpdate>("winGameNumOfMovesUpdate");
     r.add<PauseMenu>("PauseMenu");
+    r.add<PauseButtonScript>("PauseButtonScript");
+    r.add<GameOverScript>("GameOverScript");
+    r.add<GameWinPanelScript>("GameWinPanelScript");
+    r.add<starCounterScript>("starCounterScript");
+    r.add<StarCounterAndTrophyDisplayScript>("StarCounterAndTrophyDisplayScript");
+    r.add<endGameScreenScript>("endGameScreenScript");
+    r.add<FinishLevel>("FinishLevel");
     // Player controls and falling hazards.
     r.add<DragAndDrop>("DragAndDrop");
     r.add<CantDragIt>("CantDragIt");

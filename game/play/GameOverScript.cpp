@@ -1,0 +1,37 @@
+#include "game/play/GameOverScript.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "game/play/GameMaster.hpp"
+
+namespace game {
+
+void GameOverScript::describe(eng::TypeBuilder<GameOverScript>& t) {
+    t.operation("tryAgain", &GameOverScript::tryAgain)
+        .operation("toLevelSelection", &GameOverScript::toLevelSelection)
+        .operation("mainMenu", &GameOverScript::mainMenu)
+        .operation("clickedSkipLevel", &GameOverScript::clickedSkipLevel);
+}
+
+void GameOverScript::Awake() {
+    if (eng::GameObject* master = eng::SceneManager::findWithTag("GM")) gm = master->getComponent<GameMaster>();
+    skipLevelAdScript = eng::SceneManager::findWithTag("RewardedAd");
+    TransinalAds = eng::SceneManager::find("TransitionAd");
+}
+
+void GameOverScript::tryAgain() {
+    if (gm) gm->Restart();
+}
+
+void GameOverScript::toLevelSelection() {
+    if (gm) gm->GoToLevelSelectionScene();
+}
+
+void GameOverScript::mainMenu() {
+    if (gm) gm->GoToMainMenu();
+}
+
+void GameOverScript::clickedSkipLevel() {
+    if (gm) gm->clickedSkipLevelBtn();
+}
+
+} // namespace game

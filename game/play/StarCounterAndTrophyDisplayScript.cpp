@@ -1,0 +1,21 @@
+#include "game/play/StarCounterAndTrophyDisplayScript.hpp"
+
+#include "engine/ui/Text.hpp"
+#include "game/play/Data.hpp"
+
+namespace game {
+namespace {
+constexpr int kFirstThirtyLast = 31; // build index of level 30
+}
+
+void StarCounterAndTrophyDisplayScript::describe(eng::TypeBuilder<StarCounterAndTrophyDisplayScript>& t) {
+    t.field("totalStarcount", &StarCounterAndTrophyDisplayScript::totalStarcount);
+}
+
+void StarCounterAndTrophyDisplayScript::Awake() {
+    text = gameObject().getComponent<eng::Text>();
+    totalStarcount = Data::sumOfLevelStars(Data::kFirstLevel, kFirstThirtyLast);
+    if (text) text->text = "Stars: " + std::to_string(totalStarcount);
+}
+
+} // namespace game

@@ -1,0 +1,27 @@
+#include "game/play/starCounterScript.hpp"
+
+#include "engine/app/Services.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/play/Data.hpp"
+
+namespace game {
+
+void starCounterScript::describe(eng::TypeBuilder<starCounterScript>& t) {
+    t.field("starsDisplay", &starCounterScript::starsDisplay);
+}
+
+void starCounterScript::Awake() {
+    show();
+    eng::Log::write("STARS: " + std::to_string(eng::Services::theStore().getInt("totalstarscount", 0)));
+}
+
+void starCounterScript::Update() { show(); }
+
+void starCounterScript::show() {
+    if (!starsDisplay) return;
+    const int total = eng::Services::theStore().getInt("totalstarscount", 0) + Data::getStarsCountFromChallenges();
+    starsDisplay->text = std::to_string(total);
+}
+
+} // namespace game
