@@ -1,0 +1,14 @@
+#include "engine/physics/CircleCollider2D.hpp"
+
+#include "engine/physics/ShapeBuilder.hpp"
+
+namespace eng {
+
+void CircleCollider2D::setRadius(float radius) {
+    radius_ = radius;
+    reshape();
+}
+
+void CircleCollider2D::buildShapes(ShapeBuilder& build) const { build.circle({}, radius_); }
+
+} // namespace eng

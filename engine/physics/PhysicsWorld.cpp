@@ -1,0 +1,227 @@
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+// Adapts a lambda to the callback object b2DynamicTree::Query calls.
+template <class F>
+struct TreeQuery {
+    F visit;
+    bool QueryCallback(int32 proxy) { return visit(proxy); }
+};
+template <class F>
+TreeQuery(F) -> TreeQuery<F>;
+
+bool isUnder(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(b2Vec2(0.f, -9.81f)) {}
+
+void PhysicsWorld::add(Collider2D& collider) {
+    collider.serial_ = ++nextSerial_;
+    collider.dirty_ = true;
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::remove(Collider2D& collider, bool tell) {
+    collider.release();
+    collider.world_ = nullptr;
+    std::erase(colliders_, &collider);
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.a != &collider && p.b != &collider) return false;
+        if (tell) queue(p, false);
+        return true;
+    });
+    if (tell) deliver();
+}
+
+void PhysicsWorld::add(Rigidbody2D& body) {
+    body.createBody(world_);
+    applyMass(body);
+    bodies_.push_back(&body);
+    // Colliders below it may now ride on it instead of on a body further up.
+    for (Collider2D* c : colliders_)
+        if (isUnder(c->gameObject(), body.gameObject())) c->dirty_ = true;
+}
+
+void PhysicsWorld::remove(Rigidbody2D& body) {
+    for (Collider2D* c : colliders_)
+        if (c->rigidbody_ == &body) c->dropFixtures();
+    world_.DestroyBody(body.body_);
+    body.body_ = nullptr;
+    body.world_ = nullptr;
+    std::erase(bodies_, &body);
+}
+
+void PhysicsWorld::applyMass(Rigidbody2D& body) {
+    // The shapes give the centre of mass and how the mass spreads; the designer gives the mass.
+    float areaMass = 0.f, areaInertia = 0.f;
+    b2Vec2 moment(0.f, 0.f);
+    for (const Collider2D* c : colliders_) {
+        if (c->rigidbody_ != &body) continue;
+        for (const ColliderShape& s : c->shapes_) {
+            b2MassData unit;
+            s.shape->ComputeMass(&unit, 1.f);
+            areaMass += unit.mass;
+            areaInertia += unit.I;
+            moment += unit.mass * unit.center;
+        }
+    }
+    b2MassData data;
+    data.mass = body.mass_;
+    data.center = areaMass > 0.f ? (1.f / areaMass) * moment : b2Vec2_zero;
+    data.I = 0.f;
+    if (areaMass > 0.f) {
+        float arm = b2Dot(data.center, data.center);
+        float aboutCenter = (areaInertia - areaMass * arm) * (body.mass_ / areaMass);
+        // Too little to survive Box2D's shift back to the centre: the body does not turn.
+        if (aboutCenter > 1e-4f * body.mass_ * arm + 1e-9f) data.I = aboutCenter + body.mass_ * arm;
+    }
+    body.body_->SetMassData(&data);
+    body.massDirty_ = false;
+}
+
+void PhysicsWorld::pushTransforms() {
+    for (Rigidbody2D* b : bodies_) b->pushTransform();
+    for (Collider2D* c : colliders_) c->sync();
+    for (Rigidbody2D* b : bodies_)
+        if (b->massDirty_) applyMass(*b);
+}
+
+void PhysicsWorld::followBodies() {
+    for (Collider2D* c : colliders_) c->followBody();
+}
+
+void PhysicsWorld::syncTransforms() {
+    pushTransforms();
+    followBodies();
+}
+
+void PhysicsWorld::physicsStep(float step) {
+    pushTransforms();
+    for (Rigidbody2D* b : bodies_) b->applyStepForce();
+    world_.Step(step, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* b : bodies_) b->writeBack();
+    followBodies();
+    findPairs();
+    comparePairs();
+    deliver();
+}
+
+void PhysicsWorld::findPairs() {
+    found_.clear();
+    for (Collider2D* trigger : colliders_) {
+        if (!trigger->isTrigger_ || trigger->shapes_.empty()) continue;
+        partners_.clear();
+        TreeQuery query{[&](int32 proxy) {
+            const auto& piece = *static_cast<const ColliderShape*>(tree_.GetUserData(proxy));
+            Collider2D* other = piece.owner;
+            // Two triggers are paired once, from the one that joined first.
+            if (other == trigger || trigger->separateFrom(*other) ||
+                (other->isTrigger_ && other->serial_ < trigger->serial_))
+                return true;
+            if (std::find(partners_.begin(), partners_.end(), other) != partners_.end()) return true;
+            if (trigger->overlaps(piece)) {
+                partners_.push_back(other);
+                Collider2D* a = trigger->serial_ < other->serial_ ? trigger : other;
+                Collider2D* b = a == trigger ? other : trigger;
+                found_.push_back({(std::uint64_t{a->serial_} << 32) | b->serial_, a, b});
+            }
+            return true;
+        }};
+        tree_.Query(&query, trigger->box_);
+    }
+    std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::comparePairs() {
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
+            queue(pairs_[i++], false);
+        } else if (i == pairs_.size() || found_[j].key < pairs_[i].key) {
+            queue(found_[j++], true);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    pairs_.swap(found_);
+}
+
+void PhysicsWorld::queue(const Pair& pair, bool enter) {
+    contacts_.push_back({pair.a, pair.b, enter});
+    contacts_.push_back({pair.b, pair.a, enter});
+}
+
+void PhysicsWorld::deliver() {
+    if (delivering_) return; // the outer call reaches what was queued meanwhile
+    delivering_ = true;
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        Collider2D* self = contacts_[i].self.get();
+        Collider2D* other = contacts_[i].other.get();
+        bool enter = contacts_[i].enter;
+        if (!self || !other) continue;
+        GameObject& object = self->gameObject();
+        if (object.destroyed() || !object.activeInHierarchy()) continue;
+        // Every component hears it, a disabled one too.
+        for (Component* c : object.components()) {
+            if (enter) c->OnTriggerEnter2D(*other);
+            else c->OnTriggerExit2D(*other);
+        }
+    }
+    contacts_.clear();
+    delivering_ = false;
+}
+
+Collider2D* PhysicsWorld::overlapPoint(Vec2 point) {
+    syncTransforms();
+    hits_.clear();
+    b2Vec2 p(point.x, point.y);
+    b2AABB at;
+    at.lowerBound = p;
+    at.upperBound = p;
+    TreeQuery query{[&](int32 proxy) {
+        const auto& piece = *static_cast<const ColliderShape*>(tree_.GetUserData(proxy));
+        if (std::find(hits_.begin(), hits_.end(), piece.owner) == hits_.end() &&
+            piece.shape->TestPoint(piece.owner->xf_, p))
+            hits_.push_back(piece.owner);
+        return true;
+    }};
+    tree_.Query(&query, at);
+
+    Collider2D* best = nullptr;
+    float bestZ = 0.f;
+    for (Collider2D* hit : hits_) {
+        float z = hit->transform().position().z;
+        if (!best || z < bestZ || (z == bestZ && comesFirst(*hit, *best))) {
+            best = hit;
+            bestZ = z;
+        }
+    }
+    return best;
+}
+
+bool PhysicsWorld::comesFirst(const Collider2D& a, const Collider2D& b) const {
+    for (const Component* c : scene_.allComponents()) {
+        if (c == &a) return true;
+        if (c == &b) return false;
+    }
+    return false;
+}
+
+} // namespace eng

@@ -1,0 +1,82 @@
+#pragma once
+#include "engine/core/Handle.hpp"
+#include "engine/core/SceneSystem.hpp"
+#include "engine/core/Vec2.hpp"
+
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_world.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Collider2D;
+class Rigidbody2D;
+class Scene;
+
+// The 2D physics of one scene, created when its first rigid body or collider wakes.
+// Box2D moves the rigid bodies (gravity 0, -9.81). Trigger contacts are found here rather
+// than by Box2D, which only makes contacts when one body is dynamic, while goo pieces are
+// moved by setting their position: every collider sits in a tree of boxes, the trigger
+// colliders look for overlapping neighbours after each step, and the change of the set of
+// overlapping pairs gives the enter and exit callbacks, whatever kind of body either side has.
+class PhysicsWorld : public SceneSystem {
+public:
+    explicit PhysicsWorld(Scene& scene);
+
+    // One step: moved transforms into physics, the step's forces, the Box2D step, bodies
+    // back into their transforms, then trigger enter and exit callbacks.
+    void physicsStep(float step) override;
+    // The collider (enabled, on an active object) at a world point: the lowest z first,
+    // then the first in scene order; nullptr when there is none.
+    Collider2D* overlapPoint(Vec2 point);
+    // Brings bodies and shapes to where their transforms are now.
+    void syncTransforms();
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
+    struct Pair {
+        std::uint64_t key; // the two serials, the lower one first
+        Collider2D* a;
+        Collider2D* b;
+    };
+    struct Contact {
+        Handle<Collider2D> self;
+        Handle<Collider2D> other;
+        bool enter;
+    };
+
+    void add(Collider2D& collider);
+    // Takes a collider out; `tell` reports the end of its contacts (not while tearing down).
+    void remove(Collider2D& collider, bool tell);
+    void add(Rigidbody2D& body);
+    void remove(Rigidbody2D& body);
+    void applyMass(Rigidbody2D& body);
+
+    void pushTransforms();
+    void followBodies();
+    void findPairs();
+    void comparePairs();
+    void queue(const Pair& pair, bool enter);
+    // Calls the queued callbacks, including any queued by the callbacks themselves.
+    void deliver();
+    bool comesFirst(const Collider2D& a, const Collider2D& b) const;
+
+    Scene& scene_;
+    b2World world_;
+    b2DynamicTree tree_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Pair> pairs_;    // overlapping now, sorted by key
+    std::vector<Pair> found_;    // found by the current step
+    std::vector<Collider2D*> partners_;
+    std::vector<Collider2D*> hits_;
+    std::vector<Contact> contacts_;
+    std::uint32_t nextSerial_ = 0;
+    bool delivering_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,14 @@
+#include "engine/physics/PolygonCollider2D.hpp"
+
+#include "engine/physics/ShapeBuilder.hpp"
+
+namespace eng {
+
+void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    reshape();
+}
+
+void PolygonCollider2D::buildShapes(ShapeBuilder& build) const { build.polygon(points_); }
+
+} // namespace eng

@@ -1,0 +1,155 @@
+#include "engine/physics/Rigidbody2D.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <box2d/b2_world.h>
+
+#include <numbers>
+
+namespace eng {
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
+
+b2Vec2 toBox(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromBox(b2Vec2 v) { return {v.x, v.y}; }
+bool same(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+} // namespace
+
+Rigidbody2D::~Rigidbody2D() {
+    if (world_) world_->remove(*this);
+}
+
+void Rigidbody2D::OnEnable() {
+    world_ = &gameObject().scene().system<PhysicsWorld>();
+    world_->add(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+    if (!world_) return;
+    velocity_ = velocity();
+    angularVelocity_ = angularVelocity();
+    stepForce_ = {};
+    world_->remove(*this);
+    world_ = nullptr;
+}
+
+b2BodyType Rigidbody2D::boxType() const {
+    if (bodyType_ == "dynamic") return b2_dynamicBody;
+    if (bodyType_ == "kinematic") return b2_kinematicBody;
+    if (bodyType_ == "static") return b2_staticBody;
+    Log::write(gameObject().path() + ": unknown body type \"" + bodyType_ +
+               "\" (dynamic, kinematic or static); using dynamic");
+    return b2_dynamicBody;
+}
+
+void Rigidbody2D::createBody(b2World& world) {
+    b2BodyDef def;
+    def.type = boxType();
+    Vec3 p = transform().position();
+    def.position.Set(p.x, p.y);
+    def.angle = transform().rotationZ() * kDegToRad;
+    def.linearVelocity = toBox(velocity_);
+    def.angularVelocity = angularVelocity_ * kDegToRad;
+    def.linearDamping = linearDamping_;
+    def.angularDamping = angularDamping_;
+    def.gravityScale = gravityScale_;
+    def.fixedRotation = fixedRotation_;
+    body_ = world.CreateBody(&def);
+    noteSynced();
+}
+
+void Rigidbody2D::noteSynced() {
+    syncedVersion_ = transform().version();
+    syncedXf_ = body_->GetTransform();
+}
+
+void Rigidbody2D::setBodyType(const std::string& type) {
+    bodyType_ = type;
+    if (!body_) return;
+    body_->SetType(boxType());
+    massDirty_ = true; // Box2D reset the mass from the (massless) fixtures
+}
+
+void Rigidbody2D::setMass(float mass) {
+    mass_ = mass;
+    if (world_) world_->applyMass(*this);
+}
+
+void Rigidbody2D::setGravityScale(float scale) {
+    gravityScale_ = scale;
+    if (!body_) return;
+    body_->SetGravityScale(scale);
+    body_->SetAwake(true);
+}
+
+Vec2 Rigidbody2D::velocity() const { return body_ ? fromBox(body_->GetLinearVelocity()) : velocity_; }
+
+void Rigidbody2D::setVelocity(Vec2 velocity) {
+    if (!body_) {
+        velocity_ = velocity;
+        return;
+    }
+    body_->SetLinearVelocity(toBox(velocity));
+    body_->SetAwake(true);
+}
+
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() / kDegToRad : angularVelocity_;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    if (!body_) {
+        angularVelocity_ = degreesPerSecond;
+        return;
+    }
+    body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    body_->SetAwake(true);
+}
+
+void Rigidbody2D::addForce(Vec2 force) { stepForce_ += force; }
+
+void Rigidbody2D::addImpulse(Vec2 impulse) {
+    if (body_) body_->ApplyLinearImpulseToCenter(toBox(impulse), true);
+    else if (bodyType_ == "dynamic" && mass_ > 0.f) velocity_ += impulse / mass_;
+}
+
+Vec2 Rigidbody2D::position() const { return body_ ? fromBox(body_->GetPosition()) : transform().position().xy(); }
+
+void Rigidbody2D::setPosition(Vec2 position) {
+    Transform& t = transform();
+    t.setPosition({position, t.position().z});
+    if (!body_) return;
+    body_->SetTransform(toBox(position), body_->GetAngle());
+    body_->SetAwake(true);
+    noteSynced();
+}
+
+void Rigidbody2D::pushTransform() {
+    const Transform& t = transform();
+    if (t.version() == syncedVersion_) return;
+    Vec3 p = t.position();
+    body_->SetTransform({p.x, p.y}, t.rotationZ() * kDegToRad);
+    body_->SetAwake(true);
+    noteSynced();
+}
+
+void Rigidbody2D::applyStepForce() {
+    if (stepForce_ == Vec2{}) return;
+    body_->ApplyForceToCenter(toBox(stepForce_), true);
+    stepForce_ = {};
+}
+
+void Rigidbody2D::writeBack() {
+    const b2Transform& xf = body_->GetTransform();
+    if (same(xf, syncedXf_)) return;
+    Transform& t = transform();
+    t.setPosition({xf.p.x, xf.p.y, t.position().z});
+    if (xf.q.s != syncedXf_.q.s || xf.q.c != syncedXf_.q.c) t.setRotationZ(body_->GetAngle() / kDegToRad);
+    noteSynced();
+}
+
+} // namespace eng

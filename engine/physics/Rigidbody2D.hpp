@@ -1,0 +1,86 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Vec2.hpp"
+#include "engine/scene_io/TypeBuilder.hpp"
+
+#include <box2d/b2_body.h>
+
+#include <string>
+
+namespace eng {
+
+class PhysicsWorld;
+
+// A body moved by Box2D. Its colliders are those on its object and its children (the
+// nearest rigid body up the hierarchy owns a collider). Its mass is exactly the designer's
+// `mass`, whatever the area of its shapes. The body is placed at the object's world
+// position and z angle when it wakes, and each physics step writes its position and angle
+// back to the transform; setting the transform's position moves the body there.
+class Rigidbody2D : public Component {
+public:
+    ~Rigidbody2D() override;
+
+    static void describe(TypeBuilder<Rigidbody2D>& t) {
+        t.field("bodyType", &Rigidbody2D::bodyType_)
+            .field("mass", &Rigidbody2D::mass_)
+            .field("gravityScale", &Rigidbody2D::gravityScale_)
+            .field("linearDamping", &Rigidbody2D::linearDamping_)
+            .field("angularDamping", &Rigidbody2D::angularDamping_)
+            .field("fixedRotation", &Rigidbody2D::fixedRotation_);
+    }
+
+    // "dynamic" (gravity, forces and contacts move it), "kinematic" (only its velocity and
+    // its transform move it; contacts do not) or "static" (it stays where it is put).
+    const std::string& bodyType() const { return bodyType_; }
+    void setBodyType(const std::string& type);
+    bool isKinematic() const { return bodyType_ == "kinematic"; }
+    float mass() const { return mass_; }
+    void setMass(float mass);
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float scale);
+
+    Vec2 velocity() const;
+    void setVelocity(Vec2 velocity);
+    // Degrees per second, counter-clockwise.
+    float angularVelocity() const;
+    void setAngularVelocity(float degreesPerSecond);
+    // A force for the next physics step only: the speed gained is force × step ÷ mass.
+    void addForce(Vec2 force);
+    // A change of momentum at once: the speed gained is impulse ÷ mass.
+    void addImpulse(Vec2 impulse);
+    Vec2 position() const;
+    // Moves the body and its transform at once.
+    void setPosition(Vec2 position);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider2D;
+
+    b2BodyType boxType() const;
+    void createBody(b2World& world);
+    void pushTransform();
+    void applyStepForce();
+    void writeBack();
+    void noteSynced();
+
+    std::string bodyType_ = "dynamic";
+    float mass_ = 1.f;
+    float gravityScale_ = 1.f;
+    float linearDamping_ = 0.f;
+    float angularDamping_ = 0.05f;
+    bool fixedRotation_ = false;
+
+    PhysicsWorld* world_ = nullptr;
+    b2Body* body_ = nullptr;       // exists while the component is enabled on an active object
+    Vec2 velocity_{};              // kept while there is no body
+    float angularVelocity_ = 0.f;
+    Vec2 stepForce_{};
+    unsigned long syncedVersion_ = 0; // the transform's version when body and transform last agreed
+    b2Transform syncedXf_{b2Vec2_zero, b2Rot(0.f)};
+    bool massDirty_ = true;
+};
+
+} // namespace eng
