@@ -1,0 +1,64 @@
+#include "engine/render/TrailRenderer.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/device/QualitySettings.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/VisibilitySystem.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+void TrailRenderer::Awake() { gameObject().scene().system<VisibilitySystem>(); }
+
+// A trail starts afresh where the object is when it shows again.
+void TrailRenderer::OnEnable() { clear(); }
+
+void TrailRenderer::LateUpdate() {
+    if (!QualitySettings::trailsEnabled()) return clear();
+    const double now = Time::time();
+    std::erase_if(points_, [&](const Point& p) { return now - p.bornAt >= time; });
+    if (!emitting) return;
+    Vec3 here = transform().position();
+    if (points_.empty() || Vec3::distance(points_.back().position, here) >= minVertexDistance)
+        points_.push_back({here, now});
+}
+
+void TrailRenderer::screenPoints(const Camera& camera, std::vector<Vec2>& points, std::vector<float>& ages) const {
+    const double now = Time::time();
+    for (const Point& p : points_) {
+        points.push_back(camera.worldToScreenPoint(p.position).xy());
+        ages.push_back(time > 0.f ? std::clamp(static_cast<float>((now - p.bornAt) / time), 0.f, 1.f) : 1.f);
+    }
+    // The band reaches the object itself while it still lays points.
+    if (emitting && !points_.empty()) {
+        points.push_back(camera.worldToScreenPoint(transform().position()).xy());
+        ages.push_back(0.f);
+    }
+}
+
+void TrailRenderer::draw(RenderContext& ctx, const Camera& camera) {
+    if (!QualitySettings::trailsEnabled()) return;
+    std::vector<Vec2> points;
+    std::vector<float> ages;
+    screenPoints(camera, points, ages);
+    std::vector<float> widths;
+    std::vector<Color> colors;
+    for (float age : ages) {
+        widths.push_back((startWidth + (endWidth - startWidth) * age) * camera.pixelsPerUnit());
+        colors.push_back(Color::lerp(startColor, endColor, age));
+    }
+    LineRenderer::drawStrip(ctx, points, widths, colors);
+}
+
+ScreenRect TrailRenderer::screenRect(const Camera& camera) const {
+    std::vector<Vec2> points;
+    std::vector<float> ages;
+    screenPoints(camera, points, ages);
+    if (points.empty()) points.push_back(camera.worldToScreenPoint(transform().position()).xy());
+    return LineRenderer::bounds(points, std::max(startWidth, endWidth) * camera.pixelsPerUnit());
+}
+
+} // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/core/Color.hpp"
+#include "engine/core/Vec3.hpp"
+#include "engine/render/WorldDrawable.hpp"
+#include "engine/scene_io/TypeBuilder.hpp"
+
+#include <vector>
+
+namespace eng {
+
+// A fading band behind a moving object: each frame it notes where the object is, and a
+// noted point lives `time` game seconds. Width and colour run from the start values at the
+// object to the end values at the oldest point. Trails are off at reduced graphics quality.
+class TrailRenderer : public WorldDrawable {
+public:
+    float time = 0.5f;
+    float startWidth = 0.2f;
+    float endWidth = 0.f;
+    Color startColor = Color::white();
+    Color endColor{1.f, 1.f, 1.f, 0.f};
+    // Below this distance from the last noted point a move adds no point.
+    float minVertexDistance = 0.05f;
+    // While false no point is added; the band already laid fades away.
+    bool emitting = true;
+
+    static void describe(TypeBuilder<TrailRenderer>& t) {
+        t.field("time", &TrailRenderer::time)
+            .field("startWidth", &TrailRenderer::startWidth)
+            .field("endWidth", &TrailRenderer::endWidth)
+            .field("startColor", &TrailRenderer::startColor)
+            .field("endColor", &TrailRenderer::endColor)
+            .field("minVertexDistance", &TrailRenderer::minVertexDistance)
+            .field("emitting", &TrailRenderer::emitting)
+            .field("sortingOrder", &TrailRenderer::sortingOrder);
+    }
+
+    // Forgets every noted point.
+    void clear() { points_.clear(); }
+    // The points laid and still alive, oldest first (not counting the object's own place).
+    int positionCount() const { return static_cast<int>(points_.size()); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+    void draw(RenderContext& ctx, const Camera& camera) override;
+    ScreenRect screenRect(const Camera& camera) const override;
+
+private:
+    struct Point {
+        Vec3 position;
+        double bornAt = 0.0; // game time
+    };
+    // Screen points from the oldest to the object, with each one's age share (0 new, 1 gone).
+    void screenPoints(const Camera& camera, std::vector<Vec2>& points, std::vector<float>& ages) const;
+
+    std::vector<Point> points_;
+};
+
+} // namespace eng
