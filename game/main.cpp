@@ -5,5 +5,6 @@
 int main(int argc, char** argv) {
     eng::GameSetup setup;
     setup.registerComponents = game::registerGameComponents;
+    setup.flags = game::gameFlags;
     return eng::App::run(argc, argv, setup);
 }

@@ -1,0 +1,182 @@
+#include "engine/app/App.hpp"
+
+#include "engine/app/AssetFolders.hpp"
+#include "engine/app/Engine.hpp"
+#include "engine/app/EngineComponents.hpp"
+#include "engine/app/SceneShot.hpp"
+#include "engine/app/Services.hpp"
+#include "engine/app/StateDump.hpp"
+#include "engine/app/Window.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/SdlMixerDevice.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/render/RenderContext.hpp"
+#include "engine/render/SoftwareTarget.hpp"
+#include "engine/render/WorldRenderer.hpp"
+#include "engine/scene_io/BuildSettings.hpp"
+#include "engine/scene_io/LoadError.hpp"
+#include "engine/store/MemoryStore.hpp"
+#include "engine/store/SqliteStore.hpp"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+namespace eng {
+namespace {
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+void checkWritable(const std::string& flag, const std::string& path) {
+    if (path.empty()) return;
+    std::ofstream probe(path, std::ios::app);
+    if (!probe) throw UsageError(flag + ": cannot write to \"" + path + "\"");
+}
+} // namespace
+
+int App::run(int argc, char** argv, const GameSetup& setup) {
+    try {
+        Options options = CommandLine::parse(argc, argv);
+        if (options.help) {
+            std::cout << CommandLine::usage();
+            return 0;
+        }
+        App app(std::move(options), setup);
+        app.play();
+        return 0;
+    } catch (const Window::NoDisplay& e) {
+        std::cerr << "plinkora: no display to open a window on (" << e.what()
+                  << "); use --headless to run without one\n";
+        return 2;
+    } catch (const UsageError& e) {
+        std::cerr << "plinkora: " << e.what() << '\n';
+        return 2;
+    } catch (const LoadError& e) {
+        std::cerr << firstLine(e.what()) << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "plinkora: " << firstLine(e.what()) << '\n';
+        return 1;
+    }
+}
+
+App::App(Options options, const GameSetup& setup) : options_(std::move(options)), setup_(setup) {}
+
+App::~App() {
+    // The engine's services and sounds go before the window ends SDL.
+    engine_.reset();
+    Audio::reset();
+    Audio::setAssets(nullptr);
+    Settings::install(nullptr);
+    Log::setFile("");
+}
+
+void App::play() {
+    prepare();
+    // The window and the sound device come before the first scene wakes, so that a sound
+    // played on waking is heard.
+    if (!options_.headless) openWindow();
+    engine_->start(options_.scene.empty() ? "0" : options_.scene);
+    if (options_.headless)
+        runHeadless();
+    else
+        runWindowed();
+    finish();
+}
+
+// Everything that can be wrong with the arguments or the data (but the first scene) is
+// found here, before a window opens.
+void App::prepare() {
+    AssetFolders folders = AssetFolders::find(options_.assetsDir);
+    std::error_code ec;
+    if (folders.assets.empty() || !std::filesystem::is_directory(folders.assets, ec))
+        throw UsageError(options_.assetsDir.empty() ? "no assets folder beside the game; name one with --assets DIR"
+                                                    : "--assets: no folder \"" + options_.assetsDir + "\"");
+    settings_ = Settings::load(folders.assets + "/settings.json", options_.settingsPath);
+    Settings::install(&settings_);
+    BuildSettings build = BuildSettings::load(folders.assets + "/build_settings.json");
+    if (!options_.inputPath.empty()) script_ = InputScript::load(options_.inputPath);
+    checkWritable("--log", options_.logPath);
+    Log::setFile(options_.logPath);
+
+    Screen::setSize(options_.width, options_.height);
+    // A headless run repeats exactly; a played game gets a fresh sequence each time.
+    if (options_.seed)
+        Random::seed(*options_.seed);
+    else if (!options_.headless)
+        Random::seed(std::random_device{}());
+
+    registerEngineComponents();
+    if (setup_.registerComponents) setup_.registerComponents();
+    engine_ =
+        std::make_unique<Engine>(AssetLocator(folders.assets, folders.generated), std::move(build), makeServices());
+    Audio::setAssets(&engine_->assets());
+}
+
+void App::openWindow() {
+    window_ = std::make_unique<Window>(options_.width, options_.height, "Plinkora");
+    Audio::setDevice(SdlMixerDevice::open());
+}
+
+std::unique_ptr<Services> App::makeServices() const {
+    if (!options_.headless)
+        return Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
+    // Headless runs never touch the player's own progress.
+    if (options_.storePath.empty()) return Services::doubles(std::make_unique<MemoryStore>());
+    return Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
+}
+
+void App::frame(long index, float seconds, const std::function<void()>& draw) {
+    script_.feed(index);
+    engine_->frame(seconds, draw);
+}
+
+// Fixed frame times, and no drawing except the last frame when a screenshot is wanted.
+// Without --frames the run lasts until the input script is done (one frame without one).
+void App::runHeadless() {
+    const long total = options_.frames.value_or(script_.lastFrame() + 2);
+    std::unique_ptr<SoftwareTarget> target;
+    if (!options_.screenshotPath.empty()) target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
+    const std::function<void()> none;
+    const std::function<void()> shoot = [&] { screenshot(target->renderer()); };
+    for (long i = 0; i < total; ++i) frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    if (target && total == 0) shoot();
+}
+
+// Real frame times, drawing every frame; ends when the window closes (or after --frames).
+void App::runWindowed() {
+    Window& window = *window_;
+    RenderContext ctx(window.renderer(), engine_->assets());
+    WorldRenderer world;
+    const auto draw = [&] { world.render(engine_->activeScene(), ctx); };
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (long i = 0; !options_.frames || i < *options_.frames; ++i) {
+        if (!window.pollEvents()) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        frame(i, static_cast<float>(static_cast<double>(now - last) / frequency), draw);
+        last = now;
+        window.present();
+    }
+    if (!options_.screenshotPath.empty()) screenshot(window.renderer());
+}
+
+void App::screenshot(SDL_Renderer* renderer) {
+    screenshotSaved_ = saveSceneShot(engine_->activeScene(), engine_->assets(), renderer, options_.screenshotPath);
+}
+
+void App::finish() {
+    if (!options_.screenshotPath.empty() && !screenshotSaved_)
+        throw UsageError("--screenshot: cannot write \"" + options_.screenshotPath + "\"");
+    if (options_.dumpPath.empty()) return;
+    if (!StateDump::write(StateDump::capture(*engine_, flags()), options_.dumpPath))
+        throw UsageError("--dump: cannot write \"" + options_.dumpPath + "\"");
+}
+
+nlohmann::json App::flags() const { return setup_.flags ? setup_.flags() : nlohmann::json::object(); }
+
+} // namespace eng

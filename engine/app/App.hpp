@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/app/CommandLine.hpp"
+#include "engine/app/InputScript.hpp"
+#include "engine/app/Settings.hpp"
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class Engine;
+class Services;
+class Window;
+
+// What the game hands to the program around it.
+struct GameSetup {
+    // Registers the game's components (after the engine's own).
+    std::function<void()> registerComponents;
+    // The game's flags for the state dump: {"GameIsOver": ..., "GameIsPaused": ...}.
+    std::function<nlohmann::json()> flags;
+};
+
+// The game's program: reads the command line, starts the engine over the assets, runs
+// frames in a window or headless, and at the end writes what was asked for (screenshot,
+// state dump). A headless run has no window, no sound device and a fixed frame time, and
+// keeps its progress in memory unless --store names a file.
+class App {
+public:
+    // The exit code: 0 after a normal end, 2 on bad arguments or bad data (or no display
+    // for a window), reported in one line on stderr.
+    static int run(int argc, char** argv, const GameSetup& setup);
+
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+private:
+    App(Options options, const GameSetup& setup);
+
+    void play();
+    void prepare();
+    std::unique_ptr<Services> makeServices() const;
+    void openWindow();
+    void runHeadless();
+    void runWindowed();
+    void frame(long index, float seconds, const std::function<void()>& draw);
+    // Draws the active scene into `renderer` and saves it as the screenshot.
+    void screenshot(SDL_Renderer* renderer);
+    void finish();
+    nlohmann::json flags() const;
+
+    Options options_;
+    const GameSetup& setup_;
+    Settings settings_;
+    InputScript script_;
+    std::unique_ptr<Window> window_; // windowed runs only; outlives the engine
+    std::unique_ptr<Engine> engine_;
+    bool screenshotSaved_ = false;
+};
+
+} // namespace eng

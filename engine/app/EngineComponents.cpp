@@ -1,0 +1,31 @@
+#include "engine/app/EngineComponents.hpp"
+
+#include "engine/anim/AnimComponents.hpp"
+#include "engine/app/PointerFollower.hpp"
+#include "engine/app/RenderDumpKeys.hpp"
+#include "engine/audio/AudioComponents.hpp"
+#include "engine/physics/PhysicsComponents.hpp"
+#include "engine/render/EffectComponents.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/ui/UiComponents.hpp"
+
+namespace eng {
+
+void registerEngineComponents() {
+    static const bool registered = [] {
+        registerRenderComponents();
+        // Before the interface's, so that its own element rectangles take precedence.
+        registerRenderDumpKeys();
+        registerEffectComponents();
+        registerPhysicsComponents();
+        registerUiComponents();
+        registerAnimComponents();
+        registerAudioComponents();
+        ComponentRegistry::global().add<PointerFollower>("PointerFollower");
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace eng

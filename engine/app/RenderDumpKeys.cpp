@@ -1,0 +1,31 @@
+#include "engine/app/RenderDumpKeys.hpp"
+
+#include "engine/app/ScreenRects.hpp"
+#include "engine/app/StateDump.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextLabel.hpp"
+#include "engine/scene_io/FieldCodec.hpp"
+
+namespace eng {
+
+void registerRenderDumpKeys() {
+    ScreenRects::add([](const GameObject& o) -> std::optional<ScreenRect> {
+        const WorldDrawable* drawable = o.getComponent<WorldDrawable>();
+        const Camera* camera = Camera::main();
+        if (!drawable || !camera) return std::nullopt;
+        return drawable->screenRect(*camera);
+    });
+    StateDump::addContributor([](const GameObject& o, json& entry) {
+        if (const auto* sprite = o.getComponent<SpriteRenderer>()) {
+            entry["sprite"] = FieldCodec<SpriteName>::write(sprite->sprite);
+            entry["color"] = FieldCodec<Color>::write(sprite->color);
+        }
+        if (const auto* label = o.getComponent<TextLabel>()) {
+            entry["text"] = label->text;
+            if (!entry.contains("color")) entry["color"] = FieldCodec<Color>::write(label->color);
+        }
+    });
+}
+
+} // namespace eng

@@ -1,0 +1,15 @@
+#include "engine/app/SceneShot.hpp"
+
+#include "engine/render/RenderContext.hpp"
+#include "engine/render/Screenshot.hpp"
+#include "engine/render/WorldRenderer.hpp"
+
+namespace eng {
+
+bool saveSceneShot(Scene& scene, const AssetLocator& assets, SDL_Renderer* renderer, const std::string& path) {
+    RenderContext ctx(renderer, assets);
+    WorldRenderer().render(scene, ctx);
+    return Screenshot::save(renderer, path);
+}
+
+} // namespace eng

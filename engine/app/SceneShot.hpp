@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class AssetLocator;
+class Scene;
+
+// Draws a scene as the player sees it into `renderer` (a window's or a software target's)
+// and saves the picture as a PNG file; false, with a log line, when it cannot be saved.
+bool saveSceneShot(Scene& scene, const AssetLocator& assets, SDL_Renderer* renderer, const std::string& path);
+
+} // namespace eng

@@ -1,0 +1,31 @@
+#include "engine/app/ScreenRects.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+
+#include <vector>
+
+namespace eng {
+namespace {
+std::vector<ScreenRects::Finder>& finders() {
+    static std::vector<ScreenRects::Finder> f;
+    return f;
+}
+} // namespace
+
+void ScreenRects::add(Finder finder) { finders().push_back(std::move(finder)); }
+
+std::optional<ScreenRect> ScreenRects::of(const GameObject& object) {
+    const auto& all = finders();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (auto rect = (*it)(object)) return rect;
+    return std::nullopt;
+}
+
+std::optional<ScreenRect> ScreenRects::ofPath(const std::string& path) {
+    if (!SceneManager::host()) return std::nullopt;
+    const GameObject* object = SceneManager::activeScene().findByPath(path);
+    return object ? of(*object) : std::nullopt;
+}
+
+} // namespace eng

@@ -1,0 +1,47 @@
+#include "engine/app/Settings.hpp"
+
+#include "engine/scene_io/JsonFile.hpp"
+#include "engine/scene_io/LoadError.hpp"
+
+namespace eng {
+namespace {
+const Settings* g_current = nullptr;
+}
+
+Settings Settings::load(const std::string& defaultsPath, const std::string& overridesPath) {
+    Settings s;
+    s.merge(defaultsPath);
+    if (!overridesPath.empty()) s.merge(overridesPath);
+    return s;
+}
+
+void Settings::merge(const std::string& path) {
+    std::string error;
+    auto doc = JsonFile::read(path, error);
+    if (!doc) throw LoadError(error);
+    if (!doc->is_object()) throw LoadError(path + ": (top): expected an object of settings, got " + doc->dump());
+    for (const auto& [key, value] : doc->items()) {
+        if (!value.is_string() && !value.is_number())
+            throw LoadError(path + ": " + key + ": expected a text or a number, got " + value.dump());
+        values_[key] = value;
+    }
+}
+
+std::string Settings::text(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+double Settings::number(const std::string& key, double fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+void Settings::install(const Settings* settings) { g_current = settings; }
+
+const Settings& Settings::current() {
+    static const Settings empty;
+    return g_current ? *g_current : empty;
+}
+
+} // namespace eng

@@ -1,0 +1,88 @@
+#include "engine/app/Window.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/device/Screen.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace eng {
+namespace {
+bool driverAskedFor(const char* name) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && SDL_strcasecmp(asked, name) == 0;
+}
+
+// Probing for a display with none there prints the display libraries' own complaints, so
+// an empty desktop environment is told apart first.
+void checkForDisplay() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        throw Window::NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+} // namespace
+
+Window::Window(int width, int height, const std::string& title) {
+    checkForDisplay();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        throw NoDisplay(why);
+    }
+    // When no display answers, SDL falls back to drivers that show nothing.
+    for (const char* invisible : {"offscreen", "dummy"}) {
+        if (SDL_strcasecmp(SDL_GetCurrentVideoDriver(), invisible) == 0 && !driverAskedFor(invisible)) {
+            SDL_Quit();
+            throw NoDisplay("no display answered");
+        }
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        throw NoDisplay(why);
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        Log::write(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw NoDisplay(why);
+    }
+    updateScreenSize();
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool Window::pollEvents() {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT)
+            open = false;
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            updateScreenSize();
+        else
+            input_.handle(e);
+    }
+    return open;
+}
+
+void Window::present() { SDL_RenderPresent(renderer_); }
+
+void Window::updateScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Screen::setSize(w, h);
+}
+
+} // namespace eng

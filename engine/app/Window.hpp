@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/app/SdlInput.hpp"
+
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+// The game's resizable desktop window and its renderer (accelerated with vsync, else
+// software). Its size is the game's screen size.
+class Window {
+public:
+    // Starts SDL's video, audio and events; throws NoDisplay when there is no display.
+    Window(int width, int height, const std::string& title);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Hands the waiting events to the game's input; false once the window was closed.
+    bool pollEvents();
+    SDL_Renderer* renderer() const { return renderer_; }
+    void present();
+
+    struct NoDisplay : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+private:
+    void updateScreenSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SdlInput input_;
+};
+
+} // namespace eng

@@ -1,0 +1,21 @@
+#include "engine/input/TextInput.hpp"
+
+namespace eng {
+namespace {
+std::string& pending() {
+    static std::string s;
+    return s;
+}
+} // namespace
+
+void TextInput::type(const std::string& text) { pending() += text; }
+
+std::string TextInput::take() {
+    std::string out;
+    out.swap(pending());
+    return out;
+}
+
+void TextInput::reset() { pending().clear(); }
+
+} // namespace eng

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+// Typed text on its way to the focused input field. The platform layer (keyboard events
+// or an input script) types; the interface's input field takes what arrived each frame.
+class TextInput {
+public:
+    // Adds typed text (UTF-8).
+    static void type(const std::string& text);
+    // Everything typed since the last take, then forgets it.
+    static std::string take();
+    static void reset();
+};
+
+} // namespace eng

@@ -1,0 +1,159 @@
+// The game's program as outside tools run it: exit codes, the one-line messages, and what
+// a headless run writes.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::vector<std::string> errLines;
+};
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::vector<std::string> lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+class GameProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("plinkora-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the game with `args`; `env` is put before it (`env -u DISPLAY ...`).
+    Outcome run(const std::vector<std::string>& args, const std::string& env = "") const {
+        std::string command = "env " + env + " " + quoted(PLINKORA_BINARY);
+        for (const auto& a : args) command += " " + quoted(a);
+        command += " >" + quoted((dir_ / "out.txt").string()) + " 2>" + quoted((dir_ / "err.txt").string());
+        int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lines(dir_ / "err.txt")};
+    }
+
+    std::string file(const std::string& name, const std::string& content = "") const {
+        fs::path p = dir_ / name;
+        if (!content.empty()) std::ofstream(p) << content;
+        return p.string();
+    }
+
+    fs::path dir_;
+};
+
+std::string fixtures() { return std::string(PLINKORA_TESTS_DIR) + "/engine/fixtures/app"; }
+
+TEST_F(GameProgram, BadArgumentsAndBadDataEndWithExitTwoAndOneLine) {
+    const std::string script = file("script.json", R"({"events": [{"frame": 3, "touch": "hover", "world": [0, 0]}]})");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--headless", "--frames", "many"}, "--frames expects a whole number"},
+        {{"--headless", "--size", "1280x"}, "--size expects WIDTHxHEIGHT"},
+        {{"--headless", "--dt", "0"}, "--dt expects a positive number"},
+        {{"--headless", "--scene"}, "--scene needs a value"},
+        {{"--headless", "--scene", "NoSuchScene"}, "NoSuchScene.json: no such scene file"},
+        {{"--headless", "--scene", "99"}, "no scene with build index 99"},
+        {{"--headless", "--settings", "/nonexistent/settings.json"}, "/nonexistent/settings.json: cannot be read"},
+        {{"--headless", "--input", script}, "script.json: events[0].touch: expected began, moved"},
+        {{"--headless", "--assets", fixtures(), "--scene", "app_bad_field"},
+         "app_bad_field.json: objects[0].components[0].size: expected [x, y], got \"large\""},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.args);
+        std::string shown = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
+        EXPECT_EQ(r.exitCode, 2) << shown;
+        ASSERT_EQ(r.errLines.size(), 1u) << shown;
+        EXPECT_NE(r.errLines[0].find(c.says), std::string::npos) << r.errLines[0];
+    }
+}
+
+TEST_F(GameProgram, WithoutADisplayItSaysSoAndPointsAtHeadless) {
+    Outcome r = run({"--scene", "Sandbox", "--frames", "1"}, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.exitCode, 2);
+    ASSERT_EQ(r.errLines.size(), 1u);
+    EXPECT_NE(r.errLines[0].find("no display"), std::string::npos) << r.errLines[0];
+    EXPECT_NE(r.errLines[0].find("--headless"), std::string::npos) << r.errLines[0];
+}
+
+// The width and height of a PNG, from its header chunk.
+std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto big = [&](int at) {
+        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+               std::uint32_t(header[at + 2]) << 8 | std::uint32_t(header[at + 3]);
+    };
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(header) + 1, 3), "PNG");
+    return {big(16), big(20)};
+}
+
+nlohmann::json readJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+const nlohmann::json* objectAt(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return &o;
+    return nullptr;
+}
+
+TEST_F(GameProgram, AHeadlessRunWritesTheScreenshotAndTheDumpAndLeavesThePlayersStoreAlone) {
+    const std::string png = file("shot.png"), dump = file("dump.json");
+    const fs::path home = dir_ / "home";
+    Outcome r = run({"--headless", "--scene", "Sandbox", "--frames", "120", "--size", "960x540", "--screenshot", png,
+                     "--dump", dump},
+                    "HOME=" + quoted(home.string()) + " XDG_DATA_HOME=" + quoted((home / "data").string()));
+    ASSERT_EQ(r.exitCode, 0) << (r.errLines.empty() ? "" : r.errLines[0]);
+
+    EXPECT_EQ(pngSize(png), (std::pair<std::uint32_t, std::uint32_t>{960, 540}));
+    nlohmann::json state = readJson(dump);
+    EXPECT_EQ(state["frame"], 120);
+    EXPECT_EQ(state["scene"]["name"], "Sandbox");
+    EXPECT_EQ(state["scene"]["buildIndex"], -1) << "the sandbox is not in the build settings";
+    EXPECT_TRUE(state["store"].is_object());
+    EXPECT_TRUE(state["flags"].contains("GameIsOver") && state["flags"].contains("GameIsPaused"));
+    ASSERT_NE(objectAt(state, "Main Camera"), nullptr);
+    ASSERT_NE(objectAt(state, "GreenGoo/Face"), nullptr);
+    EXPECT_EQ((*objectAt(state, "GreenGoo/Face"))["sprite"], "face_happy");
+    EXPECT_FALSE(fs::exists(home)) << "a headless run must not create the player's store";
+}
+
+TEST_F(GameProgram, AnInputScriptDragMovesTheDraggableObject) {
+    const std::string dump = file("dump.json");
+    const std::string script = file("drag.json", R"({"events": [
+        {"frame": 5, "drag": {"from": [4, -1], "to": [1, 2], "frames": 20}, "space": "world"}]})");
+    Outcome r = run({"--headless", "--scene", "Sandbox", "--input", script, "--dump", dump});
+    ASSERT_EQ(r.exitCode, 0) << (r.errLines.empty() ? "" : r.errLines[0]);
+    nlohmann::json state = readJson(dump);
+    const nlohmann::json* target = objectAt(state, "DragTarget");
+    ASSERT_NE(target, nullptr);
+    EXPECT_NEAR((*target)["position"][0].get<float>(), 1.f, 0.05f);
+    EXPECT_NEAR((*target)["position"][1].get<float>(), 2.f, 0.05f);
+    EXPECT_EQ(state["frame"], 28) << "without --frames the run lasts until the script is done";
+}
+
+} // namespace

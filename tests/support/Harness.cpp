@@ -1,0 +1,151 @@
+#include "support/Harness.hpp"
+
+#include "engine/app/EngineComponents.hpp"
+#include "engine/app/SceneShot.hpp"
+#include "engine/app/ScreenRects.hpp"
+#include "engine/app/StateDump.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/device/Screen.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/TextInput.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SoftwareTarget.hpp"
+#include "engine/scene_io/BuildSettings.hpp"
+#include "engine/store/MemoryStore.hpp"
+#include "game/GameRegistration.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+const std::string kAssets = PLINKORA_ASSETS;
+
+void registerOnce() {
+    static const bool registered = [] {
+        eng::registerEngineComponents();
+        game::registerGameComponents();
+        return true;
+    }();
+    (void)registered;
+}
+
+std::unique_ptr<eng::KeyValueStore> seededStore(const std::vector<eng::StoreEntry>& seeded) {
+    auto store = std::make_unique<eng::MemoryStore>();
+    for (const eng::StoreEntry& e : seeded) {
+        if (auto* i = std::get_if<int>(&e.value))
+            store->setInt(e.key, *i);
+        else if (auto* f = std::get_if<float>(&e.value))
+            store->setFloat(e.key, *f);
+        else
+            store->setString(e.key, std::get<std::string>(e.value));
+    }
+    return store;
+}
+} // namespace
+
+Harness::Harness(const std::vector<eng::StoreEntry>& seeded) : flags(game::gameFlags) {
+    registerOnce();
+    eng::Log::setQuiet(true);
+    eng::Log::clear();
+    eng::Time::reset();
+    eng::Input::reset();
+    eng::TextInput::reset();
+    eng::Random::seed(1);
+    eng::Screen::setSize(1280, 720);
+    settings_ = eng::Settings::load(kAssets + "/settings.json");
+    eng::Settings::install(&settings_);
+    engine_ = std::make_unique<eng::Engine>(eng::AssetLocator(kAssets, PLINKORA_GENERATED),
+                                            eng::BuildSettings::load(kAssets + "/build_settings.json"),
+                                            eng::Services::doubles(seededStore(seeded)));
+    eng::Audio::reset();
+    eng::Audio::setAssets(&engine_->assets());
+}
+
+Harness::~Harness() {
+    engine_.reset();
+    eng::Audio::reset();
+    eng::Audio::setAssets(nullptr);
+    eng::Settings::install(nullptr);
+    eng::Input::reset();
+}
+
+void Harness::load(const std::string& scene) { engine_->start(scene); }
+
+void Harness::step(int frames) {
+    if (!engine_->hasScene()) throw std::logic_error("Harness::step before load");
+    for (int i = 0; i < frames; ++i) engine_->frame(kFrame);
+}
+
+bool Harness::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        step();
+        if (done()) return true;
+    }
+    return false;
+}
+
+void Harness::runSeconds(float seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
+
+eng::Vec2 Harness::toScreen(eng::Vec2 world) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) throw std::logic_error("no main camera to aim a world point through");
+    eng::Vec3 s = camera->worldToScreenPoint({world.x, world.y, 0.f});
+    return {s.x, s.y};
+}
+
+void Harness::press(eng::Vec2 world) { pressScreen(toScreen(world)); }
+void Harness::move(eng::Vec2 world) { moveScreen(toScreen(world)); }
+void Harness::release(eng::Vec2 world) { releaseScreen(toScreen(world)); }
+void Harness::pressScreen(eng::Vec2 pixels) { eng::Input::pressed(pixels); }
+void Harness::moveScreen(eng::Vec2 pixels) { eng::Input::moved(pixels); }
+void Harness::releaseScreen(eng::Vec2 pixels) { eng::Input::released(pixels); }
+
+void Harness::tap(eng::Vec2 world) { tapScreen(toScreen(world)); }
+
+void Harness::tapScreen(eng::Vec2 pixels) {
+    pressScreen(pixels);
+    step();
+    releaseScreen(pixels);
+    step();
+}
+
+void Harness::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
+    press(from);
+    step();
+    for (int k = 1; k <= frames; ++k) {
+        move(eng::Vec2::lerp(from, to, static_cast<float>(k) / static_cast<float>(frames)));
+        step();
+    }
+    release(to);
+    step();
+}
+
+bool Harness::click(const std::string& path) {
+    auto rect = eng::ScreenRects::ofPath(path);
+    if (!rect) return false;
+    tapScreen(rect->center());
+    return true;
+}
+
+eng::GameObject* Harness::find(const std::string& path) const { return engine_->activeScene().findByPath(path); }
+
+std::string Harness::label(const std::string& path) const {
+    const eng::GameObject* object = find(path);
+    if (!object) return "";
+    nlohmann::json entry = eng::StateDump::object(*object);
+    return entry.contains("text") && entry["text"].is_string() ? entry["text"].get<std::string>() : "";
+}
+
+bool Harness::logContains(const std::string& text) const { return eng::Log::contains(text); }
+
+bool Harness::screenshot(const std::string& path) {
+    eng::SoftwareTarget target(eng::Screen::width(), eng::Screen::height());
+    return eng::saveSceneShot(engine_->activeScene(), engine_->assets(), target.renderer(), path);
+}
+
+nlohmann::json Harness::dump() const {
+    return eng::StateDump::capture(*engine_, flags ? flags() : nlohmann::json::object());
+}

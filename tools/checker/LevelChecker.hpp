@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/AssetLocator.hpp"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Loads every scene and every prefab of an assets folder the way the game would, without
+// waking anything, and lists every problem of every file.
+class LevelChecker {
+public:
+    struct Report {
+        std::vector<std::string> problems; // "file: json.path: expected ..."
+        std::vector<std::string> notes;    // worth knowing, not wrong
+        int scenes = 0;
+        int prefabs = 0;
+    };
+
+    explicit LevelChecker(AssetLocator assets) : assets_(std::move(assets)) {}
+    Report run() const;
+
+private:
+    void checkBuildSettings(Report& report) const;
+    void checkScenes(Report& report) const;
+    void checkPrefabs(Report& report) const;
+
+    AssetLocator assets_;
+};
+
+} // namespace eng

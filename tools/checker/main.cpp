@@ -1,0 +1,43 @@
+// plinkora-check: lists every problem of every scene and prefab in an assets folder.
+#include "LevelChecker.hpp"
+
+#include "engine/app/AssetFolders.hpp"
+#include "engine/app/EngineComponents.hpp"
+#include "engine/core/Log.hpp"
+#include "game/GameRegistration.hpp"
+
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string assetsDir;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--assets" && i + 1 < argc) {
+            assetsDir = argv[++i];
+        } else {
+            std::cerr << "usage: plinkora-check [--assets DIR]\n";
+            return 2;
+        }
+    }
+    eng::AssetFolders folders = eng::AssetFolders::find(assetsDir);
+    if (folders.assets.empty()) {
+        std::cerr << "plinkora-check: no assets folder beside the program; name one with --assets DIR\n";
+        return 2;
+    }
+    eng::Log::setQuiet(true);
+    eng::registerEngineComponents();
+    game::registerGameComponents();
+
+    eng::LevelChecker checker(eng::AssetLocator(folders.assets, folders.generated));
+    eng::LevelChecker::Report report = checker.run();
+    for (const std::string& problem : report.problems) std::cout << problem << '\n';
+    for (const std::string& note : report.notes) std::cout << "note: " << note << '\n';
+    if (!report.problems.empty()) {
+        std::cout << report.problems.size() << " problem(s) in " << folders.assets << '\n';
+        return 1;
+    }
+    std::cout << "all " << report.scenes << " scenes and " << report.prefabs << " prefabs of " << folders.assets
+              << " load cleanly\n";
+    return 0;
+}
