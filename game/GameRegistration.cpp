@@ -42,4 +42,8 @@ void registerGameComponents() {
     r.add<projectilebodychangeScript>("projectilebodychangeScript");
 }
 
+nlohmann::json gameFlags() {
+    return {{"GameIsOver", GameMaster::GameIsOver}, {"GameIsPaused", PauseMenu::GameIsPaused}};
+}
+
 } // namespace game

@@ -1,5 +1,7 @@
 #include "engine/app/Engine.hpp"
 
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
@@ -32,6 +34,9 @@ Engine::Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Service
     : assets_(std::move(assets)), build_(std::move(build)), prefabs_(assets_), services_(std::move(services)) {
     Services::install(services_.get());
     SceneManager::setHost(this);
+    // Clips, mixers and animation controllers are resources found by name.
+    Audio::setAssets(&assets_);
+    AnimatorController::setAssets(&assets_);
 }
 
 Engine::~Engine() {
@@ -39,6 +44,8 @@ Engine::~Engine() {
     scene_.reset();
     if (SceneManager::host() == this) SceneManager::setHost(nullptr);
     Services::install(nullptr);
+    Audio::setAssets(nullptr);
+    AnimatorController::setAssets(nullptr);
 }
 
 void Engine::start(const std::string& sceneNameOrIndex) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/Tintable.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/WorldDrawable.hpp"
@@ -9,7 +10,7 @@ namespace eng {
 
 // A sprite drawn centred on the object, turned by its world angle. Its size is `size`
 // world units times the object's scale; a negative scale mirrors it.
-class SpriteRenderer : public WorldDrawable {
+class SpriteRenderer : public WorldDrawable, public Tintable {
 public:
     SpriteName sprite;
     Color color = Color::white();
@@ -25,6 +26,10 @@ public:
             .field("flipY", &SpriteRenderer::flipY)
             .field("sortingOrder", &SpriteRenderer::sortingOrder);
     }
+
+    // Animations tint a sprite through its colour.
+    Color tint() const override { return color; }
+    void setTint(Color c) override { color = c; }
 
     // The size in world units as drawn (signed: negative when mirrored by the scale).
     Vec2 drawnSize() const;

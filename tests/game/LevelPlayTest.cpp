@@ -1,0 +1,186 @@
+// Playing the first levels through: winning on the clock, losing on contact, moves,
+// stars and what the store keeps.
+#include "support/Harness.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/play/GameMaster.hpp"
+#include "game/play/PauseMenu.hpp"
+
+#include <gtest/gtest.h>
+
+using game::GameMaster;
+
+namespace {
+const eng::Vec2 kLeftGoo{-4.5f, -1.2f};
+const eng::Vec2 kRightGoo{4.5f, -1.2f};
+
+class LevelPlay : public ::testing::Test {
+protected:
+    void start(const std::vector<eng::StoreEntry>& seeded = {}, const std::string& level = "Level1") {
+        game::PauseMenu::GameIsPaused = false;
+        h.reset(); // one game at a time
+        h = std::make_unique<Harness>(seeded);
+        h->load(level);
+        h->step();
+    }
+    GameMaster& gm() { return *h->find("Canvas")->getComponent<GameMaster>(); }
+    bool winPanelShown() { return h->find("Canvas/GameWinPanel")->activeSelf(); }
+    bool gameOverShown() { return h->find("Canvas/GameOverPanel")->activeSelf(); }
+    int storeInt(const std::string& key) { return h->store().getInt(key, -1); }
+
+    std::unique_ptr<Harness> h;
+};
+} // namespace
+
+TEST_F(LevelPlay, DoingNothingOnTheWarmUpWinsWithThreeStarsWhenTheClockRunsOut) {
+    start();
+    EXPECT_EQ(h->label("Canvas/LevelIndex"), "Level: 1");
+    ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 20));
+    EXPECT_TRUE(GameMaster::GameIsOver);
+    EXPECT_EQ(storeInt("isFinished2"), 1);
+    EXPECT_EQ(storeInt("startsCount2"), 3);
+    EXPECT_EQ(storeInt("totalstarscount"), 3);
+    EXPECT_EQ(storeInt("challenge2status"), 1) << "a win without a move";
+    EXPECT_EQ(storeInt("newChallenge"), 1);
+    EXPECT_EQ(storeInt("amountOfGamesWonCounter"), 1);
+    EXPECT_EQ(storeInt("AmountOfThreeStarsWinCounter"), 1);
+    EXPECT_EQ(h->find("Canvas/GameWinPanel/Card/Stars")->getComponent<eng::Image>()->sprite.name, "win_stars_3");
+    EXPECT_EQ(h->label("Canvas/GameWinPanel/Card/MovesValue"), "0");
+    h->runSeconds(2.f);
+    EXPECT_EQ(storeInt("amountOfGamesWonCounter"), 1) << "the clock wins once";
+}
+
+TEST_F(LevelPlay, AWorseReplayKeepsTheBestStarsButStillCountsAndBreaksTheThreeStarRun) {
+    start({{"isFinished2", 1}, {"startsCount2", 3}, {"AmountOfThreeStarsWinCounter", 4}});
+    for (int i = 0; i < 6; ++i) h->tap(kLeftGoo); // six grabs, one star on this level
+    EXPECT_EQ(gm().movesCounter, 6);
+    EXPECT_EQ(h->label("Canvas/MovesCounter"), "Moves: 6");
+    ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 20));
+    EXPECT_EQ(storeInt("startsCount2"), 3);
+    EXPECT_EQ(storeInt("amountOfGamesWonCounter"), 1);
+    EXPECT_EQ(storeInt("AmountOfThreeStarsWinCounter"), 0);
+    EXPECT_EQ(h->find("Canvas/GameWinPanel/Card/Stars")->getComponent<eng::Image>()->sprite.name, "win_stars_1");
+}
+
+TEST_F(LevelPlay, TwoGooTouchingBothDieAndTheLevelIsLostTwice) {
+    start({{"AmountOfThreeStarsWinCounter", 5}});
+    h->drag(kLeftGoo, kRightGoo, 30);
+    h->step(2);
+    EXPECT_TRUE(gameOverShown());
+    EXPECT_TRUE(gm().asLost);
+    EXPECT_TRUE(GameMaster::GameIsOver);
+    EXPECT_EQ(storeInt("AmountOfThreeStarsWinCounter"), 0);
+    // Each death runs the loss: two loss sounds on the controller beside its click.
+    int lossSounds = 0;
+    for (auto* source : h->find("Canvas")->getComponents<eng::AudioSource>()) lossSounds += source->clip.name == "lose2";
+    EXPECT_EQ(lossSounds, 2);
+    for (const char* goo : {"GooLeft", "GooRight"})
+        EXPECT_FALSE(h->find(goo)->getComponent<eng::SpriteRenderer>()->enabled()) << goo << " is hidden";
+    h->runSeconds(20.f);
+    EXPECT_FALSE(winPanelShown()) << "a lost level never wins on the clock";
+    EXPECT_EQ(storeInt("isFinished2"), -1);
+}
+
+TEST_F(LevelPlay, TheClockTicksOnEachOfTheLastSixWholeSeconds) {
+    start();
+    auto* clock = h->find("Canvas/ClockBadge/Clock")->getComponent<eng::Animator>();
+    std::vector<std::string> tickedAt;
+    std::string before = clock->currentStateName();
+    h->runUntil(
+        [&] {
+            std::string now = clock->currentStateName();
+            if (now == "tick" && before != "tick") tickedAt.push_back(h->label("Canvas/ClockBadge/Clock"));
+            before = now;
+            return winPanelShown();
+        },
+        60 * 20);
+    EXPECT_EQ(tickedAt, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+}
+
+TEST_F(LevelPlay, AMovingFingerThatSlidesOntoAGooGrabsItAndCountsOneMove) {
+    start();
+    h->press(kLeftGoo + eng::Vec2{-2.5f, 0.f});
+    h->step();
+    EXPECT_EQ(gm().movesCounter, 0);
+    for (int i = 1; i <= 10; ++i) {
+        h->move(kLeftGoo + eng::Vec2{-2.5f + 0.25f * i, 0.f});
+        h->step();
+    }
+    EXPECT_EQ(gm().movesCounter, 1);
+    h->move(kLeftGoo + eng::Vec2{0.f, 1.5f});
+    h->step();
+    EXPECT_NEAR(h->find("GooLeft")->transform().position().y, kLeftGoo.y + 1.5f, 1e-3) << "it follows the finger";
+    h->release(kLeftGoo + eng::Vec2{0.f, 1.5f});
+    h->step();
+    h->tap(kLeftGoo + eng::Vec2{0.f, 1.5f});
+    EXPECT_EQ(gm().movesCounter, 2) << "lifting and touching again is a new move";
+    EXPECT_FALSE(h->engine().services().vibration->vibrations().empty()) << "vibration is on by default";
+}
+
+TEST_F(LevelPlay, ATouchWhileTimeStandsStillNeitherGrabsNorMoves) {
+    start();
+    eng::Time::setTimeScale(0.f);
+    h->drag(kLeftGoo, kLeftGoo + eng::Vec2{0.f, 2.f}, 10);
+    EXPECT_EQ(gm().movesCounter, 0);
+    EXPECT_NEAR(h->find("GooLeft")->transform().position().y, kLeftGoo.y, 1e-4);
+}
+
+TEST_F(LevelPlay, AFallingHazardKillsTheGooUnderItUnlessItIsDraggedAway) {
+    start({}, "Level2");
+    ASSERT_TRUE(h->runUntil([&] { return gameOverShown(); }, 60 * 10)) << "doing nothing loses Level2";
+
+    start({}, "Level2");
+    h->drag({0.f, -2.2f}, {-2.8f, -2.4f}, 20);
+    ASSERT_TRUE(h->runUntil([&] { return winPanelShown() || gameOverShown(); }, 60 * 25));
+    EXPECT_TRUE(winPanelShown()) << "one move clears the column";
+    EXPECT_EQ(storeInt("startsCount3"), 3);
+}
+
+TEST_F(LevelPlay, WinChallengesByMovesTimeLevelAndCounters) {
+    start();
+    struct Case {
+        const char* scene;
+        int moves;
+        float timeLeft;
+        int gamesWon;    // including this win
+        int threeStarRun; // before this win
+        std::vector<int> achieved;
+    };
+    const Case cases[] = {
+        {"Level1", 0, 0.f, 1, 0, {2}},
+        {"Level1", 79, 0.f, 1, 0, {3, 6}},
+        {"Level1", 86, 0.f, 1, 0, {3, 4}},
+        {"Level1", 101, 0.f, 1, 0, {3, 4, 5}},
+        {"Level30", 5, 12.f, 1, 0, {7}},
+        {"Level30", 5, 16.f, 1, 0, {7, 8}},
+        {"Level60", 5, 41.f, 1, 0, {9}},
+        {"Level60", 5, 46.f, 1, 0, {9, 10}},
+        {"Level1", 5, 50.f, 201, 0, {18}},
+        {"Level1", 5, 0.f, 501, 0, {18, 19, 20}},
+        {"Level1", 5, 0.f, 1, 20, {21}},
+        {"Level1", 5, 0.f, 1, 21, {}},
+        {"Level1", 5, 0.f, 1, 30, {22}},
+        {"Level1", 5, 0.f, 1, 50, {23}},
+    };
+    for (const Case& c : cases) {
+        for (int id = 0; id < 24; ++id) h->store().setInt("challenge" + std::to_string(id) + "status", 0);
+        h->store().setInt("amountOfGamesWonCounter", c.gamesWon);
+        h->store().setInt("AmountOfThreeStarsWinCounter", c.threeStarRun);
+        eng::Scene named(c.scene, 2);
+        GameMaster& master = gm();
+        master.scene = &named;
+        master.movesCounter = c.moves;
+        master.timer = c.timeLeft;
+        master.checkIfAnyWinChallengesCompleted();
+        std::vector<int> achieved;
+        for (int id = 0; id < 24; ++id)
+            if (h->store().getInt("challenge" + std::to_string(id) + "status") == 1) achieved.push_back(id);
+        EXPECT_EQ(achieved, c.achieved) << c.scene << " moves " << c.moves << " time " << c.timeLeft << " won "
+                                        << c.gamesWon << " run " << c.threeStarRun;
+    }
+}
