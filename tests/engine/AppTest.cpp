@@ -151,7 +151,7 @@ TEST(TestHarness, ATouchOnTheDraggableMovesItAndAClickTapsTheElementCentre) {
     EXPECT_NEAR(end.x, start.x - 3.f, 1e-3f);
     EXPECT_NEAR(end.y, start.y + 1.f, 1e-3f);
 
-    h.drag({-8.f, 4.5f}, {0.f, 0.f}, 5);
+    h.dragScreen({10.f, 700.f}, {640.f, 360.f}, 5);
     EXPECT_EQ(h.find("DragTarget")->transform().position(), end) << "a drag that starts elsewhere moves nothing";
 
     EXPECT_FALSE(h.click("NoSuchThing"));

@@ -112,14 +112,20 @@ void Harness::tapScreen(eng::Vec2 pixels) {
     step();
 }
 
-void Harness::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
-    press(from);
+void Harness::drag(eng::Vec2 from, eng::Vec2 to, int frames) { drag(from, to, frames, toScreen); }
+
+void Harness::dragScreen(eng::Vec2 from, eng::Vec2 to, int frames) {
+    drag(from, to, frames, [](eng::Vec2 pixels) { return pixels; });
+}
+
+void Harness::drag(eng::Vec2 from, eng::Vec2 to, int frames, eng::Vec2 (*toPixels)(eng::Vec2)) {
+    pressScreen(toPixels(from));
     step();
     for (int k = 1; k <= frames; ++k) {
-        move(eng::Vec2::lerp(from, to, static_cast<float>(k) / static_cast<float>(frames)));
+        moveScreen(toPixels(eng::Vec2::lerp(from, to, static_cast<float>(k) / static_cast<float>(frames))));
         step();
     }
-    release(to);
+    releaseScreen(toPixels(to));
     step();
 }
 

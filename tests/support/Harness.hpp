@@ -44,6 +44,7 @@ public:
     void moveScreen(eng::Vec2 pixels);
     void releaseScreen(eng::Vec2 pixels);
     void tapScreen(eng::Vec2 pixels);
+    void dragScreen(eng::Vec2 from, eng::Vec2 to, int frames);
     // A real tap at the centre of the element as drawn now; false when it is nowhere on screen.
     bool click(const std::string& path);
     // The screen point of a world point through the main camera.
@@ -66,6 +67,9 @@ public:
     std::function<nlohmann::json()> flags;
 
 private:
+    // A drag whose points become pixels through `toPixels` as each is fed.
+    void drag(eng::Vec2 from, eng::Vec2 to, int frames, eng::Vec2 (*toPixels)(eng::Vec2));
+
     eng::Settings settings_;
     std::unique_ptr<eng::Engine> engine_;
 };
