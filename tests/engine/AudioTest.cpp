@@ -33,10 +33,11 @@ protected:
         eng::Log::clear();
         eng::Log::setQuiet(true);
         eng::Audio::reset();
-        eng::Audio::setAssets(&media);
         engine = std::make_unique<eng::Engine>(eng::AssetLocator(fixtures(), PLINKORA_GENERATED),
                                                eng::BuildSettings({"audio_sources"}),
                                                eng::Services::doubles(std::make_unique<eng::MemoryStore>()));
+        eng::Audio::setAssets(&media); // the game's own clips and mixer, not the fixtures'
+
         engine->start("audio_sources");
         music = engine->activeScene().find("Music")->getComponent<eng::AudioSource>();
         click = engine->activeScene().find("Click")->getComponent<eng::AudioSource>();
