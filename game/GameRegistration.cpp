@@ -1,11 +1,14 @@
 #include "game/GameRegistration.hpp"
 
 #include "engine/scene_io/ComponentRegistry.hpp"
+#include "game/achievements/AchievementComponents.hpp"
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/ProjectileMovment.hpp"
 #include "game/controls/Shooting.hpp"
 #include "game/controls/projectilebodychangeScript.hpp"
+#include "game/levelselect/LevelSelectComponents.hpp"
+#include "game/menus/MenuComponents.hpp"
 #include "game/play/FinishLevel.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/GameOverScript.hpp"
@@ -40,10 +43,18 @@ void registerGameComponents() {
     r.add<ProjectileMovment>("ProjectileMovment");
     r.add<Shooting>("Shooting");
     r.add<projectilebodychangeScript>("projectilebodychangeScript");
+    registerLevelSelectComponents();
+    registerMenuComponents();
+    registerAchievementComponents();
 }
 
 nlohmann::json gameFlags() {
     return {{"GameIsOver", GameMaster::GameIsOver}, {"GameIsPaused", PauseMenu::GameIsPaused}};
+}
+
+void resetGameFlags() {
+    GameMaster::GameIsOver = false;
+    PauseMenu::GameIsPaused = false;
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/VisibilitySystem.hpp"
 #include "engine/scene_io/LoadContext.hpp"
 #include "engine/scene_io/LoadError.hpp"
 #include "engine/scene_io/ObjectReader.hpp"
@@ -70,6 +71,7 @@ void Engine::becomeActive(std::unique_ptr<Scene> scene) {
     scene_.reset();
     scene_ = std::move(scene);
     accumulator_ = 0.f;
+    scene_->system<VisibilitySystem>(); // objects hear when they leave the camera's view
     scene_->releaseActivation(); // Awake and OnEnable of the new scene, now that it is the active one
 }
 

@@ -22,7 +22,6 @@ const eng::Vec2 kRightGoo{4.5f, -1.2f};
 class LevelPlay : public ::testing::Test {
 protected:
     void start(const std::vector<eng::StoreEntry>& seeded = {}, const std::string& level = "Level1") {
-        game::PauseMenu::GameIsPaused = false;
         h.reset(); // one game at a time
         h = std::make_unique<Harness>(seeded);
         h->load(level);

@@ -54,6 +54,7 @@ Harness::Harness(const std::vector<eng::StoreEntry>& seeded) : flags(game::gameF
     eng::Input::reset();
     eng::TextInput::reset();
     eng::Random::seed(1);
+    game::resetGameFlags();
     eng::Screen::setSize(1280, 720);
     settings_ = eng::Settings::load(kAssets + "/settings.json");
     eng::Settings::install(&settings_);
