@@ -1,0 +1,163 @@
+// The end-of-level panels, the pause menu and the credits, played through their buttons.
+#include "support/Harness.hpp"
+
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/play/GameMaster.hpp"
+#include "game/play/PauseMenu.hpp"
+
+#include <gtest/gtest.h>
+
+using game::GameMaster;
+using game::PauseMenu;
+
+namespace {
+class LevelPanels : public ::testing::Test {
+protected:
+    void start(const std::string& level, const std::vector<eng::StoreEntry>& seeded = {}) {
+        h.reset(); // one game at a time
+        h = std::make_unique<Harness>(seeded);
+        h->load(level);
+        h->step();
+    }
+    GameMaster& gm() { return *h->find("Canvas")->getComponent<GameMaster>(); }
+    bool shown(const std::string& path) { return h->find(path) && h->find(path)->activeInHierarchy(); }
+    // Waits for a panel to open and finish sliding in, so that its buttons are in place.
+    void waitForPanel(const std::string& path, int maxFrames = 60 * 20) {
+        ASSERT_TRUE(h->runUntil([&] { return shown(path); }, maxFrames)) << path << " never opened";
+        h->runSeconds(0.6f);
+    }
+    void clickOrFail(const std::string& path) { ASSERT_TRUE(h->click(path)) << path << " is not on screen"; }
+
+    std::unique_ptr<Harness> h;
+};
+} // namespace
+
+TEST_F(LevelPanels, NextLevelLoadsTheFollowingBuildIndexOneAndAHalfSecondsLater) {
+    start("Level1");
+    waitForPanel("Canvas/GameWinPanel");
+    clickOrFail("Canvas/GameWinPanel/Card/NextButton");
+    h->runSeconds(1.4f);
+    EXPECT_EQ(h->scene().name(), "Level1");
+    h->runSeconds(0.2f);
+    EXPECT_EQ(h->scene().name(), "Level2");
+    EXPECT_EQ(h->scene().buildIndex(), 3);
+}
+
+TEST_F(LevelPanels, TheLastLevelOfAPageLeadsOnOnlyWithTheNextPagesStars) {
+    // 26 stars on levels 1 to 14; winning level 15 with three makes 29 level stars.
+    std::vector<eng::StoreEntry> seeded;
+    for (int n = 2; n <= 15; ++n) seeded.push_back({"startsCount" + std::to_string(n), n <= 3 ? 1 : 2});
+    for (int challengeStars : {0, 1}) {
+        auto withChallenges = seeded;
+        withChallenges.push_back({"starsFromChallenges", challengeStars});
+        start("Level15", withChallenges);
+        gm().Win();
+        waitForPanel("Canvas/GameWinPanel");
+        ASSERT_EQ(h->store().getInt("totalstarscount"), 29);
+        clickOrFail("Canvas/GameWinPanel/Card/NextButton");
+        h->runSeconds(1.7f);
+        if (challengeStars == 0) {
+            EXPECT_TRUE(h->scene().name() == "LevelSelector" || h->logContains("scene LevelSelector"))
+                << "29 stars send the player back to the map";
+            EXPECT_FALSE(h->logContains("Level16"));
+        } else {
+            EXPECT_TRUE(h->scene().name() == "Level16" || h->logContains("scene Level16"))
+                << "30 stars open the next page's first level";
+        }
+        EXPECT_TRUE(h->logContains("LEVEL INDEX16"));
+    }
+}
+
+TEST_F(LevelPanels, TryAgainOnTheGameOverPanelReloadsTheLevelHalfASecondLater) {
+    start("Level2");
+    waitForPanel("Canvas/GameOverPanel", 60 * 10);
+    eng::Handle<GameMaster> lost(&gm());
+    clickOrFail("Canvas/GameOverPanel/Card/TryAgainButton");
+    h->runSeconds(0.45f);
+    EXPECT_TRUE(lost) << "still the lost level";
+    h->runSeconds(0.1f);
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(h->scene().name(), "Level2");
+    EXPECT_FALSE(gm().asLost);
+    EXPECT_FALSE(GameMaster::GameIsOver);
+}
+
+TEST_F(LevelPanels, PausingStopsTimeAfterTheSlideAndResumingRestartsItAtOnce) {
+    start("Level1");
+    clickOrFail("Canvas/PauseButton");
+    EXPECT_TRUE(PauseMenu::GameIsPaused);
+    EXPECT_TRUE(shown("Canvas/PauseMenu"));
+    h->runSeconds(0.25f);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f) << "the menu slides in on running time";
+    h->runSeconds(0.1f);
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    const float clockBefore = gm().timer;
+    h->runSeconds(1.f);
+    EXPECT_EQ(gm().timer, clockBefore) << "the clock stands still while paused";
+
+    h->runSeconds(0.3f); // the card has finished sliding in
+    clickOrFail("Canvas/PauseMenu/Card/ResumeButton");
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    h->runSeconds(0.25f);
+    EXPECT_TRUE(shown("Canvas/PauseMenu")) << "the menu slides out first";
+    h->runSeconds(0.1f);
+    EXPECT_FALSE(shown("Canvas/PauseMenu"));
+    EXPECT_LT(gm().timer, clockBefore);
+}
+
+TEST_F(LevelPanels, AFinishedLevelCannotBePaused) {
+    start("Level2");
+    waitForPanel("Canvas/GameOverPanel", 60 * 10);
+    EXPECT_FALSE(shown("Canvas/PauseButton")) << "the pause button goes with the level";
+    auto* menu = h->find("Canvas/PauseMenu")->getComponent<PauseMenu>();
+    menu->Pause();
+    h->runSeconds(0.5f);
+    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+}
+
+TEST_F(LevelPanels, MutedMusicShowsOnTheToggleWithoutSavingAndTheFirstTapUnmutes) {
+    start("Level1");
+    eng::Audio::mixer("MainMixer")->setFloat("music", -80.f);
+    clickOrFail("Canvas/PauseButton");
+    h->runSeconds(0.6f);
+    auto* music = h->find("Canvas/PauseMenu/Card/MusicToggle")->getComponent<eng::Toggle>();
+    auto* sound = h->find("Canvas/PauseMenu/Card/SoundToggle")->getComponent<eng::Toggle>();
+    EXPECT_TRUE(music->isOn()) << "muted music shows as on";
+    EXPECT_FALSE(sound->isOn());
+    EXPECT_FALSE(h->store().hasKey("music")) << "mirroring the mixer saves nothing";
+
+    clickOrFail("Canvas/PauseMenu/Card/MusicToggle");
+    EXPECT_FALSE(music->isOn());
+    float level = -1.f;
+    ASSERT_TRUE(eng::Audio::mixer("MainMixer")->getFloat("music", level));
+    EXPECT_EQ(level, 0.f);
+    EXPECT_TRUE(h->store().hasKey("music"));
+    EXPECT_EQ(h->store().getFloat("music", -1.f), 0.f);
+
+    clickOrFail("Canvas/PauseMenu/Card/SoundToggle");
+    EXPECT_EQ(h->store().getFloat("sound", 1.f), -80.f);
+}
+
+TEST_F(LevelPanels, TheEarlyLevelsCounterIgnoresLevelsThirtyOneToSixty) {
+    std::vector<eng::StoreEntry> seeded;
+    for (int n = 2; n <= 61; ++n) seeded.push_back({"startsCount" + std::to_string(n), 1});
+    start("EndGameCreditsScene", seeded);
+    EXPECT_EQ(h->label("Canvas/EarlyStars"), "Stars: 30");
+}
+
+TEST_F(LevelPanels, TheLastLevelsPanelLeadsToTheCreditsAndTheCreditsBackToTheMenu) {
+    start("Level1");
+    gm().Win();
+    gm().closeLevelCompleteAndLoadDevNote();
+    h->runSeconds(1.6f);
+    EXPECT_EQ(h->scene().name(), "EndGameCreditsScene");
+    clickOrFail("Canvas/MainMenuButton");
+    h->runSeconds(0.6f);
+    EXPECT_TRUE(h->scene().name() == "MainMenu" || h->logContains("scene MainMenu"));
+}
