@@ -1,4 +1,5 @@
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/RoundCore.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -212,10 +213,14 @@ bool Collider2D::separateFrom(const Collider2D& other) const {
 }
 
 bool Collider2D::overlaps(const ColliderShape& piece) const {
-    for (const ColliderShape& s : shapes_)
-        if (b2TestOverlap(s.box, piece.box) &&
-            b2TestOverlap(s.shape.get(), 0, piece.shape.get(), 0, xf_, piece.owner->xf_))
+    for (const ColliderShape& s : shapes_) {
+        if (!b2TestOverlap(s.box, piece.box)) continue;
+        auto mine = RoundCore::of(*s.shape, xf_);
+        auto theirs = mine ? RoundCore::of(*piece.shape, piece.owner->xf_) : std::nullopt;
+        if (mine && theirs ? mine->overlaps(*theirs)
+                           : b2TestOverlap(s.shape.get(), 0, piece.shape.get(), 0, xf_, piece.owner->xf_))
             return true;
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
+#include <box2d/b2_circle_shape.h>
+
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -188,6 +190,15 @@ void PhysicsWorld::deliver() {
     delivering_ = false;
 }
 
+bool PhysicsWorld::containsPoint(const ColliderShape& piece, b2Vec2 p) {
+    // A point is a circle of no size; this also honours the rounded edge of a capsule's
+    // piece, which the shapes' own point tests ignore.
+    b2CircleShape dot;
+    dot.m_radius = 0.f;
+    b2Transform at(p, b2Rot(0.f));
+    return b2TestOverlap(piece.shape.get(), 0, &dot, 0, piece.owner->xf_, at);
+}
+
 Collider2D* PhysicsWorld::overlapPoint(Vec2 point) {
     syncTransforms();
     hits_.clear();
@@ -197,8 +208,7 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point) {
     at.upperBound = p;
     TreeQuery query{[&](int32 proxy) {
         const auto& piece = *static_cast<const ColliderShape*>(tree_.GetUserData(proxy));
-        if (std::find(hits_.begin(), hits_.end(), piece.owner) == hits_.end() &&
-            piece.shape->TestPoint(piece.owner->xf_, p))
+        if (std::find(hits_.begin(), hits_.end(), piece.owner) == hits_.end() && containsPoint(piece, p))
             hits_.push_back(piece.owner);
         return true;
     }};

@@ -12,6 +12,7 @@
 namespace eng {
 
 class Collider2D;
+struct ColliderShape;
 class Rigidbody2D;
 class Scene;
 
@@ -35,6 +36,7 @@ public:
     void syncTransforms();
 
 private:
+    static bool containsPoint(const ColliderShape& piece, b2Vec2 p);
     friend class Collider2D;
     friend class Rigidbody2D;
 

@@ -72,12 +72,19 @@ void ShapeBuilder::capsule(Vec2 size, bool vertical) {
     float half = std::max(0.f, along * 0.5f - radius); // half the straight part
     Vec2 axis = vertical ? Vec2{0.f, 1.f} : Vec2{1.f, 0.f};
     Vec2 side = vertical ? Vec2{1.f, 0.f} : Vec2{0.f, 1.f};
-    addCircle(mapScaled(axis * half), radius);
-    if (half < b2_linearSlop) return; // short enough to be one circle
-    addCircle(mapScaled(axis * -half), radius);
-    b2Vec2 corners[4] = {mapScaled(axis * -half - side * radius), mapScaled(axis * -half + side * radius),
-                         mapScaled(axis * half + side * radius), mapScaled(axis * half - side * radius)};
-    addConvex(corners, 4, false);
+    if (half < b2_linearSlop) { // short enough to be one circle
+        addCircle(mapScaled({}), radius);
+        return;
+    }
+    // One piece: a sliver along the axis, rounded by the radius. One shape instead of two
+    // circles and a box keeps the trigger tests of many goo pieces cheap.
+    const float sliver = b2_linearSlop;
+    b2Vec2 corners[4] = {mapScaled(axis * -half - side * sliver), mapScaled(axis * -half + side * sliver),
+                         mapScaled(axis * half + side * sliver), mapScaled(axis * half - side * sliver)};
+    auto p = std::make_unique<b2PolygonShape>();
+    p->Set(corners, 4);
+    p->m_radius = radius - sliver;
+    out_.push_back({nullptr, std::move(p)});
 }
 
 void ShapeBuilder::polygon(const std::vector<Vec2>& corners) {
