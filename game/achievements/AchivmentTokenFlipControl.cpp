@@ -1,0 +1,23 @@
+#include "game/achievements/AchivmentTokenFlipControl.hpp"
+
+#include "engine/anim/Animator.hpp"
+
+namespace game {
+
+void AchivmentTokenFlipControl::Start() { animator = getComponent<eng::Animator>(); }
+
+void AchivmentTokenFlipControl::flipIt() {
+    if (!isRunining) startRoutine(flip());
+}
+
+void AchivmentTokenFlipControl::adjustmentForWindowCloseing() { isTextShowen = false; }
+
+eng::Routine AchivmentTokenFlipControl::flip() {
+    isRunining = true;
+    isTextShowen = !isTextShowen;
+    if (animator) animator->setTrigger(isTextShowen ? "FlipToText" : "FlipToImage");
+    co_await eng::seconds(kFlipSeconds);
+    isRunining = false;
+}
+
+} // namespace game

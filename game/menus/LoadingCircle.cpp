@@ -1,0 +1,14 @@
+#include "game/menus/LoadingCircle.hpp"
+
+#include "engine/core/Time.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace game {
+
+void LoadingCircle::Start() { rectComponent = getComponent<eng::RectTransform>(); }
+
+void LoadingCircle::Update() {
+    if (rectComponent) rectComponent->transform().rotate({0.f, 0.f, rotateSpeed * eng::Time::deltaTime()});
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/scene_io/TypeBuilder.hpp"
+
+namespace eng {
+class RectTransform;
+}
+
+namespace game {
+
+// A loading wheel: turns its own interface rectangle at a steady speed.
+class LoadingCircle : public eng::Component {
+public:
+    eng::Handle<eng::RectTransform> rectComponent;
+    // Degrees per second, anticlockwise.
+    float rotateSpeed = 200.f;
+
+    static void describe(eng::TypeBuilder<LoadingCircle>& t) { t.field("rotateSpeed", &LoadingCircle::rotateSpeed); }
+
+    void Start() override;
+    void Update() override;
+};
+
+} // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers the main menu, the settings panel and the small interface behaviours by the
+// names scene files use.
+void registerMenuComponents();
+
+} // namespace game

@@ -1,0 +1,97 @@
+#include "game/menus/OptionsControl.hpp"
+
+#include "engine/app/Services.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/device/QualitySettings.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/menus/Decibels.hpp"
+#include "game/play/Data.hpp"
+
+namespace game {
+namespace {
+float storedVolume(const std::string& key) { return eng::Services::theStore().getFloat(key, 0.f); }
+} // namespace
+
+void OptionsControl::describe(eng::TypeBuilder<OptionsControl>& t) {
+    t.field("audioMixer", &OptionsControl::audioMixer)
+        .field("graphicToggle", &OptionsControl::graphicToggle)
+        .field("vibrationToggle", &OptionsControl::vibrationToggle)
+        .field("musicSlider", &OptionsControl::musicSlider)
+        .field("soundSlider", &OptionsControl::soundSlider)
+        .field("isReduced", &OptionsControl::isReduced)
+        .field("isVibrationOn", &OptionsControl::isVibrationOn)
+        .field("soundVol", &OptionsControl::soundVol)
+        .field("musicVol", &OptionsControl::musicVol)
+        .operation("SetMusicVolume", &OptionsControl::SetMusicVolume)
+        .operation("SetSoundVolume", &OptionsControl::SetSoundVolume)
+        .operation("ToggleQuality", &OptionsControl::ToggleQuality)
+        .operation("ToggleVibration", &OptionsControl::ToggleVibration)
+        .operation("SaveSettings", &OptionsControl::SaveSettings)
+        .operation("closeWithoutSaving", &OptionsControl::closeWithoutSaving)
+        .operation("adjustSliders", &OptionsControl::adjustSliders);
+}
+
+bool OptionsControl::storedReducedQuality() { return Data::readBool("isReducedQuality", false); }
+
+bool OptionsControl::storedVibration() { return Data::readBool("isVibrationOn", true); }
+
+// The panel's first showing: the stored settings onto the panel, the controls and the mixer.
+// Setting a control runs its handler when its value changes.
+void OptionsControl::Start() {
+    musicVol = storedVolume("music");
+    soundVol = storedVolume("sound");
+    isReduced = storedReducedQuality();
+    isVibrationOn = storedVibration();
+    if (graphicToggle) graphicToggle->setIsOn(isReduced);
+    if (vibrationToggle) vibrationToggle->setIsOn(isVibrationOn);
+    if (musicSlider) musicSlider->setValue(musicVol);
+    if (soundSlider) soundSlider->setValue(soundVol);
+    setMixer("soundeffects", soundVol);
+    setMixer("music", musicVol);
+}
+
+void OptionsControl::setMixer(const std::string& parameter, float volume) {
+    if (eng::AudioMixer* mixer = eng::Audio::mixer(audioMixer)) mixer->setFloat(parameter, volume);
+}
+
+void OptionsControl::SetMusicVolume(float volume) {
+    musicVol = volume;
+    setMixer("music", volume);
+    eng::Log::write("Vol " + decibelsText(volume));
+}
+
+void OptionsControl::SetSoundVolume(float volume) {
+    soundVol = volume;
+    setMixer("soundeffects", volume);
+    eng::Log::write("Vol " + decibelsText(volume));
+}
+
+void OptionsControl::ToggleQuality(bool isReducedQuality) {
+    isReduced = isReducedQuality;
+    eng::QualitySettings::setLevel(isReduced ? eng::QualitySettings::kReduced : eng::QualitySettings::kFull);
+    eng::Log::write(isReduced ? "LOW" : "HIGH");
+}
+
+void OptionsControl::ToggleVibration(bool isVibrationOnFromFunc) { isVibrationOn = isVibrationOnFromFunc; }
+
+void OptionsControl::SaveSettings() { Data::SaveUserSettingsData(musicVol, soundVol, isReduced, isVibrationOn); }
+
+// Through the controls' handlers this also restores the mixer, the quality and the fields.
+void OptionsControl::closeWithoutSaving() {
+    if (musicSlider) musicSlider->setValue(storedVolume("music"));
+    if (soundSlider) soundSlider->setValue(storedVolume("sound"));
+    if (graphicToggle) graphicToggle->setIsOn(storedReducedQuality());
+    if (vibrationToggle) vibrationToggle->setIsOn(storedVibration());
+}
+
+void OptionsControl::adjustSliders() {
+    eng::AudioMixer* mixer = eng::Audio::mixer(audioMixer);
+    float level = 0.f;
+    if (mixer && musicSlider && mixer->getFloat("music", level)) musicSlider->setValue(level);
+    if (mixer && soundSlider && mixer->getFloat("soundeffects", level)) soundSlider->setValue(level);
+}
+
+} // namespace game

@@ -1,0 +1,13 @@
+#include "game/menus/setInterctebleIfPlayerFinishTutorial.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "game/play/Data.hpp"
+
+namespace game {
+
+void setInterctebleIfPlayerFinishTutorial::Start() {
+    if (Data::readBool("isDidTutorial", false)) return;
+    if (auto* button = getComponent<eng::Button>()) button->interactable = false;
+}
+
+} // namespace game
