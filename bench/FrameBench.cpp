@@ -4,6 +4,7 @@
 #include "engine/app/EngineComponents.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene_io/ComponentRegistry.hpp"
 #include "engine/scene_io/SceneLoader.hpp"
 #include "engine/store/MemoryStore.hpp"
@@ -32,6 +33,18 @@ private:
     eng::Vec2 target_;
 };
 
+// Falls through the level and starts again at the top, as hazards keep coming.
+class Faller : public eng::Component {
+public:
+    void FixedUpdate() override {
+        auto* body = gameObject().getComponent<eng::Rigidbody2D>();
+        if (body && body->position().y < -6.f) {
+            body->setPosition({body->position().x, 6.f});
+            body->setVelocity({});
+        }
+    }
+};
+
 std::string benchFolder() {
     static std::string folder = [] {
         auto dir = std::filesystem::temp_directory_path() / "plinkora-bench";
@@ -47,10 +60,11 @@ std::string benchFolder() {
         }
         for (int i = 0; i < 50; ++i) {
             objects.push_back({{"name", "Rock" + std::to_string(i)},
-                               {"position", {-8.f + 0.32f * i, 4.f}},
+                               {"position", {-8.f + 0.32f * i, 6.f - 0.24f * i}},
                                {"components",
-                                {{{"type", "Rigidbody2D"}, {"gravityScale", 0.01}},
-                                 {{"type", "CircleCollider2D"}, {"radius", 0.2}}}}});
+                                {{{"type", "Rigidbody2D"}, {"gravityScale", 0.2}},
+                                 {{"type", "CircleCollider2D"}, {"radius", 0.15}},
+                                 {{"type", "Faller"}}}}});
         }
         std::ofstream(dir / "scenes" / "bench.json") << nlohmann::json{{"objects", objects}}.dump();
         std::ofstream(dir / "build_settings.json") << R"({"scenes": ["bench"]})";
@@ -63,6 +77,7 @@ void registerOnce() {
     static bool done = [] {
         eng::registerEngineComponents();
         eng::ComponentRegistry::global().add<Wanderer>("Wanderer");
+        eng::ComponentRegistry::global().add<Faller>("Faller");
         return true;
     }();
     (void)done;

@@ -83,7 +83,12 @@ public:
     // Bookkeeping called by objects and components.
     void syncActivation(GameObject& root);
     void syncComponent(Component& component);
-    void structureChanged() { dirty_ = true; }
+    void structureChanged() {
+        dirty_ = true;
+        ++structureVersion_;
+    }
+    // Rises whenever objects or components are added, removed or moved in the tree.
+    unsigned long structureVersion() const { return structureVersion_; }
 
 private:
     template <class F>
@@ -105,6 +110,7 @@ private:
     std::vector<PendingDestroy> pending_;
     int hold_ = 0;
     mutable bool dirty_ = true;
+    unsigned long structureVersion_ = 0;
     mutable std::vector<Component*> cache_;
 };
 

@@ -65,8 +65,9 @@ Bounds2D Collider2D::bounds() {
     for (size_t i = 0; i < shapes_.size(); ++i) {
         b2AABB box = shapes_[i].box;
         // Box2D pads polygons and edges with a thin skin; the bounds are of the shape itself.
+        // A capsule's piece is rounded on purpose: its radius is part of the shape.
         const b2Shape& shape = *shapes_[i].shape;
-        if (shape.GetType() != b2Shape::e_circle) {
+        if (shape.GetType() != b2Shape::e_circle && shape.m_radius <= b2_polygonRadius * 1.5f) {
             box.lowerBound += b2Vec2(shape.m_radius, shape.m_radius);
             box.upperBound -= b2Vec2(shape.m_radius, shape.m_radius);
         }

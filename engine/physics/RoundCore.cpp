@@ -55,6 +55,11 @@ std::optional<RoundCore> RoundCore::of(const b2Shape& shape, const b2Transform& 
         a = 0.5f * (p.m_vertices[1] + p.m_vertices[2]);
         b = 0.5f * (p.m_vertices[3] + p.m_vertices[0]);
     }
+    // The sliver is as thick as it reaches past the core's ends: fold it into the radius.
+    b2Vec2 along = b - a;
+    along.Normalize();
+    a += b2_linearSlop * along;
+    b -= b2_linearSlop * along;
     return RoundCore{b2Mul(xf, a), b2Mul(xf, b), p.m_radius + b2_linearSlop};
 }
 

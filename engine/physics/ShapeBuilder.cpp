@@ -79,8 +79,9 @@ void ShapeBuilder::capsule(Vec2 size, bool vertical) {
     // One piece: a sliver along the axis, rounded by the radius. One shape instead of two
     // circles and a box keeps the trigger tests of many goo pieces cheap.
     const float sliver = b2_linearSlop;
-    b2Vec2 corners[4] = {mapScaled(axis * -half - side * sliver), mapScaled(axis * -half + side * sliver),
-                         mapScaled(axis * half + side * sliver), mapScaled(axis * half - side * sliver)};
+    const float end = half + sliver;
+    b2Vec2 corners[4] = {mapScaled(axis * -end - side * sliver), mapScaled(axis * -end + side * sliver),
+                         mapScaled(axis * end + side * sliver), mapScaled(axis * end - side * sliver)};
     auto p = std::make_unique<b2PolygonShape>();
     p->Set(corners, 4);
     p->m_radius = radius - sliver;

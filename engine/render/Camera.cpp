@@ -13,6 +13,23 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::mainOf(const Scene& scene) {
+    // Asked for many times a frame: keep the answer while the scene's tree stays the same
+    // and the camera is still live and tagged.
+    static struct {
+        const Scene* scene = nullptr;
+        unsigned long version = 0;
+        Handle<Camera> camera;
+    } kept;
+    Camera* known = kept.camera.get();
+    if (known && kept.scene == &scene && kept.version == scene.structureVersion() && known->isActiveAndEnabled() &&
+        known->gameObject().compareTag("MainCamera"))
+        return known;
+    Camera* found = findMain(scene);
+    kept = {&scene, scene.structureVersion(), found};
+    return found;
+}
+
+Camera* Camera::findMain(const Scene& scene) {
     Camera* first = nullptr;
     for (Component* c : scene.allComponents()) {
         auto* camera = dynamic_cast<Camera*>(c);

@@ -31,6 +31,8 @@ public:
     static Camera* main();
     // The same choice within one scene.
     static Camera* mainOf(const Scene& scene);
+    // The same without keeping the answer.
+    static Camera* findMain(const Scene& scene);
 
     // The screen in pixels.
     Vec2 viewportSize() const;

@@ -11,7 +11,8 @@ namespace {
 b2PolygonShape capsulePiece(float half, float radius) {
     b2PolygonShape p;
     const float sliver = b2_linearSlop;
-    b2Vec2 corners[4] = {{-sliver, -half}, {sliver, -half}, {sliver, half}, {-sliver, half}};
+    const float end = half + sliver;
+    b2Vec2 corners[4] = {{-sliver, -end}, {sliver, -end}, {sliver, end}, {-sliver, end}};
     p.Set(corners, 4);
     p.m_radius = radius - sliver;
     return p;
