@@ -15,6 +15,16 @@ Vec2 fromWindowPixels(int x, int y) {
 Vec2 fromShares(float x, float y) {
     return {x * static_cast<float>(Screen::width()), (1.f - y) * static_cast<float>(Screen::height())};
 }
+
+// SDL types no text for the keys that edit it; the input field reads them as "\b" and "\n".
+bool editingKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_BACKSPACE: TextInput::type("\b"); return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: TextInput::type("\n"); return true;
+    default: return false;
+    }
+}
 } // namespace
 
 bool SdlInput::handle(const SDL_Event& event) {
@@ -22,6 +32,7 @@ bool SdlInput::handle(const SDL_Event& event) {
         TextInput::type(event.text.text);
         return true;
     }
+    if (event.type == SDL_KEYDOWN) return editingKey(event.key.keysym.sym);
     return mouse(event) || finger(event);
 }
 

@@ -1,0 +1,27 @@
+#include "game/menus/RateUsScript.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "game/menus/RateUsSmallScript.hpp"
+#include "game/play/Data.hpp"
+
+namespace game {
+
+void RateUsScript::describe(eng::TypeBuilder<RateUsScript>& t) {
+    describePopUp(t);
+    t.operation("RateUs", &RateUsScript::RateUs);
+}
+
+void RateUsScript::Start() {
+    if (Data::readBool("IsRate", false)) {
+        gameObject().setActive(false);
+        return;
+    }
+    holdLevel();
+}
+
+void RateUsScript::RateUs() {
+    Data::saveRateUsStatus();
+    RateUsSmallScript::openStorePage();
+}
+
+} // namespace game

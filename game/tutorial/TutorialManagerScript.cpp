@@ -1,0 +1,205 @@
+#include "game/tutorial/TutorialManagerScript.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/controls/DragAndDrop.hpp"
+#include "game/play/Data.hpp"
+
+namespace game {
+namespace {
+constexpr int kLevel1 = 2;
+constexpr int kShortestName = 2;
+constexpr int kLongestName = 10;
+
+void show(const eng::Handle<eng::GameObject>& object, bool shown) {
+    if (object && object->activeSelf() != shown) object->setActive(shown);
+}
+
+// A UTF-8 text decoded into code points; a broken byte counts as one character of its own.
+std::vector<char32_t> codePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        size_t k = 1;
+        for (; k < length && i + k < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(c);
+        i += k;
+    }
+    return out;
+}
+
+// The characters a trim removes: the Unicode white space.
+bool isWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// Characters beyond the basic plane take two UTF-16 units.
+int utf16Length(const std::vector<char32_t>& text) {
+    int units = 0;
+    for (char32_t c : text) units += c > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+void stop(eng::Animator* animator) {
+    if (animator) animator->setEnabled(false);
+}
+} // namespace
+
+void TutorialManagerScript::describe(eng::TypeBuilder<TutorialManagerScript>& t) {
+    t.field("popUps", &TutorialManagerScript::popUps)
+        .field("popUpIndex", &TutorialManagerScript::popUpIndex)
+        .field("goo1", &TutorialManagerScript::goo1)
+        .field("goo2", &TutorialManagerScript::goo2)
+        .field("goo3", &TutorialManagerScript::goo3)
+        .field("marker", &TutorialManagerScript::marker)
+        .field("popup4Btn", &TutorialManagerScript::popup4Btn)
+        .field("scoreBoard", &TutorialManagerScript::scoreBoard)
+        .field("finishedPopup1", &TutorialManagerScript::finishedPopup1)
+        .field("finishedPopup2", &TutorialManagerScript::finishedPopup2)
+        .field("finishedPopup3", &TutorialManagerScript::finishedPopup3)
+        .field("finishedPopup4", &TutorialManagerScript::finishedPopup4)
+        .field("delayTimerPopUp3", &TutorialManagerScript::delayTimerPopUp3)
+        .field("delayTimerPopUp1", &TutorialManagerScript::delayTimerPopUp1)
+        .field("validName", &TutorialManagerScript::validName)
+        .operation("setFinishPopUp1", &TutorialManagerScript::setFinishPopUp1)
+        .operation("setFinishPopUp2", &TutorialManagerScript::setFinishPopUp2)
+        .operation("setFinishPopUp3", &TutorialManagerScript::setFinishPopUp3)
+        .operation("setFinishPopUp4", &TutorialManagerScript::setFinishPopUp4)
+        .operation("finishedTutorial", &TutorialManagerScript::finishedTutorial)
+        .operation("saveName", &TutorialManagerScript::saveName);
+}
+
+void TutorialManagerScript::Update() {
+    showOnlyCurrentPopUp();
+    switch (popUpIndex) {
+    case 0: nameStep(); break;
+    case 1: greetingStep(); break;
+    case 2: tapStep(); break;
+    case 3: dragStep(); break;
+    case 4: scoreBoardStep(); break;
+    case 5: freePlayStep(); break;
+    default: break;
+    }
+}
+
+void TutorialManagerScript::showOnlyCurrentPopUp() {
+    for (size_t i = 0; i < popUps.size(); ++i) show(popUps[i], static_cast<int>(i) == popUpIndex);
+}
+
+eng::GameObject* TutorialManagerScript::popUp(int index) const {
+    return index < static_cast<int>(popUps.size()) ? popUps[static_cast<size_t>(index)].get() : nullptr;
+}
+
+eng::Text* TutorialManagerScript::labelOf(int index) const {
+    eng::GameObject* shown = popUp(index);
+    eng::GameObject* label = shown ? shown->findChild("text") : nullptr;
+    return label ? label->getComponent<eng::Text>() : nullptr;
+}
+
+void TutorialManagerScript::nameStep() {
+    if (!finishedPopup1) return;
+    eng::GameObject* entry = popUp(0) ? popUp(0)->findChild("input") : nullptr;
+    const eng::InputField* field = entry ? entry->getComponent<eng::InputField>() : nullptr;
+    if (field && isNameIsValid(field->text())) {
+        saveName(field->text());
+        advance();
+        return;
+    }
+    if (eng::Text* label = labelOf(0)) label->text = kNameRejection;
+    finishedPopup1 = false;
+}
+
+void TutorialManagerScript::greetingStep() {
+    if (eng::Text* label = labelOf(1)) label->text = "Hi " + validName + ",\nnice to meet you.";
+    if (ranOut(delayTimerPopUp1)) advance();
+}
+
+void TutorialManagerScript::tapStep() {
+    show(goo1, true);
+    if (tapped()) advance();
+}
+
+void TutorialManagerScript::dragStep() {
+    if (!finishedPopup3) {
+        show(marker, true);
+        if (auto* drag = goo1 ? goo1->getComponent<DragAndDrop>() : nullptr) drag->setEnabled(true);
+        return;
+    }
+    showGoodJob();
+    if (ranOut(delayTimerPopUp3)) advance();
+}
+
+void TutorialManagerScript::showGoodJob() {
+    if (eng::Text* label = labelOf(3)) {
+        label->text = "Good Job!";
+        label->alignment = "center";
+        label->verticalAlignment = "middle";
+    }
+    show(popup4Btn, false);
+    if (eng::GameObject* exercise = popUp(3)) {
+        stop(exercise->getComponent<eng::Animator>());
+        for (const char* picture : {"goo", "hand"})
+            if (eng::GameObject* image = exercise->findChild(picture)) image->setActive(false);
+    }
+    show(goo1, false);
+    show(marker, false);
+}
+
+void TutorialManagerScript::scoreBoardStep() {
+    show(scoreBoard, true);
+    if (!tapped()) return;
+    stop(scoreBoard->getComponent<eng::Animator>());
+    if (eng::GameObject* aura = scoreBoard->findChild("Aura")) aura->setActive(false);
+    advance();
+}
+
+// Stays here until the finish control ends the tutorial.
+void TutorialManagerScript::freePlayStep() {
+    show(goo2, true);
+    show(goo3, true);
+}
+
+bool TutorialManagerScript::ranOut(float& timer) {
+    if (timer < 0.f) return true;
+    timer -= eng::Time::deltaTime();
+    return false;
+}
+
+bool TutorialManagerScript::tapped() {
+    const bool touchBegan = eng::Input::touchCount() > 0 && eng::Input::getTouch(0).phase == eng::TouchPhase::Began &&
+                            eng::Time::timeScale() == 1.f;
+    return touchBegan || eng::Input::getMouseButtonDown(0);
+}
+
+void TutorialManagerScript::setFinishPopUp1() { finishedPopup1 = true; }
+void TutorialManagerScript::setFinishPopUp2() { finishedPopup2 = true; }
+void TutorialManagerScript::setFinishPopUp3() { finishedPopup3 = true; }
+void TutorialManagerScript::setFinishPopUp4() { finishedPopup4 = true; }
+
+void TutorialManagerScript::finishedTutorial() {
+    Data::saveDidTutorial();
+    Data::saveChallengeStatus(0, 1);
+    eng::SceneManager::loadScene(kLevel1);
+}
+
+bool TutorialManagerScript::isNameIsValid(const std::string& name) {
+    const std::vector<char32_t> typed = codePoints(name);
+    bool blank = true;
+    for (char32_t c : typed) blank = blank && isWhiteSpace(c);
+    const int length = utf16Length(typed);
+    return !blank && length >= kShortestName && length <= kLongestName;
+}
+
+void TutorialManagerScript::saveName(const std::string& name) {
+    validName = name;
+    Data::saveName(name);
+}
+
+} // namespace game
