@@ -20,6 +20,7 @@
 #include "game/play/endGameScreenScript.hpp"
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
+#include "game/tutorial/TutorialComponents.hpp"
 
 namespace game {
 
@@ -46,6 +47,7 @@ void registerGameComponents() {
     registerLevelSelectComponents();
     registerMenuComponents();
     registerAchievementComponents();
+    registerTutorialComponents();
 }
 
 nlohmann::json gameFlags() {
