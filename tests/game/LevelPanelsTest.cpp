@@ -9,6 +9,10 @@
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
 
+#include "engine/app/Settings.hpp"
+
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using game::GameMaster;
@@ -160,4 +164,27 @@ TEST_F(LevelPanels, TheLastLevelsPanelLeadsToTheCreditsAndTheCreditsBackToTheMen
     clickOrFail("Canvas/MainMenuButton");
     h->runSeconds(0.6f);
     EXPECT_TRUE(h->scene().name() == "MainMenu" || h->logContains("scene MainMenu"));
+}
+
+TEST_F(LevelPanels, TheDeveloperFinishOverlayIsSilentUnlessItsSettingIsOn) {
+    const auto overrides = std::filesystem::temp_directory_path() / "plinkora-developer.json";
+    for (int setting : {0, 1}) {
+        std::ofstream(overrides) << "{\"developerFinishLevel\": " << setting << "}";
+        start("Level1");
+        eng::Settings settings = eng::Settings::load(std::string(PLINKORA_ASSETS) + "/settings.json", overrides.string());
+        eng::Settings::install(&settings);
+        h->step();
+        // The "2 Stars" button spans the screen width, its top at half the height (from the top).
+        h->tapScreen({640.f, 720.f / 2.f - 50.f});
+        h->step(2);
+        if (setting == 0) {
+            EXPECT_FALSE(h->store().hasKey("startsCount2"));
+            EXPECT_EQ(h->scene().name(), "Level1");
+        } else {
+            EXPECT_EQ(h->store().getInt("startsCount2"), 2);
+            EXPECT_EQ(h->scene().name(), "Level2");
+        }
+        eng::Settings::install(nullptr);
+    }
+    std::filesystem::remove(overrides);
 }
