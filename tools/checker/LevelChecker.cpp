@@ -1,5 +1,8 @@
 #include "LevelChecker.hpp"
 
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/audio/AudioMixer.hpp"
+
 #include "engine/core/Scene.hpp"
 #include "engine/scene_io/BuildSettings.hpp"
 #include "engine/scene_io/LoadContext.hpp"
@@ -26,6 +29,7 @@ LevelChecker::Report LevelChecker::run() const {
     checkBuildSettings(report);
     checkScenes(report);
     checkPrefabs(report);
+    checkAnimationsAndMixers(report);
     return report;
 }
 
@@ -67,6 +71,20 @@ void LevelChecker::checkPrefabs(Report& report) const {
         ObjectReader(scratch, prefabs).readPrefab(name, nullptr, ctx);
         addProblems(report, ctx.errors());
         ++report.prefabs;
+    }
+}
+
+void LevelChecker::checkAnimationsAndMixers(Report& report) const {
+    for (const std::string& name : assets_.names(AssetKind::Animation)) {
+        std::vector<std::string> errors;
+        AnimatorController::load(*assets_.find(AssetKind::Animation, name), errors);
+        addProblems(report, errors);
+        ++report.animations;
+    }
+    for (const std::string& name : assets_.names(AssetKind::Mixer)) {
+        std::vector<std::string> errors;
+        AudioMixer::load(name, *assets_.find(AssetKind::Mixer, name), errors);
+        addProblems(report, errors);
     }
 }
 

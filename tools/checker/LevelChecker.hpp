@@ -6,7 +6,7 @@
 
 namespace eng {
 
-// Loads every scene and every prefab of an assets folder the way the game would, without
+// Loads every scene, prefab, animation controller and mixer of an assets folder the way the game would, without
 // waking anything, and lists every problem of every file.
 class LevelChecker {
 public:
@@ -15,6 +15,7 @@ public:
         std::vector<std::string> notes;    // worth knowing, not wrong
         int scenes = 0;
         int prefabs = 0;
+        int animations = 0;
     };
 
     explicit LevelChecker(AssetLocator assets) : assets_(std::move(assets)) {}
@@ -24,6 +25,7 @@ private:
     void checkBuildSettings(Report& report) const;
     void checkScenes(Report& report) const;
     void checkPrefabs(Report& report) const;
+    void checkAnimationsAndMixers(Report& report) const;
 
     AssetLocator assets_;
 };

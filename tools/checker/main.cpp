@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         std::cout << report.problems.size() << " problem(s) in " << folders.assets << '\n';
         return 1;
     }
-    std::cout << "all " << report.scenes << " scenes and " << report.prefabs << " prefabs of " << folders.assets
+    std::cout << "all " << report.scenes << " scenes, " << report.prefabs << " prefabs and " << report.animations
+              << " animation controllers of " << folders.assets
               << " load cleanly\n";
     return 0;
 }
