@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/scene_io/TypeBuilder.hpp"
+
+namespace game {
+
+// Lines the pages of the map strip up side by side, one page width apart, so that each
+// page turn of the swiper lands exactly on the next page whatever the screen's shape.
+class MapPageLayout : public eng::Component {
+public:
+    static void describe(eng::TypeBuilder<MapPageLayout>&) {}
+
+    void Awake() override;
+};
+
+} // namespace game

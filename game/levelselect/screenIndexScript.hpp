@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/scene_io/AssetName.hpp"
+#include "engine/scene_io/TypeBuilder.hpp"
+
+namespace eng {
+class Image;
+}
+
+namespace game {
+
+// One page indicator of the map: lit for the current page, dim for the others.
+class screenIndexScript : public eng::Component {
+public:
+    eng::SpriteName active;
+    eng::SpriteName inactive;
+    eng::Handle<eng::Image> stateDisplay;
+
+    static void describe(eng::TypeBuilder<screenIndexScript>& t);
+
+    void Start() override;
+
+    void setStatus(bool isActive);
+};
+
+} // namespace game
