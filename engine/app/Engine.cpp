@@ -165,9 +165,14 @@ GameObject* Engine::clone(const GameObject& original, Vec3 position, Vec3 eulerA
     LoadContext ctx("copy of " + original.path(), &assets_);
     ObjectReader reader(*scene_, prefabs_);
     GameObject* built = reader.read(copy, parent, ctx);
-    // References inside the copy keep pointing where the original's did.
+    // References into the original's own tree point into the copy's; others stay put.
     Scene* scene = scene_.get();
-    ctx.setResolver([scene](const std::string& path) { return scene->findByPath(path); });
+    const std::string inside = original.path();
+    ctx.setResolver([scene, inside, built](const std::string& path) -> GameObject* {
+        if (built && path == inside) return built;
+        if (built && path.rfind(inside + "/", 0) == 0) return built->findChild(path.substr(inside.size() + 1));
+        return scene->findByPath(path);
+    });
     ctx.runDeferred();
     return placeBuilt(built, ctx.errors(), position, eulerAngles, "a copy of " + original.path());
 }

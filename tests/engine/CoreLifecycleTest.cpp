@@ -213,3 +213,24 @@ TEST(SceneLoads, RequestedLoadHappensAtTheEndOfTheFrameAndMissingScenesKeepTheOl
     EXPECT_EQ(f.scene().name(), "core_tags");
     EXPECT_TRUE(eng::Log::contains("not_there"));
 }
+
+TEST(Copies, ACopyOfALiveObjectPointsIntoItsOwnTree) {
+    CoreFixture f;
+    f.engine->start("core_order");
+    eng::GameObject& original = f.scene().createObject("Original");
+    eng::GameObject& child = f.scene().createObject("Child", &original);
+    eng::GameObject& outside = f.scene().createObject("Outside");
+    auto& inner = original.addComponent<HookRecorder>();
+    inner.other = &child;
+    auto& outer = child.addComponent<HookRecorder>();
+    outer.other = &outside;
+
+    eng::GameObject* copy = eng::SceneManager::instantiate(original, {3.f, 4.f, 0.f});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().position(), (eng::Vec3{3.f, 4.f, 0.f}));
+    auto* copiedInner = copy->getComponent<HookRecorder>();
+    ASSERT_NE(copiedInner, nullptr);
+    EXPECT_EQ(copiedInner->other.get(), copy->findChild("Child")) << "a reference inside the copy";
+    EXPECT_EQ(copy->findChild("Child")->getComponent<HookRecorder>()->other.get(), &outside)
+        << "a reference outside stays";
+}
