@@ -1,0 +1,138 @@
+// The settings panel: volumes heard at once and stored on saving, quality and vibration,
+// and closing without saving putting everything back.
+#include "game/MenuFixture.hpp"
+
+#include "engine/ui/Slider.hpp"
+#include "game/menus/OptionsControl.hpp"
+
+namespace {
+constexpr const char* kPanel = "Canvas/SettingsPanel";
+constexpr const char* kMusicSlider = "Canvas/SettingsPanel/Card/MusicRow/Slider";
+constexpr const char* kSoundSlider = "Canvas/SettingsPanel/Card/SoundRow/Slider";
+constexpr const char* kQuality = "Canvas/SettingsPanel/Card/QualityRow/Check";
+constexpr const char* kVibration = "Canvas/SettingsPanel/Card/VibrationRow/Check";
+constexpr const char* kSave = "Canvas/SettingsPanel/Card/SaveButton";
+constexpr const char* kClose = "Canvas/SettingsPanel/Card/CloseButton";
+
+class SettingsPanel : public MenuScene {
+protected:
+    void openSettings(const std::vector<eng::StoreEntry>& seeded = {}) {
+        start(seeded);
+        openWith("Canvas/Menu/Buttons/SettingsButton");
+    }
+    eng::Slider& slider(const char* path) { return component<eng::Slider>(path); }
+    // Presses the slider where it shows `decibels`, as a finger would.
+    void touchSlider(const char* path, float decibels) {
+        const eng::ScreenRect r = component<eng::RectTransform>(path).screenRect();
+        const float share = (decibels + 80.f) / 80.f;
+        h->tapScreen({r.x + r.w * share, r.y + r.h * 0.5f});
+    }
+    game::OptionsControl& options() { return component<game::OptionsControl>(kPanel); }
+};
+} // namespace
+
+TEST_F(SettingsPanel, AFreshInstallShowsFullVolumesFullQualityAndVibrationOn) {
+    openSettings();
+    EXPECT_EQ(slider(kMusicSlider).value(), 0.f);
+    EXPECT_EQ(slider(kSoundSlider).value(), 0.f);
+    EXPECT_FALSE(toggle(kQuality).isOn());
+    EXPECT_TRUE(toggle(kVibration).isOn());
+    EXPECT_TRUE(options().isVibrationOn);
+}
+
+TEST_F(SettingsPanel, ThePanelShowsTheStoredSettings) {
+    openSettings({{"music", -35.f}, {"sound", -12.5f}, {"isReducedQuality", 1}, {"isVibrationOn", 0}});
+    EXPECT_EQ(slider(kMusicSlider).value(), -35.f);
+    EXPECT_EQ(slider(kSoundSlider).value(), -12.5f);
+    EXPECT_TRUE(toggle(kQuality).isOn());
+    EXPECT_FALSE(toggle(kVibration).isOn());
+    EXPECT_EQ(level("music"), -35.f);
+    EXPECT_EQ(level("soundeffects"), -12.5f);
+    EXPECT_EQ(eng::QualitySettings::level(), 2);
+}
+
+TEST_F(SettingsPanel, ASliderIsHeardAtOnceForgottenWhenClosedWithoutSavingAndKeptWhenSaved) {
+    openSettings();
+    touchSlider(kMusicSlider, -30.f);
+    EXPECT_NEAR(slider(kMusicSlider).value(), -30.f, 0.5f);
+    EXPECT_EQ(level("music"), slider(kMusicSlider).value());
+    EXPECT_TRUE(h->logContains("Vol -3"));
+    clickOrFail(kClose);
+    EXPECT_EQ(slider(kMusicSlider).value(), 0.f);
+    EXPECT_EQ(level("music"), 0.f);
+    EXPECT_FALSE(h->store().hasKey("music"));
+
+    h->runSeconds(0.5f);
+    openWith("Canvas/Menu/Buttons/SettingsButton");
+    touchSlider(kMusicSlider, -30.f);
+    clickOrFail(kSave);
+    EXPECT_NEAR(h->store().getFloat("music", 1.f), -30.f, 0.5f);
+}
+
+TEST_F(SettingsPanel, SavingStoresTheSliderLevel) {
+    openSettings({{"music", -10.f}});
+    slider(kMusicSlider).setValue(-30.f);
+    EXPECT_EQ(level("music"), -30.f);
+    clickOrFail(kSave);
+    EXPECT_EQ(h->store().getFloat("music", 1.f), -30.f);
+    EXPECT_EQ(h->store().getFloat("sound", 1.f), 0.f);
+    EXPECT_EQ(h->store().getInt("isReducedQuality", -1), 0);
+    EXPECT_EQ(h->store().getInt("isVibrationOn", -1), 1);
+}
+
+TEST_F(SettingsPanel, ClosingWithoutSavingReturnsToTheStoredLevelNotToFull) {
+    openSettings({{"music", -10.f}, {"sound", -20.f}});
+    slider(kMusicSlider).setValue(-30.f);
+    slider(kSoundSlider).setValue(-70.f);
+    clickOrFail(kClose);
+    EXPECT_EQ(level("music"), -10.f);
+    EXPECT_EQ(level("soundeffects"), -20.f);
+    EXPECT_EQ(options().musicVol, -10.f);
+}
+
+TEST_F(SettingsPanel, ReducedQualityTakesEffectAtOnceAndIsUndoneByClosing) {
+    openSettings();
+    clickOrFail(kQuality);
+    EXPECT_EQ(eng::QualitySettings::level(), 2);
+    EXPECT_TRUE(h->logContains("LOW"));
+    clickOrFail(kClose);
+    EXPECT_FALSE(toggle(kQuality).isOn());
+    EXPECT_EQ(eng::QualitySettings::level(), 5);
+    EXPECT_TRUE(h->logContains("HIGH"));
+    EXPECT_FALSE(h->store().hasKey("isReducedQuality"));
+}
+
+TEST_F(SettingsPanel, VibrationNeverStoredStaysOnWhenClosing) {
+    openSettings();
+    clickOrFail(kClose);
+    EXPECT_TRUE(toggle(kVibration).isOn());
+    EXPECT_TRUE(options().isVibrationOn);
+}
+
+TEST_F(SettingsPanel, SwitchedOffVibrationIsStoredOnSaving) {
+    openSettings();
+    clickOrFail(kVibration);
+    EXPECT_FALSE(options().isVibrationOn);
+    clickOrFail(kSave);
+    EXPECT_EQ(h->store().getInt("isVibrationOn", -1), 0);
+}
+
+TEST_F(SettingsPanel, AMusicSliderSavedAtTheFloorShowsTheMuteToggleOnNextTime) {
+    openSettings();
+    touchSlider(kMusicSlider, -80.f);
+    ASSERT_EQ(slider(kMusicSlider).value(), -80.f);
+    clickOrFail(kSave);
+    h->load("MainMenu");
+    h->step();
+    EXPECT_TRUE(toggle(kMusicToggle).isOn());
+    EXPECT_FALSE(toggle(kSoundToggle).isOn());
+}
+
+TEST_F(SettingsPanel, AdjustingTheSlidersCopiesTheMixer) {
+    openSettings();
+    mixer().setFloat("music", -44.f);
+    mixer().setFloat("soundeffects", -7.f);
+    options().adjustSliders();
+    EXPECT_EQ(slider(kMusicSlider).value(), -44.f);
+    EXPECT_EQ(slider(kSoundSlider).value(), -7.f);
+}
