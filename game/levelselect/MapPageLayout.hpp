@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
 
 namespace game {
 
@@ -8,8 +7,6 @@ namespace game {
 // page turn of the swiper lands exactly on the next page whatever the screen's shape.
 class MapPageLayout : public eng::Component {
 public:
-    static void describe(eng::TypeBuilder<MapPageLayout>&) {}
-
     void Awake() override;
 };
 

@@ -8,6 +8,7 @@
 #include "game/levelselect/CameraControls.hpp"
 #include "game/play/StoredPosition.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
