@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/achievements/AchivmentsImageColorScript.hpp"
+#include "game/achievements/ChildComponent.hpp"
 #include "game/achievements/achivmentItemData.hpp"
 #include "game/achievements/newAchivmentTokenFlipControl.hpp"
 #include "game/play/Data.hpp"
@@ -11,12 +12,6 @@
 namespace game {
 namespace {
 const char* const kPrompt = "Choose an achivment for more information";
-
-template <class T>
-T* childComponent(const eng::GameObject& object, const char* child) {
-    const eng::GameObject* part = object.findChild(child);
-    return part ? part->getComponent<T>() : nullptr;
-}
 } // namespace
 
 void AchivmentScrollerHandler::describe(eng::TypeBuilder<AchivmentScrollerHandler>& t) {

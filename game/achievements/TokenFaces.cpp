@@ -1,13 +1,12 @@
 #include "game/achievements/TokenFaces.hpp"
 
-#include "engine/core/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/achievements/ChildComponent.hpp"
 
 namespace game {
 namespace {
 void showGraphic(const eng::GameObject& token, const char* child, bool shown) {
-    const eng::GameObject* part = token.findChild(child);
-    if (eng::Graphic* graphic = part ? part->getComponent<eng::Graphic>() : nullptr) graphic->setEnabled(shown);
+    if (auto* graphic = childComponent<eng::Graphic>(token, child)) graphic->setEnabled(shown);
 }
 } // namespace
 

@@ -6,18 +6,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/achievements/AchivmentScrollerHandler.hpp"
+#include "game/achievements/ChildComponent.hpp"
 #include "game/achievements/UiPlace.hpp"
 #include "game/achievements/achivmentItemData.hpp"
 #include "game/play/Data.hpp"
 
 namespace game {
-namespace {
-template <class T>
-T* childComponent(const eng::GameObject& object, const char* child) {
-    const eng::GameObject* part = object.findChild(child);
-    return part ? part->getComponent<T>() : nullptr;
-}
-} // namespace
 
 void newAchivmentTokenFlipControl::describe(eng::TypeBuilder<newAchivmentTokenFlipControl>& t) {
     describeFlip(t);
@@ -33,7 +27,7 @@ void newAchivmentTokenFlipControl::describe(eng::TypeBuilder<newAchivmentTokenFl
 }
 
 void newAchivmentTokenFlipControl::Start() {
-    animator = getComponent<eng::Animator>();
+    AchivmentTokenFlipControl::Start();
     data = childComponent<achivmentItemData>(gameObject(), "data");
     text = childComponent<eng::Text>(gameObject(), "text");
     star = childComponent<eng::Image>(gameObject(), "star");

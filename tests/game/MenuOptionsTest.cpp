@@ -136,3 +136,14 @@ TEST_F(SettingsPanel, AdjustingTheSlidersCopiesTheMixer) {
     EXPECT_EQ(slider(kMusicSlider).value(), -44.f);
     EXPECT_EQ(slider(kSoundSlider).value(), -7.f);
 }
+
+TEST_F(SettingsPanel, ReopenedSlidersShowWhatTheMuteTogglesDidMeanwhile) {
+    openSettings();
+    clickOrFail(kClose);
+    h->runSeconds(0.5f);
+    clickOrFail(kMusicToggle);
+    openWith("Canvas/Menu/Buttons/SettingsButton");
+    EXPECT_EQ(slider(kMusicSlider).value(), -80.f);
+    clickOrFail(kSave);
+    EXPECT_EQ(h->store().getFloat("music", 1.f), -80.f) << "saving keeps the music muted";
+}
