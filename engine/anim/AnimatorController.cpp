@@ -290,24 +290,9 @@ private:
     }
 
     bool readArgument(const json& j, Argument& a) {
-        if (j.is_boolean()) {
-            a.kind = Argument::Kind::Bool;
-            a.boolValue = j.get<bool>();
-        } else if (j.is_number_integer()) {
-            a.kind = Argument::Kind::Int;
-            a.intValue = j.get<int>();
-            a.floatValue = static_cast<float>(a.intValue);
-        } else if (j.is_number()) {
-            a.kind = Argument::Kind::Float;
-            a.floatValue = j.get<float>();
-        } else if (j.is_string()) {
-            a.kind = Argument::Kind::Text;
-            a.textValue = j.get<std::string>();
-        } else {
-            ctx_.error("a bool, a number or a text", j);
-            return false;
-        }
-        return true;
+        const size_t before = ctx_.errors().size();
+        FieldCodec<Argument>::read(a, j, ctx_);
+        return ctx_.errors().size() == before;
     }
 
     // An event names an operation without its component; some registered component must

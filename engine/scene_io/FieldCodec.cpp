@@ -54,9 +54,8 @@ json FieldCodec<Handle<GameObject>>::write(const Handle<GameObject>& v) {
     return v ? json(v->path()) : json(nullptr);
 }
 
-namespace {
-Argument readArgument(const json& j, LoadContext& ctx) {
-    Argument a;
+void FieldCodec<Argument>::read(Argument& a, const json& j, LoadContext& ctx) {
+    a = Argument{};
     if (j.is_boolean()) {
         a.kind = Argument::Kind::Bool;
         a.boolValue = j.get<bool>();
@@ -73,8 +72,9 @@ Argument readArgument(const json& j, LoadContext& ctx) {
     } else {
         ctx.error("a bool, a number or a text", j);
     }
-    return a;
 }
+
+namespace {
 
 // An int argument may feed a float operation; every other pairing must match exactly.
 bool fits(Argument::Kind given, Argument::Kind wanted) {
@@ -95,7 +95,7 @@ void readOneBinding(Binding& b, const json& j, LoadContext& ctx) {
     if (!op) return ctx.error("an operation of " + b.component + ", got \"" + b.operation + "\"");
     if (j.contains("arg")) {
         PathStep step(ctx, "arg");
-        b.argument = readArgument(j["arg"], ctx);
+        FieldCodec<Argument>::read(b.argument, j["arg"], ctx);
         if (b.argument.kind == Argument::Kind::Int && op->argument == Argument::Kind::Float)
             b.argument.kind = Argument::Kind::Float;
     }

@@ -140,6 +140,12 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
+// The one value a binding or an animation event passes: a bool, a number or a text.
+template <>
+struct FieldCodec<Argument> {
+    static void read(Argument& a, const json& j, LoadContext& ctx);
+};
+
 template <>
 struct FieldCodec<EventBinding> {
     // [{"target": "Canvas", "call": "GameMaster.Restart", "arg": 1}, ...]
