@@ -19,7 +19,7 @@ void show(const eng::Handle<eng::GameObject>& object, bool shown) {
     if (object && object->activeSelf() != shown) object->setActive(shown);
 }
 
-// A UTF-8 text decoded into code points; a broken byte counts as one character of its own.
+// A UTF-8 text decoded into code points; a broken sequence counts as one character.
 std::vector<char32_t> codePoints(const std::string& text) {
     std::vector<char32_t> out;
     for (size_t i = 0; i < text.size();) {
@@ -94,7 +94,8 @@ void TutorialManagerScript::showOnlyCurrentPopUp() {
 }
 
 eng::GameObject* TutorialManagerScript::popUp(int index) const {
-    return index < static_cast<int>(popUps.size()) ? popUps[static_cast<size_t>(index)].get() : nullptr;
+    if (index < 0 || index >= static_cast<int>(popUps.size())) return nullptr;
+    return popUps[static_cast<size_t>(index)].get();
 }
 
 eng::Text* TutorialManagerScript::labelOf(int index) const {
@@ -155,8 +156,10 @@ void TutorialManagerScript::showGoodJob() {
 void TutorialManagerScript::scoreBoardStep() {
     show(scoreBoard, true);
     if (!tapped()) return;
-    stop(scoreBoard->getComponent<eng::Animator>());
-    if (eng::GameObject* aura = scoreBoard->findChild("Aura")) aura->setActive(false);
+    if (scoreBoard) {
+        stop(scoreBoard->getComponent<eng::Animator>());
+        if (eng::GameObject* aura = scoreBoard->findChild("Aura")) aura->setActive(false);
+    }
     advance();
 }
 
