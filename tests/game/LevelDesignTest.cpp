@@ -1,5 +1,6 @@
 // Every level on the first map page can be lost by doing nothing (or by pushing two goo
 // together on the warm-up) and won by putting each goo where nothing falls.
+#include "LevelPopUps.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -57,12 +58,14 @@ TEST(LevelDesign, EveryFirstPageLevelIsLostByDoingNothingAndWonByClearingTheColu
         {
             Harness h;
             h.load(level);
+            dismissLevelPopUps(h);
             ASSERT_TRUE(h.runUntil([&] { return outcome(h); }, 60 * 60));
             EXPECT_TRUE(h.find("Canvas/GameOverPanel")->activeSelf()) << "doing nothing loses";
         }
         Harness h;
         h.load(level);
         h.step();
+        dismissLevelPopUps(h);
         // Goo already in the clear stay where they are; the others go to free spots.
         const auto columns = dropperColumns(h.scene());
         std::vector<eng::Vec2> staying;

@@ -1,4 +1,5 @@
 // The end-of-level panels, the pause menu and the credits, played through their buttons.
+#include "LevelPopUps.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/audio/Audio.hpp"
@@ -26,6 +27,7 @@ protected:
         h = std::make_unique<Harness>(seeded);
         h->load(level);
         h->step();
+        dismissLevelPopUps(*h);
     }
     GameMaster& gm() { return *h->find("Canvas")->getComponent<GameMaster>(); }
     bool shown(const std::string& path) { return h->find(path) && h->find(path)->activeInHierarchy(); }

@@ -1,5 +1,6 @@
 // Playing the first levels through: winning on the clock, losing on contact, moves,
 // stars and what the store keeps.
+#include "LevelPopUps.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/anim/Animator.hpp"
@@ -26,6 +27,7 @@ protected:
         h = std::make_unique<Harness>(seeded);
         h->load(level);
         h->step();
+        dismissLevelPopUps(*h);
     }
     GameMaster& gm() { return *h->find("Canvas")->getComponent<GameMaster>(); }
     bool winPanelShown() { return h->find("Canvas/GameWinPanel")->activeSelf(); }
