@@ -96,6 +96,8 @@ void GameMaster::Awake() {
     eng::Time::setTimeScale(1.f);
     levelIndex = scene->buildIndex();
     setLabel(levelIndexDisplay.get(), "Level: " + std::to_string(levelIndex - 1));
+    // The clock shows its starting time even while a pop-up holds the level at the start.
+    setLabel(timerDisplay.get(), clockText());
 
     if (gameOverPanel && winPanel) {
         gameOverPanelAnimator = gameOverPanel->getComponent<eng::Animator>();
@@ -117,10 +119,14 @@ bool GameMaster::isBossLevel() const {
     return false;
 }
 
+std::string GameMaster::clockText() const {
+    // Whole seconds, rounded; a hair below zero still reads "0".
+    return std::to_string(std::lround(timer) == 0 ? 0L : std::lround(timer));
+}
+
 void GameMaster::runClock() {
     if (PauseMenu::GameIsPaused || !isPlaying || asLost || levelIndex < 2) return;
-    // Whole seconds, rounded; a hair below zero still reads "0".
-    std::string shown = std::to_string(std::lround(timer) == 0 ? 0L : std::lround(timer));
+    const std::string shown = clockText();
     if (timerDisplay && timerDisplay->text != shown) {
         timerDisplay->text = shown;
         if (timer < 6.f) fire(clockAnimator.get(), "tick");

@@ -90,6 +90,7 @@ public:
 private:
     bool isBossLevel() const;
     void runClock();
+    std::string clockText() const;
     void clockRanOut();
     void playClick();
     eng::AudioSource& addEffectSource(const std::string& clip, float volume);
