@@ -1,6 +1,5 @@
 // The end-of-level panels, the pause menu and the credits, played through their buttons.
-#include "LevelPopUps.hpp"
-#include "support/Harness.hpp"
+#include "LevelFixture.hpp"
 
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
@@ -20,25 +19,14 @@ using game::GameMaster;
 using game::PauseMenu;
 
 namespace {
-class LevelPanels : public ::testing::Test {
+class LevelPanels : public LevelFixture {
 protected:
-    void start(const std::string& level, const std::vector<eng::StoreEntry>& seeded = {}) {
-        h.reset(); // one game at a time
-        h = std::make_unique<Harness>(seeded);
-        h->load(level);
-        h->step();
-        dismissLevelPopUps(*h);
-    }
-    GameMaster& gm() { return *h->find("Canvas")->getComponent<GameMaster>(); }
-    bool shown(const std::string& path) { return h->find(path) && h->find(path)->activeInHierarchy(); }
     // Waits for a panel to open and finish sliding in, so that its buttons are in place.
     void waitForPanel(const std::string& path, int maxFrames = 60 * 20) {
         ASSERT_TRUE(h->runUntil([&] { return shown(path); }, maxFrames)) << path << " never opened";
         h->runSeconds(0.6f);
     }
     void clickOrFail(const std::string& path) { ASSERT_TRUE(h->click(path)) << path << " is not on screen"; }
-
-    std::unique_ptr<Harness> h;
 };
 } // namespace
 

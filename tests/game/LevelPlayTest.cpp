@@ -1,7 +1,6 @@
 // Playing the first levels through: winning on the clock, losing on contact, moves,
 // stars and what the store keeps.
-#include "LevelPopUps.hpp"
-#include "support/Harness.hpp"
+#include "LevelFixture.hpp"
 
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -20,21 +19,12 @@ namespace {
 const eng::Vec2 kLeftGoo{-4.5f, -1.2f};
 const eng::Vec2 kRightGoo{4.5f, -1.2f};
 
-class LevelPlay : public ::testing::Test {
+class LevelPlay : public LevelFixture {
 protected:
+    // The warm-up unless a test says otherwise.
     void start(const std::vector<eng::StoreEntry>& seeded = {}, const std::string& level = "Level1") {
-        h.reset(); // one game at a time
-        h = std::make_unique<Harness>(seeded);
-        h->load(level);
-        h->step();
-        dismissLevelPopUps(*h);
+        LevelFixture::start(level, seeded);
     }
-    GameMaster& gm() { return *h->find("Canvas")->getComponent<GameMaster>(); }
-    bool winPanelShown() { return h->find("Canvas/GameWinPanel")->activeSelf(); }
-    bool gameOverShown() { return h->find("Canvas/GameOverPanel")->activeSelf(); }
-    int storeInt(const std::string& key) { return h->store().getInt(key, -1); }
-
-    std::unique_ptr<Harness> h;
 };
 } // namespace
 

@@ -1,0 +1,28 @@
+#pragma once
+#include "LevelPopUps.hpp"
+#include "support/Harness.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "game/play/GameMaster.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// A level played from its real scene file, with any opening pop-up already closed.
+class LevelFixture : public ::testing::Test {
+protected:
+    void start(const std::string& level, const std::vector<eng::StoreEntry>& seeded = {}) {
+        h.reset(); // one game at a time
+        h = std::make_unique<Harness>(seeded);
+        h->load(level);
+        h->step();
+        dismissLevelPopUps(*h);
+    }
+    game::GameMaster& gm() { return *h->find("Canvas")->getComponent<game::GameMaster>(); }
+    bool shown(const std::string& path) { return h->find(path) && h->find(path)->activeInHierarchy(); }
+    bool winPanelShown() { return shown("Canvas/GameWinPanel"); }
+    bool gameOverShown() { return shown("Canvas/GameOverPanel"); }
+    int storeInt(const std::string& key) { return h->store().getInt(key, -1); }
+
+    std::unique_ptr<Harness> h;
+};
