@@ -6,7 +6,10 @@
 
 namespace eng {
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {
+    static unsigned long made = 0;
+    id_ = ++made;
+}
 
 Scene::~Scene() {
     // Components go before the systems they may still talk to while being torn down.
@@ -145,6 +148,7 @@ void Scene::syncComponent(Component& c) {
     bool live = objectActive && c.enabled_ && !c.destroyed_;
     if (live == c.live_) return;
     c.live_ = live;
+    ++structureVersion_;
     if (live) {
         c.OnEnable();
     } else {

@@ -22,6 +22,8 @@ public:
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
+    // Unique for every scene made during the run (a reloaded level gets a new one).
+    unsigned long id() const { return id_; }
 
     // Creates an active object at the root or under `parent`.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -87,7 +89,8 @@ public:
         dirty_ = true;
         ++structureVersion_;
     }
-    // Rises whenever objects or components are added, removed or moved in the tree.
+    // Rises whenever objects or components are added, removed, moved in the tree, or
+    // switched on or off; lookups that scan the scene keep their answer while it holds.
     unsigned long structureVersion() const { return structureVersion_; }
 
 private:
@@ -98,6 +101,7 @@ private:
 
     std::string name_;
     int buildIndex_;
+    unsigned long id_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     Scheduler scheduler_;
     std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;

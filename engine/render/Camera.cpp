@@ -13,19 +13,21 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::mainOf(const Scene& scene) {
-    // Asked for many times a frame: keep the answer while the scene's tree stays the same
-    // and the camera is still live and tagged.
+    // Asked for many times a frame: keep the answer (a camera or none) while the scene's
+    // tree and its switches stay the same, and the kept camera is still live and tagged.
     static struct {
-        const Scene* scene = nullptr;
+        unsigned long scene = 0;
         unsigned long version = 0;
+        bool none = false;
         Handle<Camera> camera;
     } kept;
-    Camera* known = kept.camera.get();
-    if (known && kept.scene == &scene && kept.version == scene.structureVersion() && known->isActiveAndEnabled() &&
-        known->gameObject().compareTag("MainCamera"))
-        return known;
+    if (kept.scene == scene.id() && kept.version == scene.structureVersion()) {
+        if (kept.none) return nullptr;
+        Camera* camera = kept.camera.get();
+        if (camera && camera->isActiveAndEnabled() && camera->gameObject().compareTag("MainCamera")) return camera;
+    }
     Camera* found = findMain(scene);
-    kept = {&scene, scene.structureVersion(), found};
+    kept = {scene.id(), scene.structureVersion(), found == nullptr, found};
     return found;
 }
 
