@@ -11,6 +11,7 @@
 #include "engine/audio/SdlMixerDevice.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/device/QualitySettings.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
@@ -161,8 +162,18 @@ void App::runWindowed() {
         frame(i, static_cast<float>(static_cast<double>(now - last) / frequency), draw);
         last = now;
         window.present();
+        holdFrameRate(now, frequency);
     }
     if (!options_.screenshotPath.empty()) screenshot(window.renderer());
+}
+
+// Reduced quality spares the battery: frames wait out the rest of their share of a second.
+void App::holdFrameRate(unsigned long long frameStart, double frequency) {
+    const int cap = QualitySettings::maxFramesPerSecond();
+    if (cap <= 0) return;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = 1.0 / cap - spent;
+    if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 
 void App::screenshot(SDL_Renderer* renderer) {

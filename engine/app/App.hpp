@@ -49,6 +49,7 @@ private:
     void frame(long index, float seconds, const std::function<void()>& draw);
     // Draws the active scene into `renderer` and saves it as the screenshot.
     void screenshot(SDL_Renderer* renderer);
+    void holdFrameRate(unsigned long long frameStart, double frequency);
     void finish();
     nlohmann::json flags() const;
 

@@ -17,4 +17,6 @@ float QualitySettings::particleShare() {
 
 bool QualitySettings::trailsEnabled() { return g_level > kReduced; }
 
+int QualitySettings::maxFramesPerSecond() { return g_level <= kReduced ? 30 : 0; }
+
 } // namespace eng

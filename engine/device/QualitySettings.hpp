@@ -13,6 +13,8 @@ public:
     // Share of particles an effect emits at the current level (1 at full quality).
     static float particleShare();
     static bool trailsEnabled();
+    // The frame rate a windowed game holds itself to (0: as fast as the display shows).
+    static int maxFramesPerSecond();
 };
 
 } // namespace eng

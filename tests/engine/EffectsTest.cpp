@@ -124,3 +124,12 @@ TEST_F(EffectsTest, ObjectHearsOnceWhenItsLineLeavesTheMainCameraView) {
 }
 
 } // namespace
+
+TEST(Quality, ReducedQualityHoldsTheWindowToThirtyFramesAndFullRunsFree) {
+    const std::pair<int, int> cases[] = {{0, 30}, {2, 30}, {3, 0}, {5, 0}};
+    for (auto [level, fps] : cases) {
+        eng::QualitySettings::setLevel(level);
+        EXPECT_EQ(eng::QualitySettings::maxFramesPerSecond(), fps) << "level " << level;
+    }
+    eng::QualitySettings::setLevel(eng::QualitySettings::kFull);
+}
