@@ -21,7 +21,7 @@ namespace eng {
 //     world's step and trigger callbacks, routines waiting for a step
 //  4. Update
 //  5. routines waiting for a frame, game seconds or another routine; delayed calls; timers
-//  6. animators advance; LateUpdate
+//  6. animators advance; LateUpdate; HTTP replies that arrived are delivered
 //  7. drawing (by whoever runs the loop: window, screenshot, or nothing)
 //  8. destruction of what was marked; a requested scene load
 class Engine : public SceneHost {
