@@ -83,41 +83,31 @@ GameObject* ObjectReader::readPrefab(const std::string& name, GameObject* parent
     return root;
 }
 
+namespace {
+// Reads an optional key into `value`, starting from what it holds; true when the key is there.
+template <class V>
+bool readKey(const json& j, const char* key, V& value, LoadContext& ctx) {
+    if (!j.contains(key)) return false;
+    PathStep step(ctx, key);
+    FieldCodec<V>::read(value, j[key], ctx);
+    return true;
+}
+} // namespace
+
 void ObjectReader::readHeader(GameObject& o, const json& j, LoadContext& ctx) {
-    if (j.contains("name")) {
-        PathStep step(ctx, "name");
-        std::string name = o.name();
-        FieldCodec<std::string>::read(name, j["name"], ctx);
-        o.setName(name);
-    }
-    if (j.contains("tag")) {
-        PathStep step(ctx, "tag");
-        std::string tag = o.tag();
-        FieldCodec<std::string>::read(tag, j["tag"], ctx);
-        o.setTag(tag);
-    }
-    if (j.contains("active")) {
-        PathStep step(ctx, "active");
-        bool active = o.activeSelf();
-        FieldCodec<bool>::read(active, j["active"], ctx);
-        o.setActive(active);
-    }
-    if (j.contains("hideFlags")) {
-        PathStep step(ctx, "hideFlags");
-        int flags = static_cast<int>(o.hideFlags());
-        FieldCodec<int>::read(flags, j["hideFlags"], ctx);
-        o.setHideFlags(static_cast<unsigned>(flags));
-    }
+    std::string name = o.name(), tag = o.tag();
+    bool active = o.activeSelf();
+    int flags = static_cast<int>(o.hideFlags());
+    if (readKey(j, "name", name, ctx)) o.setName(name);
+    if (readKey(j, "tag", tag, ctx)) o.setTag(tag);
+    if (readKey(j, "active", active, ctx)) o.setActive(active);
+    if (readKey(j, "hideFlags", flags, ctx)) o.setHideFlags(static_cast<unsigned>(flags));
 }
 
 void ObjectReader::readTransform(GameObject& o, const json& j, LoadContext& ctx) {
     Transform& t = o.transform();
-    if (j.contains("position")) {
-        PathStep step(ctx, "position");
-        Vec3 p = t.localPosition();
-        FieldCodec<Vec3>::read(p, j["position"], ctx);
-        t.setLocalPosition(p);
-    }
+    Vec3 p = t.localPosition();
+    if (readKey(j, "position", p, ctx)) t.setLocalPosition(p);
     if (j.contains("rotation")) {
         PathStep step(ctx, "rotation");
         Vec3 e = t.localEulerAngles();
