@@ -1,0 +1,73 @@
+// Levels driven through the game program with input scripts that click the panels'
+// buttons, read back from the state dump, as a player's session would go.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+class LevelProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Plays `scene` headless for `frames` frames with the input `events`; the dump at the end.
+    nlohmann::json play(const std::string& scene, const std::string& events, int frames) const {
+        const fs::path script = dir_ / "input.json", dump = dir_ / "dump.json";
+        std::ofstream(script) << R"({"events": )" << events << "}";
+        const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene " + scene +
+                                    " --frames " + std::to_string(frames) + " --input '" + script.string() +
+                                    "' --dump '" + dump.string() + "' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        std::ifstream in(dump);
+        return nlohmann::json::parse(in);
+    }
+    static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
+        for (const auto& o : dump["objects"])
+            if (o["path"] == path) return o;
+        static const nlohmann::json none;
+        return none;
+    }
+
+    fs::path dir_;
+};
+} // namespace
+
+TEST_F(LevelProgram, LosingLevelTwoAndTryingAgainLoadsItAfresh) {
+    // Close the opening explanation, let the hazard fall on the goo, then try again.
+    auto dump = play("Level2", R"([
+        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+        {"frame": 420, "click": "Canvas/GameOverPanel/Card/TryAgainButton"}])",
+                     470);
+    EXPECT_EQ(dump["scene"]["name"], "Level2");
+    EXPECT_EQ(dump["flags"]["GameIsOver"], false) << "a fresh level";
+    EXPECT_EQ(object(dump, "Canvas/GameOverPanel")["activeSelf"], false);
+    EXPECT_TRUE(object(dump, "TutorialCanvas/TutorialPopUp")["activeSelf"]) << "the explanation opens again";
+}
+
+TEST_F(LevelProgram, WinningLevelOneAndTakingTheNextLevelLoadsLevelTwo) {
+    auto dump = play("Level1", R"([{"frame": 960, "click": "Canvas/GameWinPanel/Card/NextButton"}])", 1060);
+    EXPECT_EQ(dump["scene"]["name"], "Level2");
+    EXPECT_EQ(dump["scene"]["buildIndex"], 3);
+    EXPECT_EQ(dump["store"]["startsCount2"], 3);
+}
+
+TEST_F(LevelProgram, PausingALevelStopsTime) {
+    auto dump = play("Level3", R"([{"frame": 30, "click": "Canvas/PauseButton"}])", 100);
+    EXPECT_EQ(dump["timeScale"], 0.0);
+    EXPECT_EQ(dump["flags"]["GameIsPaused"], true);
+    EXPECT_EQ(object(dump, "Canvas/PauseMenu")["activeSelf"], true);
+}
