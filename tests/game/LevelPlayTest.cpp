@@ -5,7 +5,9 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/play/GameMaster.hpp"
@@ -174,4 +176,38 @@ TEST_F(LevelPlay, WinChallengesByMovesTimeLevelAndCounters) {
         EXPECT_EQ(achieved, c.achieved) << c.scene << " moves " << c.moves << " time " << c.timeLeft << " won "
                                         << c.gamesWon << " run " << c.threeStarRun;
     }
+}
+
+TEST_F(LevelPlay, AHeldPieceTaggedProjectileHangsStillAndFallsWhenReleased) {
+    start();
+    eng::GameObject* ammo = eng::SceneManager::instantiate("Goo", {0.f, 2.f, 0.f});
+    ASSERT_NE(ammo, nullptr);
+    ammo->setTag("Projectile");
+    auto& body = ammo->addComponent<eng::Rigidbody2D>();
+    h->step(10);
+    EXPECT_LT(body.velocity().y, 0.f) << "it falls before it is held";
+
+    const eng::Vec2 at = ammo->transform().position().xy();
+    h->press(at);
+    h->step();
+    h->move(at + eng::Vec2{1.f, 0.f});
+    h->step(5);
+    EXPECT_EQ(body.gravityScale(), 0.f);
+    EXPECT_NEAR(body.velocity().y, 0.f, 1e-3) << "held still under the finger";
+    EXPECT_NEAR(ammo->transform().position().x, at.x + 1.f, 1e-3);
+
+    h->release(at + eng::Vec2{1.f, 0.f});
+    h->step(10);
+    EXPECT_EQ(body.gravityScale(), 1.f);
+    EXPECT_LT(body.velocity().y, 0.f) << "released, it falls again";
+}
+
+TEST_F(LevelPlay, AnOrdinaryGooKeepsItsPhysicsSettingsWhenDragged) {
+    start();
+    auto& body = h->find("GooLeft")->addComponent<eng::Rigidbody2D>();
+    body.setBodyType("kinematic");
+    body.setGravityScale(0.5f);
+    h->drag(kLeftGoo, kLeftGoo + eng::Vec2{0.f, 1.f}, 5);
+    EXPECT_EQ(body.gravityScale(), 0.5f);
+    EXPECT_EQ(gm().movesCounter, 1);
 }
