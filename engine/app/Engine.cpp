@@ -75,6 +75,11 @@ void Engine::becomeActive(std::unique_ptr<Scene> scene) {
     scene_->releaseActivation(); // Awake and OnEnable of the new scene, now that it is the active one
 }
 
+bool Engine::sceneExists(int buildIndex) const {
+    const std::string name = build_.nameOf(buildIndex);
+    return !name.empty() && assets_.exists(AssetKind::Scene, name);
+}
+
 void Engine::requestLoad(const std::string& sceneName) { requested_ = sceneName; }
 void Engine::requestLoad(int buildIndex) { requested_ = buildIndex; }
 

@@ -44,6 +44,7 @@ public:
     GameObject* clone(const GameObject& original, Vec3 position, Vec3 eulerAngles, GameObject* parent) override;
     int sceneCount() const override { return build_.count(); }
     int buildIndexOf(const std::string& sceneName) const override { return build_.indexOf(sceneName); }
+    bool sceneExists(int buildIndex) const override;
 
     bool hasScene() const { return scene_ != nullptr; }
     const AssetLocator& assets() const { return assets_; }

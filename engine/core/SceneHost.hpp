@@ -23,6 +23,8 @@ public:
     virtual GameObject* clone(const GameObject& original, Vec3 position, Vec3 eulerAngles, GameObject* parent) = 0;
     virtual int sceneCount() const = 0;
     virtual int buildIndexOf(const std::string& sceneName) const = 0;
+    // Whether the scene at a build index has a file to load.
+    virtual bool sceneExists(int buildIndex) const = 0;
 };
 
 } // namespace eng

@@ -22,6 +22,7 @@ void SceneManager::loadScene(const std::string& name) { theHost().requestLoad(na
 void SceneManager::loadScene(int buildIndex) { theHost().requestLoad(buildIndex); }
 int SceneManager::sceneCountInBuildSettings() { return theHost().sceneCount(); }
 int SceneManager::buildIndexOf(const std::string& name) { return theHost().buildIndexOf(name); }
+bool SceneManager::sceneExists(int buildIndex) { return theHost().sceneExists(buildIndex); }
 
 GameObject* SceneManager::instantiate(const std::string& prefab, Vec3 position, Vec3 eulerAngles, GameObject* parent) {
     return theHost().instantiate(prefab, position, eulerAngles, parent);

@@ -19,6 +19,8 @@ public:
     static int sceneCountInBuildSettings();
     // -1 when the name is not in the build settings.
     static int buildIndexOf(const std::string& name);
+    // Whether the scene at a build index exists yet (levels are added over time).
+    static bool sceneExists(int buildIndex);
 
     // Object templates and copies, built into the active scene.
     static GameObject* instantiate(const std::string& prefab, Vec3 position = {}, Vec3 eulerAngles = {},

@@ -322,7 +322,10 @@ eng::Routine GameMaster::gameOverClosing() {
 eng::Routine GameMaster::winPanelThenLoad(int buildIndex) {
     fire(gameWinPanelAnimator.get(), "levelCompleteAnimEnd");
     co_await eng::seconds(1.5f);
-    eng::SceneManager::loadScene(buildIndex);
+    // A next level that is not in the game yet leads back to the map, never to a level
+    // whose panel has already gone.
+    if (eng::SceneManager::sceneExists(buildIndex)) eng::SceneManager::loadScene(buildIndex);
+    else eng::SceneManager::loadScene("LevelSelector");
 }
 
 eng::Routine GameMaster::winPanelThenCredits() {

@@ -1,4 +1,4 @@
-// Every level on the first map page can be lost by doing nothing (or by pushing two goo
+// Every level so far can be lost by doing nothing (or by pushing two goo
 // together on the warm-up) and won by putting each goo where nothing falls.
 #include "LevelPopUps.hpp"
 #include "support/Harness.hpp"
@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kLevels = 15;
+constexpr int kLevels = 29;
 constexpr float kDangerHalfWidth = 1.2f; // a goo's half width plus a hazard's radius, with room
 const float kRows[] = {-3.4f, -1.9f, -0.4f, 1.1f};
 
@@ -51,7 +51,7 @@ std::vector<eng::Vec2> safeSpots(const std::vector<float>& columns, const std::v
 }
 } // namespace
 
-TEST(LevelDesign, EveryFirstPageLevelIsLostByDoingNothingAndWonByClearingTheColumns) {
+TEST(LevelDesign, EveryLevelIsLostByDoingNothingAndWonByClearingTheColumns) {
     for (int n = 2; n <= kLevels; ++n) {
         const std::string level = "Level" + std::to_string(n);
         SCOPED_TRACE(level);

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/play/GameMaster.hpp"
@@ -177,4 +178,18 @@ TEST_F(LevelPanels, TheDeveloperFinishOverlayIsSilentUnlessItsSettingIsOn) {
         eng::Settings::install(nullptr);
     }
     std::filesystem::remove(overrides);
+}
+
+TEST_F(LevelPanels, NextLevelBeforeTheNextLevelExistsLeadsBackToTheMap) {
+    start("Level1");
+    int missing = 0;
+    for (int index = 3; index <= 61 && !missing; ++index)
+        if (!eng::SceneManager::sceneExists(index)) missing = index;
+    if (!missing) GTEST_SKIP() << "every level exists";
+    start("Level" + std::to_string(missing - 2), {{"starsFromChallenges", 200}});
+    gm().Win();
+    waitForPanel("Canvas/GameWinPanel");
+    clickOrFail("Canvas/GameWinPanel/Card/NextButton");
+    h->runSeconds(1.7f);
+    EXPECT_EQ(h->scene().name(), "LevelSelector") << "no dead end after the last level made so far";
 }
