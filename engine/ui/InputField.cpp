@@ -57,10 +57,7 @@ void InputField::setText(const std::string& text) {
     if (cut == text_) return;
     text_ = cut;
     show();
-    Argument changed;
-    changed.kind = Argument::Kind::Text;
-    changed.textValue = text_;
-    onValueChanged.invoke(changed);
+    onValueChanged.invoke(Argument::of(text_));
 }
 
 void InputField::focus() {
@@ -74,10 +71,7 @@ void InputField::endEdit() {
     if (!focused_) return;
     focused_ = false;
     show();
-    Argument done;
-    done.kind = Argument::Kind::Text;
-    done.textValue = text_;
-    onEndEdit.invoke(done);
+    onEndEdit.invoke(Argument::of(text_));
 }
 
 void InputField::receive(const std::string& typed) {

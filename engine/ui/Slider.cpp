@@ -25,10 +25,7 @@ void Slider::setValue(float value) {
     float old = value_;
     setValueWithoutNotify(value);
     if (value_ == old) return;
-    Argument changed;
-    changed.kind = Argument::Kind::Float;
-    changed.floatValue = value_;
-    onValueChanged.invoke(changed);
+    onValueChanged.invoke(Argument::of(value_));
 }
 
 void Slider::setValueWithoutNotify(float value) {

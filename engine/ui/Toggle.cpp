@@ -14,10 +14,7 @@ void Toggle::pointerClick(const PointerEventData&) { setIsOn(!isOn_); }
 void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     setIsOnWithoutNotify(on);
-    Argument value;
-    value.kind = Argument::Kind::Bool;
-    value.boolValue = on;
-    onValueChanged.invoke(value);
+    onValueChanged.invoke(Argument::of(on));
 }
 
 void Toggle::setIsOnWithoutNotify(bool on) {
