@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using game::GameMaster;
 using game::PauseMenu;
@@ -158,7 +159,8 @@ TEST_F(LevelPanels, TheLastLevelsPanelLeadsToTheCreditsAndTheCreditsBackToTheMen
 }
 
 TEST_F(LevelPanels, TheDeveloperFinishOverlayIsSilentUnlessItsSettingIsOn) {
-    const auto overrides = std::filesystem::temp_directory_path() / "plinkora-developer.json";
+    const auto overrides =
+        std::filesystem::temp_directory_path() / ("plinkora-developer-" + std::to_string(getpid()) + ".json");
     for (int setting : {0, 1}) {
         std::ofstream(overrides) << "{\"developerFinishLevel\": " << setting << "}";
         start("Level1");

@@ -9,7 +9,9 @@
 #include "engine/net/CurlHttpClient.hpp"
 #include "game/menus/VersionCheck.hpp"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <httplib.h>
 
 #include <chrono>
@@ -63,9 +65,12 @@ public:
     Harness h;
 
     explicit MainMenuOnline(const std::string& url) {
-        const std::string overrides = ::testing::TempDir() + "/plinkora-version-settings.json";
+        // One file per test process: the test programs run side by side.
+        const std::string overrides =
+            ::testing::TempDir() + "/plinkora-version-settings-" + std::to_string(getpid()) + ".json";
         std::ofstream(overrides) << nlohmann::json{{"versionUrl", url}}.dump();
         settings_ = eng::Settings::load(std::string(PLINKORA_ASSETS) + "/settings.json", overrides);
+        std::remove(overrides.c_str());
         eng::Settings::install(&settings_);
         h.engine().services().http = std::make_unique<eng::CurlHttpClient>();
         h.load("MainMenu");
