@@ -1,6 +1,6 @@
 #include "game/GameRegistration.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
@@ -21,6 +21,8 @@
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 
 namespace eng {
 

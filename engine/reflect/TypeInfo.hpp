@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene_io/Argument.hpp"
+#include "engine/reflect/Argument.hpp"
+#include "engine/reflect/ValueType.hpp"
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -11,14 +11,6 @@
 namespace eng {
 
 class Component;
-class LoadContext;
-
-// One designer field of a component: how to read it from JSON and write it back.
-struct FieldInfo {
-    std::string name;
-    std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
-    std::function<nlohmann::json(const Component&)> write;
-};
 
 // One bindable operation: buttons, toggles, sliders and animation events call it by name.
 struct OperationInfo {
@@ -36,15 +28,16 @@ public:
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
     std::unique_ptr<Component> create() const;
+    // A field's `address` takes the component as its owner.
     const std::vector<FieldInfo>& fields() const { return fields_; }
     const std::vector<OperationInfo>& operations() const { return operations_; }
     const FieldInfo* field(const std::string& name) const;
     const OperationInfo* operation(const std::string& name) const;
 
-    void addField(FieldInfo f) { fields_.push_back(std::move(f)); }
-    void addOperation(OperationInfo op) { operations_.push_back(std::move(op)); }
-
 private:
+    template <class T>
+    friend class TypeBuilder;
+
     std::string name_;
     std::type_index type_;
     std::function<std::unique_ptr<Component>()> create_;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/Argument.hpp"
+#include "engine/reflect/Argument.hpp"
 
 #include <functional>
 #include <string>

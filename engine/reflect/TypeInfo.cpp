@@ -1,7 +1,7 @@
-#include "engine/scene_io/TypeInfo.hpp"
+#include "engine/reflect/TypeInfo.hpp"
 
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 
 namespace eng {
 

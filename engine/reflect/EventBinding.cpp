@@ -1,8 +1,8 @@
-#include "engine/scene_io/EventBinding.hpp"
+#include "engine/reflect/EventBinding.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/scene_io/TypeInfo.hpp"
+#include "engine/reflect/TypeInfo.hpp"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene_io/TypeBuilder.hpp"
-#include "engine/scene_io/TypeInfo.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
+#include "engine/reflect/TypeInfo.hpp"
 
 #include <map>
 #include <memory>
