@@ -7,6 +7,7 @@
 #include "game/controls/ProjectileMovment.hpp"
 #include "game/controls/Shooting.hpp"
 #include "game/controls/projectilebodychangeScript.hpp"
+#include "game/hazards/HazardComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
 #include "game/play/FinishLevel.hpp"
@@ -44,6 +45,7 @@ void registerGameComponents() {
     r.add<ProjectileMovment>("ProjectileMovment");
     r.add<Shooting>("Shooting");
     r.add<projectilebodychangeScript>("projectilebodychangeScript");
+    registerHazardComponents();
     registerLevelSelectComponents();
     registerMenuComponents();
     registerAchievementComponents();
