@@ -24,6 +24,11 @@ std::vector<Recipe> catalogue() {
         {"splat", Kind::Effect, effects::splat},
         {"star", Kind::Effect, effects::star},
         {"tick", Kind::Effect, effects::tick},
+        {"thud", Kind::Effect, effects::thud},
+        {"ogreHit", Kind::Effect, effects::ogreHit},
+        {"ogreThrow", Kind::Effect, effects::ogreThrow},
+        {"ogreDeath", Kind::Effect, effects::ogreDeath},
+        {"reload", Kind::Effect, effects::reload},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
     };
