@@ -2,6 +2,7 @@
 
 #include "engine/scene_io/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
+#include "game/ads/AdComponents.hpp"
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/ProjectileMovment.hpp"
@@ -45,6 +46,7 @@ void registerGameComponents() {
     r.add<Shooting>("Shooting");
     r.add<projectilebodychangeScript>("projectilebodychangeScript");
     registerLevelSelectComponents();
+    registerAdComponents();
     registerMenuComponents();
     registerAchievementComponents();
     registerTutorialComponents();
