@@ -24,6 +24,10 @@ std::vector<Recipe> catalogue() {
         {"splat", Kind::Effect, effects::splat},
         {"star", Kind::Effect, effects::star},
         {"tick", Kind::Effect, effects::tick},
+        {"charge", Kind::Effect, effects::charge},
+        {"portal", Kind::Effect, effects::portal},
+        {"whirr", Kind::Loop, effects::whirr},
+        {"rumble", Kind::Effect, effects::rumble},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
     };
