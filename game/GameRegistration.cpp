@@ -6,6 +6,7 @@
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/ProjectileMovment.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/controls/ShootingSpotRorationScript.hpp"
 #include "game/controls/projectilebodychangeScript.hpp"
 #include "game/hazards/HazardComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
@@ -45,6 +46,7 @@ void registerGameComponents() {
     r.add<ProjectileMovment>("ProjectileMovment");
     r.add<Shooting>("Shooting");
     r.add<projectilebodychangeScript>("projectilebodychangeScript");
+    r.add<ShootingSpotRorationScript>("ShootingSpotRorationScript");
     registerHazardComponents();
     registerLevelSelectComponents();
     registerMenuComponents();

@@ -1,6 +1,8 @@
 #include "game/hazards/HazardComponents.hpp"
 
 #include "engine/scene_io/ComponentRegistry.hpp"
+#include "game/hazards/HealthBarScript.hpp"
+#include "game/hazards/IronManProjectileBehaviourScript.hpp"
 #include "game/hazards/MoveAtRandomTimes.hpp"
 #include "game/hazards/MoveAwayBehavior.hpp"
 #include "game/hazards/MoveTowardsBehavior.hpp"
@@ -31,6 +33,9 @@ void registerHazardComponents() {
     r.add<selfDestroy>("selfDestroy");
     r.add<Shake>("Shake");
     r.add<ignoreColliderAtStart>("ignoreColliderAtStart");
+    // Bosses.
+    r.add<HealthBarScript>("HealthBarScript");
+    r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
 }
 
 } // namespace game

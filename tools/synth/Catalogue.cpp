@@ -28,6 +28,11 @@ std::vector<Recipe> catalogue() {
         {"portal", Kind::Effect, effects::portal},
         {"whirr", Kind::Loop, effects::whirr},
         {"rumble", Kind::Effect, effects::rumble},
+        {"thud", Kind::Effect, effects::thud},
+        {"ogreHit", Kind::Effect, effects::ogreHit},
+        {"ogreThrow", Kind::Effect, effects::ogreThrow},
+        {"ogreDeath", Kind::Effect, effects::ogreDeath},
+        {"reload", Kind::Effect, effects::reload},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
     };
