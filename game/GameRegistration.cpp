@@ -7,7 +7,9 @@
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/ProjectileMovment.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/controls/ShootingSpotRorationScript.hpp"
 #include "game/controls/projectilebodychangeScript.hpp"
+#include "game/hazards/HazardComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
 #include "game/play/FinishLevel.hpp"
@@ -45,6 +47,8 @@ void registerGameComponents() {
     r.add<ProjectileMovment>("ProjectileMovment");
     r.add<Shooting>("Shooting");
     r.add<projectilebodychangeScript>("projectilebodychangeScript");
+    r.add<ShootingSpotRorationScript>("ShootingSpotRorationScript");
+    registerHazardComponents();
     registerLevelSelectComponents();
     registerAdComponents();
     registerMenuComponents();

@@ -66,7 +66,8 @@ void PauseMenu::Pause() {
     eng::Log::write("Pause");
     if (pauseMenuUi) pauseMenuUi->setActive(true);
     if (pauseButton) pauseButton->interactable = false;
-    startRoutine(slideIn());
+    stopRoutine(slidingIn);
+    slidingIn = startRoutine(slideIn());
 }
 
 eng::Routine PauseMenu::slideIn() {
@@ -77,6 +78,8 @@ eng::Routine PauseMenu::slideIn() {
 
 void PauseMenu::Resume() {
     if (!GameIsPaused) return;
+    // A resume during the slide-in (also the one a win makes) must not be undone by it.
+    stopRoutine(slidingIn);
     eng::Time::setTimeScale(1.f);
     playClick();
     GameIsPaused = false;

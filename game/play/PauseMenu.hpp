@@ -57,6 +57,9 @@ private:
     bool playerChose(bool& flag, bool isMute);
     eng::Routine slideIn();
     eng::Routine slideOut();
+
+    // The slide-in that stops time when it ends; resuming cancels it.
+    eng::RoutineHandle slidingIn;
 };
 
 } // namespace game
