@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
+#include "game/ads/AdComponents.hpp"
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/ProjectileMovment.hpp"
@@ -51,6 +52,7 @@ void registerGameComponents() {
     r.add<ShootingSpotRorationScript>("ShootingSpotRorationScript");
     registerHazardComponents();
     registerLevelSelectComponents();
+    registerAdComponents();
     registerMenuComponents();
     registerAchievementComponents();
     registerTutorialComponents();

@@ -68,7 +68,8 @@ json StateDump::capture(Engine& engine, const json& flags) {
             {"store", store(*services.store)},
             {"log", Log::lines()},
             {"vibrations", services.vibration->vibrations()},
-            {"openedLinks", services.links->opened()}};
+            {"openedLinks", services.links->opened()},
+            {"ads", services.ads->describe()}};
 }
 
 bool StateDump::write(const json& state, const std::string& path) {

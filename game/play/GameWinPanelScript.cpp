@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "game/ads/RestartPacing.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameMaster.hpp"
 
@@ -39,6 +40,7 @@ void GameWinPanelScript::nextLevel() {
 }
 
 void GameWinPanelScript::tryAgain() {
+    RestartPacing::run(RestartPacing::Threshold::AtLeastFive, TransinalAds.get());
     if (gm) gm->Restart();
 }
 

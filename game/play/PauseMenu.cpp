@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/ads/RestartPacing.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/GameSounds.hpp"
@@ -108,6 +109,7 @@ void PauseMenu::Restart() {
     GameIsPaused = false;
     eng::Time::setTimeScale(1.f);
     playClick();
+    RestartPacing::run(RestartPacing::Threshold::MoreThanStored, TransinalAds.get());
     invoke(0.05f, [this] { RestartHelperFunction(); });
 }
 
