@@ -2,11 +2,18 @@
 
 #include "engine/scene_io/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
+#include "game/controls/CannonMovment.hpp"
+#include "game/controls/CannonShot.hpp"
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
+#include "game/controls/PowerMeterUpdateFill.hpp"
+#include "game/controls/Projectile.hpp"
 #include "game/controls/ProjectileMovment.hpp"
+#include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
 #include "game/controls/ShootingSpotRorationScript.hpp"
+#include "game/controls/followCamera.hpp"
+#include "game/controls/followShotSpot.hpp"
 #include "game/controls/projectilebodychangeScript.hpp"
 #include "game/hazards/HazardComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
@@ -47,6 +54,14 @@ void registerGameComponents() {
     r.add<Shooting>("Shooting");
     r.add<projectilebodychangeScript>("projectilebodychangeScript");
     r.add<ShootingSpotRorationScript>("ShootingSpotRorationScript");
+    // The cannon.
+    r.add<CannonMovment>("CannonMovment");
+    r.add<CannonShot>("CannonShot");
+    r.add<ReloaderScript>("ReloaderScript");
+    r.add<PowerMeterUpdateFill>("PowerMeterUpdateFill");
+    r.add<Projectile>("Projectile");
+    r.add<followShotSpot>("followShotSpot");
+    r.add<followCamera>("followCamera");
     registerHazardComponents();
     registerLevelSelectComponents();
     registerMenuComponents();

@@ -10,6 +10,7 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/controls/CannonMovment.hpp"
 #include "game/controls/GooTouch.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameSounds.hpp"
@@ -143,6 +144,8 @@ void GameMaster::clockRanOut() {
         if (!winGotCalled) Win();
         return;
     }
+    if (cannon)
+        if (auto* movement = cannon->getComponent<CannonMovment>()) movement->gameOver = true;
     if (ogreBossGoo)
         for (auto* capsule : ogreBossGoo->getComponentsInChildren<eng::CapsuleCollider2D>(true)) capsule->setEnabled(false);
     GameOver();

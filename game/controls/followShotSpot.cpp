@@ -1,0 +1,11 @@
+#include "game/controls/followShotSpot.hpp"
+
+namespace game {
+
+void followShotSpot::describe(eng::TypeBuilder<followShotSpot>& t) { t.field("toFollow", &followShotSpot::toFollow); }
+
+void followShotSpot::Update() {
+    if (toFollow) transform().setPosition(toFollow->transform().position());
+}
+
+} // namespace game
