@@ -12,6 +12,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/controls/CannonMovment.hpp"
 #include "game/controls/GooTouch.hpp"
+#include "game/hazards/BossShooting.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameSounds.hpp"
 #include "game/play/GameWinPanelStarSystem.hpp"
@@ -194,6 +195,8 @@ void GameMaster::GameOver() {
         pauseMenu->setActive(false);
     }
     if (musicSrc) musicSrc->stop();
+    if (bossShootSpot)
+        if (auto* shooter = bossShootSpot->getComponent<BossShooting>()) shooter->isGameOver = true;
     asLost = true;
     if (pauseBtn) pauseBtn->setActive(false);
     if (gameOverPanel) gameOverPanel->setActive(true);

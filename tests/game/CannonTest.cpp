@@ -122,7 +122,6 @@ protected:
     PowerMeterUpdateFill* meter = nullptr;
 };
 
-constexpr float kShotMass = 0.45f;
 constexpr float kGravity = 9.81f;
 } // namespace
 
@@ -166,7 +165,7 @@ TEST_F(CannonRig, ALoadedPieceFiresWithTheMetersShareOfTheFirePowerAsAForceForOn
         auto* body = ball->getComponent<eng::Rigidbody2D>();
         while (body->velocity() == eng::Vec2{}) h->step();
         const eng::Vec2 up = cannon->shootingPosition->transform().up().xy();
-        const eng::Vec2 expected = up * (c.force * step / kShotMass) + eng::Vec2{0.f, -kGravity * step};
+        const eng::Vec2 expected = up * (c.force * step / body->mass()) + eng::Vec2{0.f, -kGravity * step};
         EXPECT_NEAR(body->velocity().x, expected.x, 1e-3);
         EXPECT_NEAR(body->velocity().y, expected.y, 1e-3);
         h->step();

@@ -30,6 +30,7 @@ std::vector<Recipe> catalogue() {
         {"ogreDeath", Kind::Effect, effects::ogreDeath},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
+        {"bossMusic", Kind::Loop, music::bossLoop},
     };
 }
 
