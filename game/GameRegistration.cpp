@@ -9,6 +9,7 @@
 #include "game/controls/projectilebodychangeScript.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
+#include "game/online/OnlineComponents.hpp"
 #include "game/play/FinishLevel.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/GameOverScript.hpp"
@@ -48,6 +49,7 @@ void registerGameComponents() {
     registerMenuComponents();
     registerAchievementComponents();
     registerTutorialComponents();
+    registerOnlineComponents();
 }
 
 nlohmann::json gameFlags() {

@@ -13,6 +13,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/net/CurlHttpClient.hpp"
+#include "engine/net/FakeHttpClient.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -30,6 +32,9 @@
 
 namespace eng {
 namespace {
+// The longest a headless frame waits for the network.
+constexpr float kReplySeconds = 10.f;
+
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 void checkWritable(const std::string& flag, const std::string& path) {
@@ -124,11 +129,19 @@ void App::openWindow() {
 }
 
 std::unique_ptr<Services> App::makeServices() const {
+    const std::string leaderboardUrl = settings_.text("leaderboardUrl");
     if (!options_.headless)
-        return Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
-    // Headless runs never touch the player's own progress.
-    if (options_.storePath.empty()) return Services::doubles(std::make_unique<MemoryStore>());
-    return Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
+        return Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath,
+                              leaderboardUrl);
+    // Headless runs never touch the player's own progress, nor the network unless asked.
+    std::unique_ptr<Services> services =
+        Services::doubles(options_.storePath.empty() ? std::unique_ptr<KeyValueStore>(std::make_unique<MemoryStore>())
+                                                     : std::make_unique<SqliteStore>(options_.storePath));
+    if (options_.network)
+        services->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
+    else
+        services->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
+    return services;
 }
 
 void App::frame(long index, float seconds, const std::function<void()>& draw) {
@@ -144,7 +157,11 @@ void App::runHeadless() {
     if (!options_.screenshotPath.empty()) target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
     const std::function<void()> none;
     const std::function<void()> shoot = [&] { screenshot(target->renderer()); };
-    for (long i = 0; i < total; ++i) frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    for (long i = 0; i < total; ++i) {
+        // With the network, each reply comes on the frame after its request, so a run repeats.
+        if (options_.network) engine_->services().http->awaitReplies(kReplySeconds);
+        frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    }
     if (target && total == 0) shoot();
 }
 

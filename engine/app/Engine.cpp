@@ -94,6 +94,7 @@ void Engine::frame(float realSeconds, const std::function<void()>& draw) {
     scene_->runAdvance(Time::deltaTime());
     scene_->runLateUpdate();
     services_->http->poll();
+    services_->leaderboard->poll();
     if (draw) draw();
     scene_->destroyMarked();
     performRequestedLoad();
