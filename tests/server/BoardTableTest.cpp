@@ -26,6 +26,12 @@ protected:
     }
 };
 
+// The same token with its first character changed.
+std::string otherToken(std::string token) {
+    token[0] = token[0] == 'a' ? 'b' : 'a';
+    return token;
+}
+
 json entryJson(int place, const std::string& player, int score) {
     return {{"place", place}, {"name", player}, {"score", score}};
 }
@@ -69,8 +75,7 @@ TEST_P(BoardTable, TheBoardKeepsEachNamesBestScore) {
 TEST_P(BoardTable, APostWithoutTheNamesTokenIsRefusedAndChangesNothing) {
     const std::string mira = registered("Mira", 40);
     const std::string otto = registered("Otto", 10);
-    std::string changed = mira;
-    changed[0] = changed[0] == 'a' ? 'b' : 'a';
+    const std::string changed = otherToken(mira);
     struct Refusal {
         std::string player, token;
         int status;
@@ -271,18 +276,21 @@ TEST_P(BoardTable, PastTheRateLimitAnAddressGets429AndChangesNothing) {
 TEST_P(BoardTable, EveryRequestIsLoggedOnOneLineWithoutItsToken) {
     const std::string token = registered("Mira", 10);
     board.postScore(name, "Mira", 20, token);
-    board.postScore(name, "Mira", 30, "0" + token.substr(1));
+    board.postScore(name, "Mira", 30, otherToken(token));
     board.get("/boards/" + name + "/entries/Ev%0Ae");
     const size_t expected = 4;
     ASSERT_TRUE(board_test::waitUntil([&] { return board.logLines().size() >= expected; }));
     const std::vector<std::string> lines = board.logLines();
     ASSERT_EQ(lines.size(), expected);
+    // A line is written once its reply has gone out, so quick requests may log in either order.
     const std::vector<std::string> ends{"/register 201", "/scores 200", "/scores 403", "/entries/Ev\\x0Ae 400"};
-    for (size_t i = 0; i < expected; ++i) {
-        EXPECT_NE(lines[i].find("127.0.0.1 "), std::string::npos) << lines[i];
-        EXPECT_NE(lines[i].find(ends[i]), std::string::npos) << lines[i];
-        EXPECT_EQ(lines[i].find('\n'), std::string::npos) << lines[i];
-        EXPECT_EQ(lines[i].find(token.substr(1, 40)), std::string::npos) << "a token in the log: " << lines[i];
+    for (const std::string& end : ends)
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(end) != l.npos; }), 1)
+            << end;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(" 127.0.0.1 "), 20u) << line; // after the time
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_EQ(line.find(token.substr(1, 40)), std::string::npos) << "a token in the log: " << line;
     }
 }
 
