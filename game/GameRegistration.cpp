@@ -2,11 +2,7 @@
 
 #include "engine/scene_io/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
-#include "game/controls/CantDragIt.hpp"
-#include "game/controls/DragAndDrop.hpp"
-#include "game/controls/ProjectileMovment.hpp"
-#include "game/controls/Shooting.hpp"
-#include "game/controls/projectilebodychangeScript.hpp"
+#include "game/controls/ControlComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
 #include "game/play/FinishLevel.hpp"
@@ -38,12 +34,7 @@ void registerGameComponents() {
     r.add<StarCounterAndTrophyDisplayScript>("StarCounterAndTrophyDisplayScript");
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
-    // Player controls and falling hazards.
-    r.add<DragAndDrop>("DragAndDrop");
-    r.add<CantDragIt>("CantDragIt");
-    r.add<ProjectileMovment>("ProjectileMovment");
-    r.add<Shooting>("Shooting");
-    r.add<projectilebodychangeScript>("projectilebodychangeScript");
+    registerControlComponents();
     registerLevelSelectComponents();
     registerMenuComponents();
     registerAchievementComponents();

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+namespace eng {
+class LineRenderer;
+template <class T>
+class TypeBuilder;
+} // namespace eng
+
+namespace game {
+
+// A fixed straight line between two objects, drawn where they stand when the level starts.
+class LineDrawScript : public eng::Component {
+public:
+    eng::Handle<eng::LineRenderer> line;
+    eng::Handle<eng::GameObject> object1;
+    eng::Handle<eng::GameObject> object2;
+
+    static void describe(eng::TypeBuilder<LineDrawScript>& t);
+
+    void Start() override;
+};
+
+} // namespace game
