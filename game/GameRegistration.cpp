@@ -1,8 +1,10 @@
 #include "game/GameRegistration.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
+#include "game/ads/AdComponents.hpp"
 #include "game/controls/ControlComponents.hpp"
+#include "game/hazards/HazardComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
 #include "game/play/FinishLevel.hpp"
@@ -17,6 +19,8 @@
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -35,7 +39,9 @@ void registerGameComponents() {
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
     registerControlComponents();
+    registerHazardComponents();
     registerLevelSelectComponents();
+    registerAdComponents();
     registerMenuComponents();
     registerAchievementComponents();
     registerTutorialComponents();

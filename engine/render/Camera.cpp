@@ -4,8 +4,15 @@
 #include "engine/core/SceneHost.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace eng {
+
+void Camera::describe(TypeBuilder<Camera>& t) {
+    t.field("orthographicSize", &Camera::orthographicSize)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("depth", &Camera::depth);
+}
 
 Camera* Camera::main() {
     SceneHost* host = SceneManager::host();

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/VisibilitySystem.hpp"
@@ -10,6 +11,18 @@
 #include <algorithm>
 
 namespace eng {
+
+void TrailRenderer::describe(TypeBuilder<TrailRenderer>& t) {
+    t.field("time", &TrailRenderer::time)
+        .field("startWidth", &TrailRenderer::startWidth)
+        .field("endWidth", &TrailRenderer::endWidth)
+        .field("startColor", &TrailRenderer::startColor)
+        .field("endColor", &TrailRenderer::endColor)
+        .field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .field("emitting", &TrailRenderer::emitting)
+        .field("essential", &TrailRenderer::essential)
+        .field("sortingOrder", &TrailRenderer::sortingOrder);
+}
 
 void TrailRenderer::Awake() { gameObject().scene().system<VisibilitySystem>(); }
 

@@ -2,7 +2,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec3.hpp"
 #include "engine/render/WorldDrawable.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <vector>
 
@@ -26,17 +26,7 @@ public:
     // Laid and drawn at every graphics quality.
     bool essential = false;
 
-    static void describe(TypeBuilder<TrailRenderer>& t) {
-        t.field("time", &TrailRenderer::time)
-            .field("startWidth", &TrailRenderer::startWidth)
-            .field("endWidth", &TrailRenderer::endWidth)
-            .field("startColor", &TrailRenderer::startColor)
-            .field("endColor", &TrailRenderer::endColor)
-            .field("minVertexDistance", &TrailRenderer::minVertexDistance)
-            .field("emitting", &TrailRenderer::emitting)
-            .field("essential", &TrailRenderer::essential)
-            .field("sortingOrder", &TrailRenderer::sortingOrder);
-    }
+    static void describe(TypeBuilder<TrailRenderer>& t);
 
     // Forgets every noted point.
     void clear() { points_.clear(); }

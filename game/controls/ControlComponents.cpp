@@ -1,6 +1,6 @@
 #include "game/controls/ControlComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/DrawManager.hpp"
@@ -8,6 +8,7 @@
 #include "game/controls/LineDrawScript.hpp"
 #include "game/controls/ProjectileMovment.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/controls/ShootingSpotRorationScript.hpp"
 #include "game/controls/SprintToTouch.hpp"
 #include "game/controls/hintpinkgoolinerender.hpp"
 #include "game/controls/projectilebodychangeScript.hpp"
@@ -23,6 +24,7 @@ void registerControlComponents() {
     r.add<ProjectileMovment>("ProjectileMovment");
     r.add<Shooting>("Shooting");
     r.add<projectilebodychangeScript>("projectilebodychangeScript");
+    r.add<ShootingSpotRorationScript>("ShootingSpotRorationScript");
     // Drawing.
     r.add<DrawManager>("DrawManager");
     r.add<DrawnWall>("DrawnWall");

@@ -8,6 +8,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/controls/GooTouch.hpp"
 #include "game/play/GameMaster.hpp"
 

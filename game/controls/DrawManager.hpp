@@ -4,14 +4,10 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/core/Vec3.hpp"
 #include "engine/render/Plane.hpp"
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <optional>
-
-namespace eng {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/controls/GooTouch.hpp"
 #include "game/play/PauseMenu.hpp"
 

@@ -2,11 +2,10 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 class Collider2D;
-template <class T>
-class TypeBuilder;
 } // namespace eng
 
 namespace game {

@@ -1,15 +1,14 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <vector>
 
 namespace eng {
 class AudioSource;
 class Collider2D;
-template <class T>
-class TypeBuilder;
 } // namespace eng
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/store/MemoryStore.hpp"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "engine/render/TextLabel.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/render/WorldRenderer.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
