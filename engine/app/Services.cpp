@@ -1,5 +1,7 @@
 #include "engine/app/Services.hpp"
 
+#include "engine/ads/HouseAds.hpp"
+#include "engine/ads/ScriptedAds.hpp"
 #include "engine/device/RecordingVibration.hpp"
 #include "engine/device/SdlVibration.hpp"
 #include "engine/net/CurlHttpClient.hpp"
@@ -21,6 +23,7 @@ std::unique_ptr<Services> Services::real(const std::string& storePath) {
     s->http = std::make_unique<CurlHttpClient>();
     s->links = std::make_unique<SdlLinkOpener>();
     s->vibration = std::make_unique<SdlVibration>();
+    s->ads = std::make_unique<HouseAds>(HouseAds::Config{});
     return s;
 }
 
@@ -30,6 +33,7 @@ std::unique_ptr<Services> Services::doubles(std::unique_ptr<KeyValueStore> store
     s->http = std::make_unique<FakeHttpClient>();
     s->links = std::make_unique<RecordingLinkOpener>();
     s->vibration = std::make_unique<RecordingVibration>();
+    s->ads = std::make_unique<ScriptedAds>();
     return s;
 }
 
@@ -44,5 +48,6 @@ KeyValueStore& Services::theStore() { return *current().store; }
 HttpClient& Services::theHttp() { return *current().http; }
 LinkOpener& Services::theLinks() { return *current().links; }
 Vibration& Services::theVibration() { return *current().vibration; }
+AdNetwork& Services::theAds() { return *current().ads; }
 
 } // namespace eng

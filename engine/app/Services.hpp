@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ads/AdNetwork.hpp"
 #include "engine/device/Vibration.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "engine/net/LinkOpener.hpp"
@@ -8,7 +9,8 @@
 
 namespace eng {
 
-// The outside world as the game sees it: the progress store, HTTP, links and vibration.
+// The outside world as the game sees it: the progress store, HTTP, links, vibration and
+// the advertising SDK.
 // Each has a real implementation and a test double; whoever starts the engine chooses,
 // and components reach them through the static accessors.
 class Services {
@@ -17,10 +19,11 @@ public:
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<Vibration> vibration;
+    std::unique_ptr<AdNetwork> ads;
 
-    // The real ones; the store lives at `storePath`.
+    // The real ones (house advertisements); the store lives at `storePath`.
     static std::unique_ptr<Services> real(const std::string& storePath);
-    // Doubles that touch nothing outside the process, over the given store.
+    // Doubles that touch nothing outside the process, over the given store; ads are scripted.
     static std::unique_ptr<Services> doubles(std::unique_ptr<KeyValueStore> store);
 
     // The services of the running game.
@@ -29,6 +32,7 @@ public:
     static HttpClient& theHttp();
     static LinkOpener& theLinks();
     static Vibration& theVibration();
+    static AdNetwork& theAds();
     static Services& current();
 };
 
