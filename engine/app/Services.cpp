@@ -1,5 +1,7 @@
 #include "engine/app/Services.hpp"
 
+#include "engine/ads/HouseAds.hpp"
+#include "engine/ads/ScriptedAds.hpp"
 #include "engine/device/RecordingVibration.hpp"
 #include "engine/device/SdlVibration.hpp"
 #include "engine/net/CurlHttpClient.hpp"
@@ -23,6 +25,7 @@ std::unique_ptr<Services> Services::real(const std::string& storePath, const std
     s->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
     s->links = std::make_unique<SdlLinkOpener>();
     s->vibration = std::make_unique<SdlVibration>();
+    s->ads = std::make_unique<HouseAds>(HouseAds::Config{});
     return s;
 }
 
@@ -33,6 +36,7 @@ std::unique_ptr<Services> Services::doubles(std::unique_ptr<KeyValueStore> store
     s->leaderboard = std::make_unique<FakeLeaderboardClient>();
     s->links = std::make_unique<RecordingLinkOpener>();
     s->vibration = std::make_unique<RecordingVibration>();
+    s->ads = std::make_unique<ScriptedAds>();
     return s;
 }
 
@@ -54,5 +58,6 @@ HttpClient& Services::theHttp() { return *current().http; }
 LeaderboardClient& Services::theLeaderboard() { return *current().leaderboard; }
 LinkOpener& Services::theLinks() { return *current().links; }
 Vibration& Services::theVibration() { return *current().vibration; }
+AdNetwork& Services::theAds() { return *current().ads; }
 
 } // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ads/AdNetwork.hpp"
 #include "engine/device/Vibration.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "engine/net/LeaderboardClient.hpp"
@@ -9,8 +10,8 @@
 
 namespace eng {
 
-// The outside world as the game sees it: the progress store, HTTP, the leaderboard, links
-// and vibration.
+// The outside world as the game sees it: the progress store, HTTP, the leaderboard, links,
+// vibration and the advertising SDK.
 // Each has a real implementation and a test double; whoever starts the engine chooses,
 // and components reach them through the static accessors.
 class Services {
@@ -20,10 +21,12 @@ public:
     std::unique_ptr<LeaderboardClient> leaderboard;
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<Vibration> vibration;
+    std::unique_ptr<AdNetwork> ads;
 
-    // The real ones; the store lives at `storePath`, the leaderboard service at `leaderboardUrl`.
+    // The real ones (house advertisements); the store lives at `storePath`, the leaderboard
+    // service at `leaderboardUrl`.
     static std::unique_ptr<Services> real(const std::string& storePath, const std::string& leaderboardUrl);
-    // Doubles that touch nothing outside the process, over the given store.
+    // Doubles that touch nothing outside the process, over the given store; ads are scripted.
     static std::unique_ptr<Services> doubles(std::unique_ptr<KeyValueStore> store);
 
     // Sends HTTP through `client`, and the leaderboard through it to the service at `leaderboardUrl`.
@@ -36,6 +39,7 @@ public:
     static LeaderboardClient& theLeaderboard();
     static LinkOpener& theLinks();
     static Vibration& theVibration();
+    static AdNetwork& theAds();
     static Services& current();
 };
 

@@ -8,8 +8,10 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/ads/RestartPacing.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/GameSounds.hpp"
@@ -65,7 +67,8 @@ void PauseMenu::Pause() {
     eng::Log::write("Pause");
     if (pauseMenuUi) pauseMenuUi->setActive(true);
     if (pauseButton) pauseButton->interactable = false;
-    startRoutine(slideIn());
+    stopRoutine(slidingIn);
+    slidingIn = startRoutine(slideIn());
 }
 
 eng::Routine PauseMenu::slideIn() {
@@ -76,6 +79,8 @@ eng::Routine PauseMenu::slideIn() {
 
 void PauseMenu::Resume() {
     if (!GameIsPaused) return;
+    // A resume during the slide-in (also the one a win makes) must not be undone by it.
+    stopRoutine(slidingIn);
     eng::Time::setTimeScale(1.f);
     playClick();
     GameIsPaused = false;
@@ -104,6 +109,7 @@ void PauseMenu::Restart() {
     GameIsPaused = false;
     eng::Time::setTimeScale(1.f);
     playClick();
+    RestartPacing::run(RestartPacing::Threshold::MoreThanStored, TransinalAds.get());
     invoke(0.05f, [this] { RestartHelperFunction(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <string>
 
@@ -57,6 +57,9 @@ private:
     bool playerChose(bool& flag, bool isMute);
     eng::Routine slideIn();
     eng::Routine slideOut();
+
+    // The slide-in that stops time when it ends; resuming cancels it.
+    eng::RoutineHandle slidingIn;
 };
 
 } // namespace game

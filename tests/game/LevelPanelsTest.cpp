@@ -106,6 +106,21 @@ TEST_F(LevelPanels, PausingStopsTimeAfterTheSlideAndResumingRestartsItAtOnce) {
     EXPECT_LT(gm().timer, clockBefore);
 }
 
+TEST_F(LevelPanels, AWinWhileThePauseMenuSlidesInLeavesTheWinPanelWorking) {
+    // A boss beaten in the first 0.3 s of a pause: the win resumes the level.
+    start("Level1");
+    clickOrFail("Canvas/PauseButton");
+    h->runSeconds(0.1f);
+    gm().Win();
+    waitForPanel("Canvas/GameWinPanel");
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_FALSE(shown("Canvas/PauseMenu")) << "nothing of the menu covers the panel";
+    clickOrFail("Canvas/GameWinPanel/Card/NextButton");
+    h->runSeconds(1.6f);
+    EXPECT_EQ(h->scene().name(), "Level2");
+}
+
 TEST_F(LevelPanels, AFinishedLevelCannotBePaused) {
     start("Level2");
     waitForPanel("Canvas/GameOverPanel", 60 * 10);

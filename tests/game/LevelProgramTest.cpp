@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -22,8 +23,16 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Plays `scene` headless for `frames` frames with the input `events`; the dump at the end.
-    nlohmann::json play(const std::string& scene, const std::string& events, int frames) const {
-        return game_program::play(dir_, "--scene " + scene + " --frames " + std::to_string(frames), events);
+    nlohmann::json play(const std::string& scene, const std::string& events, int frames,
+                        const std::string& seed = "") const {
+        return game_program::play(dir_, arguments(scene, frames, seed), events);
+    }
+    // The same with a stored input script.
+    nlohmann::json run(const std::string& scene, const fs::path& script, int frames, const std::string& seed) const {
+        return game_program::run(dir_, arguments(scene, frames, seed), script);
+    }
+    static std::string arguments(const std::string& scene, int frames, const std::string& seed) {
+        return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed);
     }
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
         return game_program::object(dump, path);
@@ -57,4 +66,78 @@ TEST_F(LevelProgram, PausingALevelStopsTime) {
     EXPECT_EQ(dump["timeScale"], 0.0);
     EXPECT_EQ(dump["flags"]["GameIsPaused"], true);
     EXPECT_EQ(object(dump, "Canvas/PauseMenu")["activeSelf"], true);
+}
+
+// The pause menu stops time only once it has slid in; a resume or a loss before that must
+// leave a level that runs and buttons that answer. The resume button comes on screen
+// about 0.1 s into the slide.
+TEST_F(LevelProgram, ResumingWhileThePauseMenuSlidesInKeepsTheLevelRunning) {
+    auto dump = play("Level3", R"([
+        {"frame": 30, "click": "Canvas/PauseButton"},
+        {"frame": 40, "click": "Canvas/PauseMenu/Card/ResumeButton"}])",
+                     120);
+    EXPECT_EQ(dump["timeScale"], 1.0);
+    EXPECT_EQ(dump["flags"]["GameIsPaused"], false);
+    EXPECT_EQ(object(dump, "Canvas/PauseMenu")["activeSelf"], false);
+    EXPECT_EQ(object(dump, "Canvas/PauseButton")["interactable"], true);
+    EXPECT_NEAR(dump["time"].get<double>(), 119.0 / 60.0, 0.05) << "game time ran on";
+
+    auto again = play("Level3", R"([
+        {"frame": 30, "click": "Canvas/PauseButton"},
+        {"frame": 40, "click": "Canvas/PauseMenu/Card/ResumeButton"},
+        {"frame": 100, "click": "Canvas/PauseButton"}])",
+                      160);
+    EXPECT_EQ(again["flags"]["GameIsPaused"], true) << "the pause button works again";
+    EXPECT_EQ(again["timeScale"], 0.0);
+}
+
+TEST_F(LevelProgram, LosingWhileThePauseMenuSlidesInLeavesTheGameOverPanelWorking) {
+    // Level 2's first hazard lands on frame 322; pause a fifth of a second before.
+    auto dump = play("Level2", R"([
+        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+        {"frame": 310, "click": "Canvas/PauseButton"},
+        {"frame": 400, "click": "Canvas/GameOverPanel/Card/TryAgainButton"}])",
+                     450);
+    EXPECT_EQ(dump["scene"]["name"], "Level2");
+    EXPECT_EQ(dump["flags"]["GameIsOver"], false) << "try again loaded a fresh level";
+    EXPECT_EQ(dump["timeScale"], 1.0);
+}
+
+namespace {
+struct PlayedLevel {
+    const char* scene;
+    int seconds; // the clock, with room for the win panel
+};
+const PlayedLevel kNewLevels[] = {{"Level46", 28}};
+
+fs::path solution(const std::string& scene) { return fs::path(PLINKORA_ASSETS) / "solutions" / (scene + ".json"); }
+} // namespace
+
+TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
+    for (const PlayedLevel& level : kNewLevels) {
+        for (const char* seed : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
+            const int frames = level.seconds * 60;
+            auto idle = play(level.scene, "[]", frames, seed);
+            EXPECT_EQ(object(idle, "Canvas/GameOverPanel")["activeSelf"], true) << "doing nothing loses";
+            EXPECT_EQ(object(idle, "Canvas/GameWinPanel")["activeSelf"], false);
+            auto played = run(level.scene, solution(level.scene), frames, seed);
+            EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
+            EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
+        }
+    }
+}
+
+TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
+    // A flat stroke under the left dropper, drawn before its first rock falls.
+    auto dump = play("Level46", R"([{"frame": 60, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
+                     260, "1");
+    const auto& stroke = object(dump, "DrawnTrail");
+    ASSERT_FALSE(stroke.is_null());
+    EXPECT_NEAR(stroke["position"][0].get<double>(), -2.0, 1e-3) << "the copy followed the drag to its end";
+    EXPECT_NEAR(stroke["position"][1].get<double>(), -1.0, 1e-3);
+    const auto& rock = object(dump, "FallingRock");
+    ASSERT_FALSE(rock.is_null()) << "the left dropper has let a rock fall";
+    EXPECT_NEAR(rock["position"][0].get<double>(), -3.5, 0.05) << "it came straight down";
+    EXPECT_NEAR(rock["position"][1].get<double>(), -1.0 + 0.36, 0.05) << "and rests on the stroke";
 }

@@ -10,8 +10,13 @@
 namespace game_program {
 
 nlohmann::json play(const std::filesystem::path& dir, const std::string& arguments, const std::string& events) {
-    const std::filesystem::path script = dir / "input.json", dump = dir / "dump.json";
+    const std::filesystem::path script = dir / "input.json";
     std::ofstream(script) << R"({"events": )" << events << "}";
+    return run(dir, arguments, script);
+}
+
+nlohmann::json run(const std::filesystem::path& dir, const std::string& arguments, const std::filesystem::path& script) {
+    const std::filesystem::path dump = dir / "dump.json";
     const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless " + arguments + " --input '" +
                                 script.string() + "' --dump '" + dump.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());

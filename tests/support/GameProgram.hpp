@@ -7,9 +7,11 @@
 // through its state dump.
 namespace game_program {
 
-// Runs the game with `arguments` (each value quoted as the shell needs) plus the input
-// `events` and a dump, both as files in `dir`; the dump at the end. A run that does not
-// end with exit code 0 fails the test.
+// Runs the game with `arguments` (each value quoted as the shell needs), the input script
+// `script` and a dump written in `dir`; the dump at the end. A run that does not end with
+// exit code 0 fails the test.
+nlohmann::json run(const std::filesystem::path& dir, const std::string& arguments, const std::filesystem::path& script);
+// The same with the input `events`, written as a script in `dir`.
 nlohmann::json play(const std::filesystem::path& dir, const std::string& arguments, const std::string& events);
 // The object at `path` in a dump; null when there is none.
 const nlohmann::json& object(const nlohmann::json& dump, const std::string& path);

@@ -1,0 +1,41 @@
+#include "game/hazards/HazardComponents.hpp"
+
+#include "engine/reflect/ComponentRegistry.hpp"
+#include "game/hazards/HealthBarScript.hpp"
+#include "game/hazards/IronManProjectileBehaviourScript.hpp"
+#include "game/hazards/MoveAtRandomTimes.hpp"
+#include "game/hazards/MoveAwayBehavior.hpp"
+#include "game/hazards/MoveTowardsBehavior.hpp"
+#include "game/hazards/OrbitScript.hpp"
+#include "game/hazards/PortalScript.hpp"
+#include "game/hazards/RandomPatrol.hpp"
+#include "game/hazards/Shake.hpp"
+#include "game/hazards/TwoPointsPatrolScript.hpp"
+#include "game/hazards/ignoreColliderAtStart.hpp"
+#include "game/hazards/randomSkinGen.hpp"
+#include "game/hazards/selfDestroy.hpp"
+
+namespace game {
+
+void registerHazardComponents() {
+    auto& r = eng::ComponentRegistry::global();
+    // Movers.
+    r.add<RandomPatrol>("RandomPatrol");
+    r.add<MoveAtRandomTimes>("MoveAtRandomTimes");
+    r.add<MoveAwayBehavior>("MoveAwayBehavior");
+    r.add<MoveTowardsBehavior>("MoveTowardsBehavior");
+    r.add<OrbitScript>("OrbitScript");
+    // Enemy goo.
+    r.add<TwoPointsPatrolScript>("TwoPointsPatrolScript");
+    // Portals and level props.
+    r.add<PortalScript>("PortalScript");
+    r.add<randomSkinGen>("randomSkinGen");
+    r.add<selfDestroy>("selfDestroy");
+    r.add<Shake>("Shake");
+    r.add<ignoreColliderAtStart>("ignoreColliderAtStart");
+    // Bosses.
+    r.add<HealthBarScript>("HealthBarScript");
+    r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
+}
+
+} // namespace game
