@@ -3,6 +3,7 @@
 #include "engine/app/Services.hpp"
 #include "engine/app/Settings.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/EventBinding.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/EventBinding.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <functional>
 #include <string>

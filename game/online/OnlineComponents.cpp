@@ -1,6 +1,6 @@
 #include "game/online/OnlineComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/online/InternetCheckerScript.hpp"
 #include "game/online/ScrollScript.hpp"
 
