@@ -1,23 +1,13 @@
 #include "game/GameRegistration.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
-#include "game/controls/CannonMovment.hpp"
-#include "game/controls/CannonShot.hpp"
-#include "game/controls/CantDragIt.hpp"
-#include "game/controls/DragAndDrop.hpp"
-#include "game/controls/PowerMeterUpdateFill.hpp"
-#include "game/controls/Projectile.hpp"
-#include "game/controls/ProjectileMovment.hpp"
-#include "game/controls/ReloaderScript.hpp"
-#include "game/controls/Shooting.hpp"
-#include "game/controls/ShootingSpotRorationScript.hpp"
-#include "game/controls/followCamera.hpp"
-#include "game/controls/followShotSpot.hpp"
-#include "game/controls/projectilebodychangeScript.hpp"
+#include "game/ads/AdComponents.hpp"
+#include "game/controls/ControlComponents.hpp"
 #include "game/hazards/HazardComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
+#include "game/online/OnlineComponents.hpp"
 #include "game/play/FinishLevel.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/GameOverScript.hpp"
@@ -30,6 +20,8 @@
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -47,26 +39,14 @@ void registerGameComponents() {
     r.add<StarCounterAndTrophyDisplayScript>("StarCounterAndTrophyDisplayScript");
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
-    // Player controls and falling hazards.
-    r.add<DragAndDrop>("DragAndDrop");
-    r.add<CantDragIt>("CantDragIt");
-    r.add<ProjectileMovment>("ProjectileMovment");
-    r.add<Shooting>("Shooting");
-    r.add<projectilebodychangeScript>("projectilebodychangeScript");
-    r.add<ShootingSpotRorationScript>("ShootingSpotRorationScript");
-    // The cannon.
-    r.add<CannonMovment>("CannonMovment");
-    r.add<CannonShot>("CannonShot");
-    r.add<ReloaderScript>("ReloaderScript");
-    r.add<PowerMeterUpdateFill>("PowerMeterUpdateFill");
-    r.add<Projectile>("Projectile");
-    r.add<followShotSpot>("followShotSpot");
-    r.add<followCamera>("followCamera");
+    registerControlComponents();
     registerHazardComponents();
     registerLevelSelectComponents();
+    registerAdComponents();
     registerMenuComponents();
     registerAchievementComponents();
     registerTutorialComponents();
+    registerOnlineComponents();
 }
 
 nlohmann::json gameFlags() {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 #include <cmath>
 #include <numbers>

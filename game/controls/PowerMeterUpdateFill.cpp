@@ -1,6 +1,7 @@
 #include "game/controls/PowerMeterUpdateFill.hpp"
 
 #include "engine/core/Time.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 #include <cmath>
 #include <numbers>

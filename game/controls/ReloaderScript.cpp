@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/controls/CannonMovment.hpp"
 

@@ -1,6 +1,7 @@
 #include "game/controls/followCamera.hpp"
 
 #include "engine/input/Input.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 
 namespace game {

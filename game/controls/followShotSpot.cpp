@@ -1,5 +1,7 @@
 #include "game/controls/followShotSpot.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
+
 namespace game {
 
 void followShotSpot::describe(eng::TypeBuilder<followShotSpot>& t) { t.field("toFollow", &followShotSpot::toFollow); }

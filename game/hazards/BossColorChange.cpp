@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace game {

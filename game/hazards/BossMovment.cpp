@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/hazards/HealthBarScript.hpp"
 #include "game/hazards/StepMotion.hpp"
 #include "game/play/GameMaster.hpp"

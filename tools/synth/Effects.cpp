@@ -281,4 +281,61 @@ Clip tick() {
     });
 }
 
+Clip charge() {
+    const Envelope env(0.05, 0.2, 0.9, 0.08);
+    Oscillator whine(Wave::Saw);
+    Oscillator hum(Wave::Square);
+    Oscillator flutter(Wave::Sine);
+    Filter tone(600.0, 3.0);
+    Filter spark(3500.0, 1.5);
+    Rng rng(909);
+    return Clip::generate(1.7, [&](double t) {
+        // The whine climbs the whole way, so the player hears the burst coming.
+        const double f = 180.0 + 700.0 * t * t / 2.6;
+        tone.set(2.0 * f + 300.0, 3.0);
+        const double body = tone.lowPass(0.6 * whine.next(f) + 0.25 * hum.next(55.0));
+        const double tremolo = 1.0 - 0.4 * (0.5 + 0.5 * flutter.next(8.0 + 14.0 * t));
+        const double crackle = rng.unit() < 0.002 + 0.01 * t ? rng.noise() * 2.5 : 0.0;
+        return 0.7 * env.at(t, 1.6) * (tremolo * body + 0.4 * spark.bandPass(crackle));
+    });
+}
+
+Clip portal() {
+    const Envelope swirlEnv(0.08, 0.2, 0.6, 0.15);
+    Filter swirl(400.0, 5.0);
+    Oscillator sweep(Wave::Sine);
+    Rng rng(313);
+    Clip out(0.6);
+    out.mix(Clip::generate(0.45, [&](double t) {
+        swirl.set(400.0 + 900.0 * (0.5 + 0.5 * sweep.next(6.0)) * (1.0 - t), 5.0);
+        return swirlEnv.at(t, 0.3) * swirl.bandPass(rng.noise());
+    }), 0.0);
+    out.mix(voices::bubble(520.0, 0.08, rng), 0.38, 0.7);
+    return out;
+}
+
+Clip whirr() {
+    Oscillator blade(Wave::Saw);
+    Oscillator spin(Wave::Sine);
+    Filter air(900.0, 2.0);
+    Rng rng(121);
+    constexpr double kLength = 0.5;
+    return Clip::generate(kLength, [&](double t) {
+        // Four sweeps a clip, so the loop joins where the blade passes.
+        const double pass = 0.5 + 0.5 * std::sin(kTwoPi * 4.0 * t / kLength);
+        air.set(700.0 + 900.0 * pass, 2.0);
+        return 0.35 * (0.4 + 0.6 * pass) * air.bandPass(0.5 * rng.noise() + 0.5 * blade.next(90.0 + 8.0 * spin.next(8.0)));
+    });
+}
+
+Clip rumble() {
+    const Envelope env(0.1, 0.3, 0.7, 0.4);
+    Filter low(140.0, 0.9);
+    Oscillator thud(Wave::Sine);
+    Rng rng(1717);
+    return Clip::generate(1.2, [&](double t) {
+        return env.at(t, 0.7) * std::tanh(2.0 * (low.lowPass(rng.noise()) + 0.5 * thud.next(glide(60.0, 38.0, t, 0.3))));
+    });
+}
+
 }  // namespace synth::effects
