@@ -72,7 +72,7 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     return {pixels.x, pixels.y, world.z - eye.z};
 }
 
-Ray Camera::screenPointToRay(Vec2 screen) const { return {screenToWorldPoint({screen, 0.f}), {0.f, 0.f, 1.f}}; }
+Ray Camera::screenPointToRay(Vec2 screen) const { return {screenToWorldPoint({screen, 0.f}), transform().forward()}; }
 
 ScreenRect Camera::worldToScreenRect(Vec2 center, Vec2 size) const {
     Vec3 c = worldToScreenPoint({center, 0.f});

@@ -42,6 +42,7 @@ public:
     Vec3 screenToWorldPoint(Vec3 screen) const;
     // Screen point of a world point; z is the distance in front of the camera.
     Vec3 worldToScreenPoint(Vec3 world) const;
+    // The ray from the screen point along the way the camera faces.
     Ray screenPointToRay(Vec2 screen) const;
     // The screen rectangle of a world box centred on `center`.
     ScreenRect worldToScreenRect(Vec2 center, Vec2 size) const;

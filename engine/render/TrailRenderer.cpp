@@ -20,6 +20,7 @@ void TrailRenderer::describe(TypeBuilder<TrailRenderer>& t) {
         .field("endColor", &TrailRenderer::endColor)
         .field("minVertexDistance", &TrailRenderer::minVertexDistance)
         .field("emitting", &TrailRenderer::emitting)
+        .field("essential", &TrailRenderer::essential)
         .field("sortingOrder", &TrailRenderer::sortingOrder);
 }
 
@@ -28,8 +29,15 @@ void TrailRenderer::Awake() { gameObject().scene().system<VisibilitySystem>(); }
 // A trail starts afresh where the object is when it shows again.
 void TrailRenderer::OnEnable() { clear(); }
 
+bool TrailRenderer::shown() const { return essential || QualitySettings::trailsEnabled(); }
+
+Vec3 TrailRenderer::getPosition(int index) const {
+    if (index < 0 || index >= positionCount()) return {};
+    return points_[static_cast<size_t>(index)].position;
+}
+
 void TrailRenderer::LateUpdate() {
-    if (!QualitySettings::trailsEnabled()) return clear();
+    if (!shown()) return clear();
     const double now = Time::time();
     std::erase_if(points_, [&](const Point& p) { return now - p.bornAt >= time; });
     if (!emitting) return;
@@ -52,7 +60,7 @@ void TrailRenderer::screenPoints(const Camera& camera, std::vector<Vec2>& points
 }
 
 void TrailRenderer::draw(RenderContext& ctx, const Camera& camera) {
-    if (!QualitySettings::trailsEnabled()) return;
+    if (!shown()) return;
     std::vector<Vec2> points;
     std::vector<float> ages;
     screenPoints(camera, points, ages);

@@ -23,15 +23,7 @@ void DragAndDrop::describe(eng::TypeBuilder<DragAndDrop>& t) {
 }
 
 void DragAndDrop::Awake() {
-    for (auto* source : gameObject().getComponents<eng::AudioSource>()) allSounds.emplace_back(source);
-    if (!allSounds.empty()) {
-        pop = allSounds[0];
-        if (!popSrc.empty()) pop->clip = popSrc[0];
-    }
-    if (allSounds.size() > 1) {
-        fail = allSounds[1];
-        fail->clip = failSrc;
-    }
+    GooTouch::takeSounds(gameObject(), popSrc, failSrc, allSounds, pop, fail);
     if (eng::GameObject* master = eng::SceneManager::findWithTag("GM")) gm = master->getComponent<GameMaster>();
     col = gameObject().getComponentInChildren<eng::CapsuleCollider2D>(true);
 }
