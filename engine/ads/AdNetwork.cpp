@@ -1,6 +1,7 @@
 #include "engine/ads/AdNetwork.hpp"
 
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 #include "engine/ads/AdTypes.hpp"
 #include "engine/core/Vec2.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

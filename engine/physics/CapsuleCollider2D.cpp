@@ -2,8 +2,14 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace eng {
+
+void CapsuleCollider2D::describe(TypeBuilder<CapsuleCollider2D>& t) {
+    describeCommon(t);
+    t.field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
+}
 
 void CapsuleCollider2D::setSize(Vec2 size) {
     size_ = size;

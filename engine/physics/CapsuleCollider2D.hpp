@@ -11,10 +11,7 @@ namespace eng {
 // diameter it is one circle.
 class CapsuleCollider2D : public Collider2D {
 public:
-    static void describe(TypeBuilder<CapsuleCollider2D>& t) {
-        describeCommon(t);
-        t.field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
-    }
+    static void describe(TypeBuilder<CapsuleCollider2D>& t);
 
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);

@@ -1,11 +1,12 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec2.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
-
-#include <box2d/b2_body.h>
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <string>
+
+class b2Body;
+class b2World;
 
 namespace eng {
 
@@ -20,14 +21,7 @@ class Rigidbody2D : public Component {
 public:
     ~Rigidbody2D() override;
 
-    static void describe(TypeBuilder<Rigidbody2D>& t) {
-        t.field("bodyType", &Rigidbody2D::bodyType_)
-            .field("mass", &Rigidbody2D::mass_)
-            .field("gravityScale", &Rigidbody2D::gravityScale_)
-            .field("linearDamping", &Rigidbody2D::linearDamping_)
-            .field("angularDamping", &Rigidbody2D::angularDamping_)
-            .field("fixedRotation", &Rigidbody2D::fixedRotation_);
-    }
+    static void describe(TypeBuilder<Rigidbody2D>& t);
 
     // "dynamic" (gravity, forces and contacts move it), "kinematic" (only its velocity and
     // its transform move it; contacts do not) or "static" (it stays where it is put).
@@ -59,7 +53,6 @@ private:
     friend class PhysicsWorld;
     friend class Collider2D;
 
-    b2BodyType boxType() const;
     void createBody(b2World& world);
     void pushTransform();
     void applyStepForce();
@@ -79,7 +72,9 @@ private:
     float angularVelocity_ = 0.f;
     Vec2 stepForce_{};
     unsigned long syncedVersion_ = 0; // the transform's version when body and transform last agreed
-    b2Transform syncedXf_{b2Vec2_zero, b2Rot(0.f)};
+    // The body's place and angle (sine, cosine) when body and transform last agreed.
+    Vec2 syncedPosition_{};
+    Vec2 syncedRotation_{0.f, 1.f};
     bool massDirty_ = true;
 };
 

@@ -2,8 +2,8 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/WorldDrawable.hpp"
-#include "engine/scene_io/AssetName.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <random>
 #include <string>
@@ -54,33 +54,7 @@ public:
     // (the object is deactivated) or "destroy" (the object is removed).
     std::string stopAction = "none";
 
-    static void describe(TypeBuilder<ParticleEffect>& t) {
-        t.field("sprite", &ParticleEffect::sprite)
-            .field("duration", &ParticleEffect::duration)
-            .field("loop", &ParticleEffect::loop)
-            .field("playOnAwake", &ParticleEffect::playOnAwake)
-            .field("burstCount", &ParticleEffect::burstCount)
-            .field("rateOverTime", &ParticleEffect::rateOverTime)
-            .field("maxParticles", &ParticleEffect::maxParticles)
-            .field("lifetime", &ParticleEffect::lifetime)
-            .field("startSpeed", &ParticleEffect::startSpeed)
-            .field("direction", &ParticleEffect::direction)
-            .field("spread", &ParticleEffect::spread)
-            .field("gravity", &ParticleEffect::gravity)
-            .field("emitBox", &ParticleEffect::emitBox)
-            .field("startColors", &ParticleEffect::startColors)
-            .field("colorOverLifeStart", &ParticleEffect::colorOverLifeStart)
-            .field("colorOverLifeEnd", &ParticleEffect::colorOverLifeEnd)
-            .field("startSize", &ParticleEffect::startSize)
-            .field("sizeOverLifeStart", &ParticleEffect::sizeOverLifeStart)
-            .field("sizeOverLifeEnd", &ParticleEffect::sizeOverLifeEnd)
-            .field("startRotation", &ParticleEffect::startRotation)
-            .field("angularSpeed", &ParticleEffect::angularSpeed)
-            .field("stopAction", &ParticleEffect::stopAction)
-            .field("sortingOrder", &ParticleEffect::sortingOrder)
-            .operation("Play", &ParticleEffect::play)
-            .operation("Stop", &ParticleEffect::stop);
-    }
+    static void describe(TypeBuilder<ParticleEffect>& t);
 
     // Starts emitting from the beginning (the burst comes at once).
     void play();

@@ -1,11 +1,22 @@
 #include "engine/render/TextLabel.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/FontCache.hpp"
 
 #include <cmath>
 
 namespace eng {
+
+void TextLabel::describe(TypeBuilder<TextLabel>& t) {
+    t.field("text", &TextLabel::text)
+        .field("font", &TextLabel::font)
+        .field("fontSize", &TextLabel::fontSize)
+        .field("color", &TextLabel::color)
+        .field("alignment", &TextLabel::alignment)
+        .field("sortingOrder", &TextLabel::sortingOrder);
+}
+
 namespace {
 // The average advance of a character relative to the line height, for estimates.
 constexpr float typicalAdvance = 0.55f;

@@ -2,7 +2,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/WorldDrawable.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <string>
 
@@ -20,14 +20,7 @@ public:
     Color color = Color::white();
     std::string alignment = "center";
 
-    static void describe(TypeBuilder<TextLabel>& t) {
-        t.field("text", &TextLabel::text)
-            .field("font", &TextLabel::font)
-            .field("fontSize", &TextLabel::fontSize)
-            .field("color", &TextLabel::color)
-            .field("alignment", &TextLabel::alignment)
-            .field("sortingOrder", &TextLabel::sortingOrder);
-    }
+    static void describe(TypeBuilder<TextLabel>& t);
 
     void draw(RenderContext& ctx, const Camera& camera) override;
     // As last drawn; before the first drawing, estimated from the number of characters.

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/TextureCache.hpp"
 
 #include <SDL.h>
@@ -10,6 +11,18 @@
 #include <vector>
 
 namespace eng {
+
+void Image::describe(TypeBuilder<Image>& t) {
+    t.field("sprite", &Image::sprite);
+    describeGraphic(t);
+    t.field("imageType", &Image::imageType)
+        .field("fillMethod", &Image::fillMethod)
+        .field("fillAmount", &Image::fillAmount)
+        .field("fillOrigin", &Image::fillOrigin)
+        .field("fillClockwise", &Image::fillClockwise)
+        .field("preserveAspect", &Image::preserveAspect);
+}
+
 namespace {
 constexpr float kPi = 3.14159265f;
 // Radial fills are drawn as a fan of slices this many degrees wide; it divides 45, so

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
 #include "engine/ui/Graphic.hpp"
 
 #include <string>
@@ -22,16 +22,7 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
 
-    static void describe(TypeBuilder<Image>& t) {
-        t.field("sprite", &Image::sprite);
-        describeGraphic(t);
-        t.field("imageType", &Image::imageType)
-            .field("fillMethod", &Image::fillMethod)
-            .field("fillAmount", &Image::fillAmount)
-            .field("fillOrigin", &Image::fillOrigin)
-            .field("fillClockwise", &Image::fillClockwise)
-            .field("preserveAspect", &Image::preserveAspect);
-    }
+    static void describe(TypeBuilder<Image>& t);
 
     // The shown share of a horizontal or vertical fill, as texture coordinates (v from the
     // bottom); the whole image when it is not filled that way.

@@ -1,11 +1,23 @@
 #include "engine/ui/Text.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
+
+void Text::describe(TypeBuilder<Text>& t) {
+    t.field("text", &Text::text).field("font", &Text::font).field("fontSize", &Text::fontSize);
+    describeGraphic(t);
+    t.field("alignment", &Text::alignment)
+        .field("verticalAlignment", &Text::verticalAlignment)
+        .field("wrap", &Text::wrap)
+        .field("outlineColor", &Text::outlineColor)
+        .field("outlineWidth", &Text::outlineWidth);
+}
+
 namespace {
 int horizontal(const std::string& a) { return a == "left" ? -1 : a == "right" ? 1 : 0; }
 int vertical(const std::string& a) { return a == "bottom" ? -1 : a == "top" ? 1 : 0; }

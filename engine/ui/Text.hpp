@@ -23,15 +23,7 @@ public:
     Color outlineColor = Color::black();
     float outlineWidth = 0.f;
 
-    static void describe(TypeBuilder<Text>& t) {
-        t.field("text", &Text::text).field("font", &Text::font).field("fontSize", &Text::fontSize);
-        describeGraphic(t);
-        t.field("alignment", &Text::alignment)
-            .field("verticalAlignment", &Text::verticalAlignment)
-            .field("wrap", &Text::wrap)
-            .field("outlineColor", &Text::outlineColor)
-            .field("outlineWidth", &Text::outlineWidth);
-    }
+    static void describe(TypeBuilder<Text>& t);
 
     void draw(RenderContext& ctx, const ScreenRect& rect) override;
     // The size in screen pixels that the font is drawn at.

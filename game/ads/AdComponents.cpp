@@ -1,6 +1,6 @@
 #include "game/ads/AdComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/ads/BannerAd.hpp"
 #include "game/ads/BannerForMenus.hpp"
 #include "game/ads/MobileAdInitScript.hpp"

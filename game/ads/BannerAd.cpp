@@ -4,6 +4,7 @@
 #include "engine/app/Services.hpp"
 #include "engine/app/Settings.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/play/PauseMenu.hpp"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/ads/BannerView.hpp"
 #include "engine/app/Services.hpp"
 #include "engine/app/Settings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/ads/SkipLevelclicked.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 

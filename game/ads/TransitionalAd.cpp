@@ -2,6 +2,7 @@
 
 #include "engine/ads/InterstitialAd.hpp"
 #include "engine/app/Settings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/ads/skipLevelBtnVisablityScript.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/hazards/HazardComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/hazards/HealthBarScript.hpp"
 #include "game/hazards/IronManProjectileBehaviourScript.hpp"
 #include "game/hazards/MoveAtRandomTimes.hpp"

@@ -2,7 +2,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vec3.hpp"
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
 
 namespace eng {
 class AudioSource;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "game/levelselect/LevelSelectComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/levelselect/CameraControls.hpp"
 #include "game/levelselect/LevelSelctionMenuButtonControl.hpp"
 #include "game/levelselect/LevelSelectionAnimationControl.hpp"

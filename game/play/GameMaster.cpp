@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/controls/GooTouch.hpp"

@@ -1,6 +1,7 @@
 #include "game/play/GameOverScript.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/ads/RestartPacing.hpp"
 #include "game/ads/SkipLevelAdScript.hpp"
 #include "game/play/GameMaster.hpp"

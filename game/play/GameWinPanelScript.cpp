@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/ads/RestartPacing.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameMaster.hpp"

@@ -7,7 +7,7 @@
 #include "engine/input/TextInput.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

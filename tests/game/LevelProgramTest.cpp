@@ -1,12 +1,11 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
+#include "support/GameProgram.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,27 +24,19 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Plays `scene` headless for `frames` frames with the input `events`; the dump at the end.
-    // `settings` (JSON) overrides the shipped settings.
     nlohmann::json play(const std::string& scene, const std::string& events, int frames,
-                        const std::string& settings = "{}") const {
-        const fs::path overrides = dir_ / "settings.json";
-        std::ofstream(overrides) << settings;
-        const fs::path script = dir_ / "input.json", dump = dir_ / "dump.json";
-        std::ofstream(script) << R"({"events": )" << events << "}";
-        const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene " + scene +
-                                    " --frames " + std::to_string(frames) + " --input '" + script.string() +
-                                    "' --dump '" + dump.string() + "' --settings '" + overrides.string() +
-                                    "' >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-        std::ifstream in(dump);
-        return nlohmann::json::parse(in);
+                        const std::string& seed = "") const {
+        return game_program::play(dir_, arguments(scene, frames, seed), events);
+    }
+    // The same with a stored input script.
+    nlohmann::json run(const std::string& scene, const fs::path& script, int frames, const std::string& seed) const {
+        return game_program::run(dir_, arguments(scene, frames, seed), script);
+    }
+    static std::string arguments(const std::string& scene, int frames, const std::string& seed) {
+        return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed);
     }
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
-        for (const auto& o : dump["objects"])
-            if (o["path"] == path) return o;
-        static const nlohmann::json none;
-        return none;
+        return game_program::object(dump, path);
     }
 
     fs::path dir_;
@@ -113,6 +104,45 @@ TEST_F(LevelProgram, LosingWhileThePauseMenuSlidesInLeavesTheGameOverPanelWorkin
     EXPECT_EQ(dump["timeScale"], 1.0);
 }
 
+namespace {
+struct PlayedLevel {
+    const char* scene;
+    int seconds; // the clock, with room for the win panel
+};
+const PlayedLevel kNewLevels[] = {{"Level46", 28}};
+
+fs::path solution(const std::string& scene) { return fs::path(PLINKORA_ASSETS) / "solutions" / (scene + ".json"); }
+} // namespace
+
+TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
+    for (const PlayedLevel& level : kNewLevels) {
+        for (const char* seed : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
+            const int frames = level.seconds * 60;
+            auto idle = play(level.scene, "[]", frames, seed);
+            EXPECT_EQ(object(idle, "Canvas/GameOverPanel")["activeSelf"], true) << "doing nothing loses";
+            EXPECT_EQ(object(idle, "Canvas/GameWinPanel")["activeSelf"], false);
+            auto played = run(level.scene, solution(level.scene), frames, seed);
+            EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
+            EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
+        }
+    }
+}
+
+TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
+    // A flat stroke under the left dropper, drawn before its first rock falls.
+    auto dump = play("Level46", R"([{"frame": 60, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
+                     260, "1");
+    const auto& stroke = object(dump, "DrawnTrail");
+    ASSERT_FALSE(stroke.is_null());
+    EXPECT_NEAR(stroke["position"][0].get<double>(), -2.0, 1e-3) << "the copy followed the drag to its end";
+    EXPECT_NEAR(stroke["position"][1].get<double>(), -1.0, 1e-3);
+    const auto& rock = object(dump, "FallingRock");
+    ASSERT_FALSE(rock.is_null()) << "the left dropper has let a rock fall";
+    EXPECT_NEAR(rock["position"][0].get<double>(), -3.5, 0.05) << "it came straight down";
+    EXPECT_NEAR(rock["position"][1].get<double>(), -1.0 + 0.36, 0.05) << "and rests on the stroke";
+}
+
 // Advertisements through the game program, with the house ads of the shipped settings
 // (every load fills after a second).
 namespace {
@@ -172,12 +202,13 @@ TEST_F(LevelProgram, PausingALevelShowsItsBannerTopRight) {
 
 TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
     // The rewarded ad fails to load while the game-over panel shows; the interstitial loads.
-    auto dump = play("Level2", R"([
+    const fs::path settings = dir_ / "scripted-ads.json";
+    std::ofstream(settings) << R"({"adProvider": "scripted"})";
+    auto dump = game_program::play(dir_, arguments("Level2", 430, "") + " --settings '" + settings.string() + "'", R"([
         {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
         {"frame": 420, "ad": "failedToLoad", "format": "rewarded"},
         {"frame": 421, "ad": "loaded", "format": "interstitial"},
-        {"frame": 422, "ad": "closed", "format": "interstitial"}])",
-                     430, R"({"adProvider": "scripted"})");
+        {"frame": 422, "ad": "closed", "format": "interstitial"}])");
     const std::string skip = "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton";
     EXPECT_EQ(object(dump, skip + "/Status")["text"], "Unavailable");
     EXPECT_EQ(object(dump, skip)["interactable"], false);
