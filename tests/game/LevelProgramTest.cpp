@@ -1,50 +1,6 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-namespace fs = std::filesystem;
-
-namespace {
-class LevelProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Plays `scene` headless for `frames` frames with the input `events`; the dump at the end.
-    nlohmann::json play(const std::string& scene, const std::string& events, int frames) const {
-        const fs::path script = dir_ / "input.json", dump = dir_ / "dump.json";
-        std::ofstream(script) << R"({"events": )" << events << "}";
-        const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene " + scene +
-                                    " --frames " + std::to_string(frames) + " --input '" + script.string() +
-                                    "' --dump '" + dump.string() + "' >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-        std::ifstream in(dump);
-        return nlohmann::json::parse(in);
-    }
-    static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
-        for (const auto& o : dump["objects"])
-            if (o["path"] == path) return o;
-        static const nlohmann::json none;
-        return none;
-    }
-
-    fs::path dir_;
-};
-} // namespace
+#include "ProgramFixture.hpp"
 
 TEST_F(LevelProgram, LosingLevelTwoAndTryingAgainLoadsItAfresh) {
     // Close the opening explanation, let the hazard fall on the goo, then try again.
