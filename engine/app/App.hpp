@@ -5,12 +5,13 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct SDL_Renderer;
 
 namespace eng {
 
+class AdNetwork;
 class Engine;
 class Services;
 class Window;
@@ -43,6 +44,7 @@ private:
     void play();
     void prepare();
     std::unique_ptr<Services> makeServices() const;
+    std::unique_ptr<AdNetwork> makeAds() const;
     void openWindow();
     void runHeadless();
     void runWindowed();

@@ -5,7 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/TextInput.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/scene_io/ValueCodec.hpp"
 #include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/LoadContext.hpp"
 #include "engine/scene_io/LoadError.hpp"
@@ -177,7 +177,7 @@ private:
             return false;
         }
         const size_t before = ctx_.errors().size();
-        FieldCodec<Vec2>::read(out, parent[key], ctx_);
+        readValue(out, parent[key], ctx_);
         return ctx_.errors().size() == before;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Vec2.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,12 +1,19 @@
 #include "game/achievements/AchivmentWindowScript.hpp"
 
 #include "engine/app/Services.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/achievements/AchivmentsImageColorScript.hpp"
 #include "game/play/Data.hpp"
 
 #include <array>
 
 namespace game {
+
+void AchivmentWindowScript::describe(eng::TypeBuilder<AchivmentWindowScript>& t) {
+    t.field("totalStarCount", &AchivmentWindowScript::totalStarCount)
+        .field("AchivmentTokens", &AchivmentWindowScript::AchivmentTokens);
+}
+
 namespace {
 // What opens each token: a number of level stars, or a finished boss level (its build index).
 struct Milestone {

@@ -1,6 +1,7 @@
 #include "game/controls/ShootingSpotRorationScript.hpp"
 
 #include "engine/core/Time.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 #include <algorithm>
 #include <cmath>

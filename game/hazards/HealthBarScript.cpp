@@ -1,5 +1,6 @@
 #include "game/hazards/HealthBarScript.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
 

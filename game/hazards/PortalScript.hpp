@@ -1,14 +1,10 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <vector>
-
-namespace eng {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

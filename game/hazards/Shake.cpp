@@ -1,7 +1,7 @@
 #include "game/hazards/Shake.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

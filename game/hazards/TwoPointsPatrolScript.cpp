@@ -6,7 +6,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/controls/GooTouch.hpp"
 #include "game/hazards/StepMotion.hpp"
 #include "game/play/GameMaster.hpp"

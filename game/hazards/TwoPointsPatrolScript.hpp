@@ -2,14 +2,13 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vec3.hpp"
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 class AudioSource;
 class CapsuleCollider2D;
 class Collider2D;
-template <class T>
-class TypeBuilder;
 } // namespace eng
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

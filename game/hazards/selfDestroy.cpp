@@ -1,7 +1,7 @@
 #include "game/hazards/selfDestroy.hpp"
 
 #include "engine/core/SceneManager.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

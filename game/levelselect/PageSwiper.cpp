@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/levelselect/ScreenIndexDisplayScript.hpp"
 #include "game/levelselect/levelSelectionBackgroundControl.hpp"

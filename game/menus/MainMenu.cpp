@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/device/QualitySettings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/menus/Decibels.hpp"
 #include "game/play/Data.hpp"

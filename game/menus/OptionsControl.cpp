@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/QualitySettings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/menus/Decibels.hpp"

@@ -1,6 +1,7 @@
 #include "game/menus/RateUsScript.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/menus/RateUsSmallScript.hpp"
 #include "game/play/Data.hpp"
 

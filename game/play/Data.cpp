@@ -41,6 +41,11 @@ void Data::saveRateUsStatus() { store().setInt("IsRate", 1); }
 void Data::saveName(const std::string& name) { store().setString("Name", name); }
 void Data::saveDidTutorial() { writeBool("isDidTutorial", true); }
 void Data::saveNameIsSyncOnline() { writeBool("isSynced", true); }
+std::string Data::getName() { return store().getString("Name", ""); }
+bool Data::isNameSyncedOnline() { return readBool("isSynced", false); }
+int Data::getTotalStarsCount() { return store().getInt("totalstarscount", 0); }
+std::string Data::getLeaderboardToken() { return store().getString("leaderboardToken", ""); }
+void Data::saveLeaderboardToken(const std::string& token) { store().setString("leaderboardToken", token); }
 
 void Data::setNewChallengeComplete(int status) { store().setInt("newChallenge", status); }
 int Data::isNewChallengeComplete() { return store().getInt("newChallenge", 0); }

@@ -19,6 +19,13 @@ public:
     static void saveName(const std::string& name);
     static void saveDidTutorial();
     static void saveNameIsSyncOnline();
+    static std::string getName();
+    static bool isNameSyncedOnline();
+    // The sum of level stars, without challenge stars.
+    static int getTotalStarsCount();
+    // The leaderboard's secret for the registered name: proof that the name is this player's.
+    static std::string getLeaderboardToken();
+    static void saveLeaderboardToken(const std::string& token);
 
     static void setNewChallengeComplete(int status);
     static int isNewChallengeComplete();

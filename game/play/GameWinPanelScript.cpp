@@ -4,6 +4,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
+#include "game/ads/RestartPacing.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameMaster.hpp"
 
@@ -38,6 +40,7 @@ void GameWinPanelScript::nextLevel() {
 }
 
 void GameWinPanelScript::tryAgain() {
+    RestartPacing::run(RestartPacing::Threshold::AtLeastFive, TransinalAds.get());
     if (gm) gm->Restart();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Services.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/play/Data.hpp"
 

@@ -1,6 +1,46 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
-#include "ProgramFixture.hpp"
+#include "support/GameProgram.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+class LevelProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Plays `scene` headless for `frames` frames with the input `events`; the dump at the end.
+    nlohmann::json play(const std::string& scene, const std::string& events, int frames,
+                        const std::string& seed = "") const {
+        return game_program::play(dir_, arguments(scene, frames, seed), events);
+    }
+    // The same with a stored input script.
+    nlohmann::json run(const std::string& scene, const fs::path& script, int frames, const std::string& seed) const {
+        return game_program::run(dir_, arguments(scene, frames, seed), script);
+    }
+    static std::string arguments(const std::string& scene, int frames, const std::string& seed) {
+        return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed);
+    }
+    static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
+        return game_program::object(dump, path);
+    }
+
+    fs::path dir_;
+};
+} // namespace
 
 TEST_F(LevelProgram, LosingLevelTwoAndTryingAgainLoadsItAfresh) {
     // Close the opening explanation, let the hazard fall on the goo, then try again.
@@ -61,4 +101,97 @@ TEST_F(LevelProgram, LosingWhileThePauseMenuSlidesInLeavesTheGameOverPanelWorkin
     EXPECT_EQ(dump["scene"]["name"], "Level2");
     EXPECT_EQ(dump["flags"]["GameIsOver"], false) << "try again loaded a fresh level";
     EXPECT_EQ(dump["timeScale"], 1.0);
+}
+
+namespace {
+struct PlayedLevel {
+    const char* scene;
+    int seconds; // the clock, with room for the win panel
+};
+const PlayedLevel kNewLevels[] = {{"Level31", 31}, {"Level32", 31}, {"Level33", 31}, {"Level34", 31},
+                                  {"Level35", 31}, {"Level46", 28}};
+
+// The stored play for a level on a seed: its own for that seed where the seed decides the
+// line (when the emitters fire, say), else the level's one line.
+fs::path solution(const std::string& scene, const std::string& seed) {
+    const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
+    const fs::path forSeed = folder / (scene + "-seed" + seed + ".json");
+    return fs::exists(forSeed) ? forSeed : folder / (scene + ".json");
+}
+} // namespace
+
+TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
+    for (const PlayedLevel& level : kNewLevels) {
+        for (const char* seed : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
+            const int frames = level.seconds * 60;
+            auto idle = play(level.scene, "[]", frames, seed);
+            EXPECT_EQ(object(idle, "Canvas/GameOverPanel")["activeSelf"], true) << "doing nothing loses";
+            EXPECT_EQ(object(idle, "Canvas/GameWinPanel")["activeSelf"], false);
+            auto played = run(level.scene, solution(level.scene, seed), frames, seed);
+            EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
+            EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
+        }
+    }
+}
+
+TEST_F(LevelProgram, TheMoversLevelsStoredPlayStaysWithinTheirThreeStarMoves) {
+    for (const PlayedLevel& level : kNewLevels) {
+        if (std::string(level.scene) > "Level35") continue;
+        SCOPED_TRACE(level.scene);
+        auto played = run(level.scene, solution(level.scene, "3"), level.seconds * 60, "3");
+        const auto& canvas = object(played, "Canvas");
+        for (const auto& component : canvas["components"]) {
+            if (component["type"] != "GameMaster") continue;
+            EXPECT_LE(component["fields"]["movesCounter"], component["fields"]["threeStarMoves"]);
+        }
+    }
+}
+
+namespace {
+struct MoverField {
+    const char* scene;
+    const char* path;
+    const char* type;
+    const char* field;
+    int early, late; // frames
+};
+const MoverField kMoverFields[] = {
+    {"Level31", "MineWest", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level35", "MineEast", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level34", "VoltNorth", "TwoPointsPatrolScript", "isAngry", 60, 330},
+    {"Level34", "VoltSouth", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
+    {"Level35", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
+};
+
+const nlohmann::json& fieldsOf(const nlohmann::json& object, const std::string& type) {
+    for (const auto& component : object["components"])
+        if (component["type"] == type) return component["fields"];
+    static const nlohmann::json none;
+    return none;
+}
+} // namespace
+
+TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
+    for (const MoverField& c : kMoverFields) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.path + " " + c.type + "." + c.field);
+        const auto early = fieldsOf(object(play(c.scene, "[]", c.early, "3"), c.path), c.type);
+        const auto late = fieldsOf(object(play(c.scene, "[]", c.late, "3"), c.path), c.type);
+        ASSERT_TRUE(early.contains(c.field));
+        EXPECT_NE(early[c.field], late[c.field]);
+    }
+}
+
+TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
+    // A flat stroke under the left dropper, drawn before its first rock falls.
+    auto dump = play("Level46", R"([{"frame": 60, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
+                     260, "1");
+    const auto& stroke = object(dump, "DrawnTrail");
+    ASSERT_FALSE(stroke.is_null());
+    EXPECT_NEAR(stroke["position"][0].get<double>(), -2.0, 1e-3) << "the copy followed the drag to its end";
+    EXPECT_NEAR(stroke["position"][1].get<double>(), -1.0, 1e-3);
+    const auto& rock = object(dump, "FallingRock");
+    ASSERT_FALSE(rock.is_null()) << "the left dropper has let a rock fall";
+    EXPECT_NEAR(rock["position"][0].get<double>(), -3.5, 0.05) << "it came straight down";
+    EXPECT_NEAR(rock["position"][1].get<double>(), -1.0 + 0.36, 0.05) << "and rests on the stroke";
 }
