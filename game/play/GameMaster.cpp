@@ -11,7 +11,9 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/controls/CannonMovment.hpp"
 #include "game/controls/GooTouch.hpp"
+#include "game/hazards/BossShooting.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameSounds.hpp"
 #include "game/play/GameWinPanelStarSystem.hpp"
@@ -144,6 +146,8 @@ void GameMaster::clockRanOut() {
         if (!winGotCalled) Win();
         return;
     }
+    if (cannon)
+        if (auto* movement = cannon->getComponent<CannonMovment>()) movement->gameOver = true;
     if (ogreBossGoo)
         for (auto* capsule : ogreBossGoo->getComponentsInChildren<eng::CapsuleCollider2D>(true)) capsule->setEnabled(false);
     GameOver();
@@ -192,6 +196,8 @@ void GameMaster::GameOver() {
         pauseMenu->setActive(false);
     }
     if (musicSrc) musicSrc->stop();
+    if (bossShootSpot)
+        if (auto* shooter = bossShootSpot->getComponent<BossShooting>()) shooter->isGameOver = true;
     asLost = true;
     if (pauseBtn) pauseBtn->setActive(false);
     if (gameOverPanel) gameOverPanel->setActive(true);

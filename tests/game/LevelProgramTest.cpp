@@ -109,9 +109,16 @@ struct PlayedLevel {
     const char* scene;
     int seconds; // the clock, with room for the win panel
 };
-const PlayedLevel kNewLevels[] = {{"Level46", 28}};
+const PlayedLevel kNewLevels[] = {{"Level31", 31}, {"Level32", 31}, {"Level33", 31}, {"Level34", 31},
+                                  {"Level35", 31}, {"Level46", 28}};
 
-fs::path solution(const std::string& scene) { return fs::path(PLINKORA_ASSETS) / "solutions" / (scene + ".json"); }
+// The stored play for a level on a seed: its own for that seed where the seed decides the
+// line (when the emitters fire, say), else the level's one line.
+fs::path solution(const std::string& scene, const std::string& seed) {
+    const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
+    const fs::path forSeed = folder / (scene + "-seed" + seed + ".json");
+    return fs::exists(forSeed) ? forSeed : folder / (scene + ".json");
+}
 } // namespace
 
 TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
@@ -122,10 +129,57 @@ TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
             auto idle = play(level.scene, "[]", frames, seed);
             EXPECT_EQ(object(idle, "Canvas/GameOverPanel")["activeSelf"], true) << "doing nothing loses";
             EXPECT_EQ(object(idle, "Canvas/GameWinPanel")["activeSelf"], false);
-            auto played = run(level.scene, solution(level.scene), frames, seed);
+            auto played = run(level.scene, solution(level.scene, seed), frames, seed);
             EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
             EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
         }
+    }
+}
+
+TEST_F(LevelProgram, TheMoversLevelsStoredPlayStaysWithinTheirThreeStarMoves) {
+    for (const PlayedLevel& level : kNewLevels) {
+        if (std::string(level.scene) > "Level35") continue;
+        SCOPED_TRACE(level.scene);
+        auto played = run(level.scene, solution(level.scene, "3"), level.seconds * 60, "3");
+        const auto& canvas = object(played, "Canvas");
+        for (const auto& component : canvas["components"]) {
+            if (component["type"] != "GameMaster") continue;
+            EXPECT_LE(component["fields"]["movesCounter"], component["fields"]["threeStarMoves"]);
+        }
+    }
+}
+
+namespace {
+struct MoverField {
+    const char* scene;
+    const char* path;
+    const char* type;
+    const char* field;
+    int early, late; // frames
+};
+const MoverField kMoverFields[] = {
+    {"Level31", "MineWest", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level35", "MineEast", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level34", "VoltNorth", "TwoPointsPatrolScript", "isAngry", 60, 330},
+    {"Level34", "VoltSouth", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
+    {"Level35", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
+};
+
+const nlohmann::json& fieldsOf(const nlohmann::json& object, const std::string& type) {
+    for (const auto& component : object["components"])
+        if (component["type"] == type) return component["fields"];
+    static const nlohmann::json none;
+    return none;
+}
+} // namespace
+
+TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
+    for (const MoverField& c : kMoverFields) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.path + " " + c.type + "." + c.field);
+        const auto early = fieldsOf(object(play(c.scene, "[]", c.early, "3"), c.path), c.type);
+        const auto late = fieldsOf(object(play(c.scene, "[]", c.late, "3"), c.path), c.type);
+        ASSERT_TRUE(early.contains(c.field));
+        EXPECT_NE(early[c.field], late[c.field]);
     }
 }
 
