@@ -1,29 +1,17 @@
 #include "engine/input/Input.hpp"
 
-#include <deque>
+#include "engine/input/PointerState.hpp"
 
 namespace eng {
 namespace {
-enum class Kind { Press, Move, Release, Cancel };
-struct Event {
-    Kind kind;
-    Vec2 position;
-};
+using Kind = PointerState::Kind;
+using Event = PointerState::Event;
 
-struct PointerState {
-    std::deque<Event> queue; // fed since the last frame
-    bool held = false;
-    bool down = false;
-    bool up = false;
-    bool ending = false;   // the touch ends this frame and is gone the next
-    bool moved = false;
-    bool canceled = false;
-    Vec2 position;
-    Vec2 previous;
-};
+PointerState* g_installed = nullptr;
+
 PointerState& state() {
-    static PointerState s;
-    return s;
+    static PointerState own;
+    return g_installed ? *g_installed : own;
 }
 } // namespace
 
@@ -97,6 +85,8 @@ void Input::beginFrame() {
         apply(e);
     }
 }
+
+void Input::install(PointerState* installed) { g_installed = installed; }
 
 void Input::reset() { state() = PointerState{}; }
 
