@@ -15,6 +15,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/net/CurlHttpClient.hpp"
+#include "engine/net/FakeHttpClient.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -32,6 +34,9 @@
 
 namespace eng {
 namespace {
+// The longest a headless frame waits for the network.
+constexpr float kReplySeconds = 10.f;
+
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 void checkWritable(const std::string& flag, const std::string& path) {
@@ -126,14 +131,20 @@ void App::openWindow() {
 }
 
 std::unique_ptr<Services> App::makeServices() const {
+    const std::string leaderboardUrl = settings_.text("leaderboardUrl");
     std::unique_ptr<Services> services;
     if (!options_.headless)
-        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
-    // Headless runs never touch the player's own progress.
+        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath,
+                                  leaderboardUrl);
+    // Headless runs never touch the player's own progress, nor the network unless asked.
     else if (options_.storePath.empty())
         services = Services::doubles(std::make_unique<MemoryStore>());
     else
         services = Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
+    if (options_.headless && options_.network)
+        services->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
+    else if (options_.headless)
+        services->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
     services->ads = makeAds();
     return services;
 }
@@ -161,7 +172,11 @@ void App::runHeadless() {
     if (!options_.screenshotPath.empty()) target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
     const std::function<void()> none;
     const std::function<void()> shoot = [&] { screenshot(target->renderer()); };
-    for (long i = 0; i < total; ++i) frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    for (long i = 0; i < total; ++i) {
+        // With the network, each reply comes on the frame after its request, so a run repeats.
+        if (options_.network) engine_->services().http->awaitReplies(kReplySeconds);
+        frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    }
     if (target && total == 0) shoot();
 }
 

@@ -96,6 +96,7 @@ void Engine::frame(float realSeconds, const std::function<void()>& draw) {
     scene_->runAdvance(Time::deltaTime());
     scene_->runLateUpdate();
     services_->http->poll();
+    services_->leaderboard->poll();
     ads.advance(Time::unscaledDeltaTime());
     ads.deliver();
     if (draw) draw();

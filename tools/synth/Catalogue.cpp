@@ -32,9 +32,9 @@ std::vector<Recipe> catalogue() {
         {"ogreHit", Kind::Effect, effects::ogreHit},
         {"ogreThrow", Kind::Effect, effects::ogreThrow},
         {"ogreDeath", Kind::Effect, effects::ogreDeath},
-        {"reload", Kind::Effect, effects::reload},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
+        {"bossMusic", Kind::Loop, music::bossLoop},
     };
 }
 

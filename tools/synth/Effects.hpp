@@ -24,13 +24,11 @@ Clip buzz();
 Clip splat();
 Clip star();
 // The ogre's fight: a bomb landing, the ogre hurt (a low grunt), a bomb thrown (a falling
-// whistle), the ogre beaten (a long collapsing boom) and ammunition dropping into the
-// cannon's loader (a metal clunk).
+// whistle) and the ogre beaten (a long collapsing boom).
 Clip thud();
 Clip ogreHit();
 Clip ogreThrow();
 Clip ogreDeath();
-Clip reload();
 Clip tick();
 // An electric goo charging up: a whine climbing over a crackling hum for about 1.6 s.
 Clip charge();
