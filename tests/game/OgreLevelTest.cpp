@@ -16,7 +16,7 @@
 #include <cmath>
 
 namespace {
-const CannonFeeder::Route kRoute{-3.3f, 4.3f, {6.1f, -1.6f}, -2.9f};
+const CannonFeeder::Route kRoute{-3.3f, 4.2f, {5.7f, -1.6f}, -2.9f};
 std::function<bool(float)> atLeast(float fill) {
     return [fill](float shown) { return shown >= fill; };
 }
