@@ -108,7 +108,7 @@ struct PlayedLevel {
     const char* scene;
     int seconds; // the clock, with room for the win panel
 };
-const PlayedLevel kNewLevels[] = {{"Level46", 28}};
+const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level46", 28}};
 
 fs::path solution(const std::string& scene) { return fs::path(PLINKORA_ASSETS) / "solutions" / (scene + ".json"); }
 } // namespace
