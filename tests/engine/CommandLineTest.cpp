@@ -73,6 +73,7 @@ TEST_F(GameProgram, BadArgumentsAndBadDataEndWithExitTwoAndOneLine) {
         {{"--headless", "--size", "1280x"}, "--size expects WIDTHxHEIGHT"},
         {{"--headless", "--dt", "0"}, "--dt expects a positive number"},
         {{"--headless", "--scene"}, "--scene needs a value"},
+        {{"--headless", "--network=yes"}, "--network takes no value"},
         {{"--headless", "--scene", "NoSuchScene"}, "NoSuchScene.json: no such scene file"},
         {{"--headless", "--scene", "99"}, "no scene with build index 99"},
         {{"--headless", "--settings", "/nonexistent/settings.json"}, "/nonexistent/settings.json: cannot be read"},

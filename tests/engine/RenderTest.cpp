@@ -458,16 +458,18 @@ TEST_F(World, NothingIsRasterisedBeforeItIsDrawn) {
 
 TEST_F(World, TextLabelIsPlacedByItsAlignmentAndDrawnInItsColour) {
     struct AlignCase {
-        const char* alignment;
+        eng::TextAlignment alignment;
         float left, right; // expected edges in pixels, or NAN when only the centre is known
     };
-    const AlignCase cases[] = {{"left", 100, NAN}, {"center", NAN, NAN}, {"right", NAN, 100}};
+    const AlignCase cases[] = {{eng::TextAlignment::Left, 100, NAN},
+                                {eng::TextAlignment::Center, NAN, NAN},
+                                {eng::TextAlignment::Right, NAN, 100}};
     auto& label = scene.createObject("Label").addComponent<eng::TextLabel>();
     label.text = "Goo";
     label.fontSize = 2;
     label.color = kYellow;
     for (const AlignCase& c : cases) {
-        SCOPED_TRACE(c.alignment);
+        SCOPED_TRACE(static_cast<int>(c.alignment));
         label.alignment = c.alignment;
         render();
         ScreenRect r = label.screenRect(*camera);

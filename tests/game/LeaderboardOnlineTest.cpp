@@ -1,7 +1,7 @@
-// The leaderboard screen with the real HTTP client against a leaderboard service on the
-// loopback interface that stops while the screen is open.
+// The leaderboard screen with the real HTTP client against the leaderboard service program
+// on a loopback port, killed while the screen is open.
 #include "support/Harness.hpp"
-#include "support/LoopbackBoard.hpp"
+#include "support/BoardProcess.hpp"
 
 #include "engine/app/Services.hpp"
 #include "engine/app/Settings.hpp"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 
@@ -32,7 +33,7 @@ void onlineFrame(Harness& h) {
 } // namespace
 
 TEST(LeaderboardOnline, TheServiceStoppingMidVisitTurnsTheScreenOfflineWithinSevenSeconds) {
-    LoopbackBoard board;
+    BoardProcess board;
     board.seed("Ada", 120);
     const eng::Settings settings = settingsFor(board.url());
     Harness h({{"Name", "Mia"}, {"totalstarscount", 30}});
@@ -43,7 +44,7 @@ TEST(LeaderboardOnline, TheServiceStoppingMidVisitTurnsTheScreenOfflineWithinSev
     for (int frame = 0; frame < 20 && !listed(); ++frame) onlineFrame(h);
     ASSERT_TRUE(listed()) << "the board never came";
 
-    board.stop();
+    board.stop(SIGKILL);
     const int sevenSeconds = static_cast<int>(7.f / Harness::kFrame);
     int frames = 0;
     while (frames <= sevenSeconds + 2 && !h.find("Panels/OfflinePanel")->activeSelf()) {

@@ -1,12 +1,13 @@
-// The leaderboard screen through the game program (headless, with the network) against a
-// leaderboard service on the loopback interface, opened from the main menu as a player would.
+// The leaderboard screen through the game program (headless, with the network) against the
+// leaderboard service program on a loopback port, opened from the main menu as a player would.
 #include "engine/store/SqliteStore.hpp"
 #include "support/GameProgram.hpp"
-#include "support/LoopbackBoard.hpp"
+#include "support/BoardProcess.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,11 +53,13 @@ protected:
 
     // Plays from the main menu for `frames` frames with the input `events`, the settings
     // pointing at `boardUrl`; the dump at the end.
-    nlohmann::json play(const std::string& boardUrl, const std::string& events, int frames) const {
+    nlohmann::json play(const std::string& boardUrl, const std::string& events, int frames,
+                        bool network = true) const {
         const fs::path settings = dir_ / "settings.json";
         std::ofstream(settings) << nlohmann::json{{"connectivityUrl", boardUrl + "/"}, {"leaderboardUrl", boardUrl}}.dump();
         return game_program::play(dir_,
-                                  "--network --scene MainMenu --frames " + std::to_string(frames) + " --store '" +
+                                  std::string(network ? "--network" : "") + " --scene MainMenu --frames " +
+                                      std::to_string(frames) + " --store '" +
                                       storePath() + "' --settings '" + settings.string() + "'",
                                   events);
     }
@@ -83,7 +86,7 @@ protected:
 } // namespace
 
 TEST_F(LeaderboardProgram, ARegisteredPlayerPostsLevelAndChallengeStarsAndSeesTheBoard) {
-    LoopbackBoard board;
+    BoardProcess board;
     board.seed("Ada", 120);
     board.seed("Bo", 20);
     seedPlayer("Mia", 57, 10);
@@ -101,7 +104,7 @@ TEST_F(LeaderboardProgram, ARegisteredPlayerPostsLevelAndChallengeStarsAndSeesTh
 }
 
 TEST_F(LeaderboardProgram, AFreeNameIsRegisteredAndItsTokenKept) {
-    LoopbackBoard board;
+    BoardProcess board;
     board.seed("Ada", 120);
     seedPlayer("Kit", 30, 0);
 
@@ -113,7 +116,7 @@ TEST_F(LeaderboardProgram, AFreeNameIsRegisteredAndItsTokenKept) {
 }
 
 TEST_F(LeaderboardProgram, ATakenNameAsksForAnotherAndANewValidNameRegisters) {
-    LoopbackBoard board;
+    BoardProcess board;
     board.seed("Zed", 200); // another player's
     seedPlayer("Zed", 9, 0);
 
@@ -150,7 +153,7 @@ TEST_F(LeaderboardProgram, TheTopTenAndTopThreeChallengesFollowThePlayersPlace) 
     for (const Case c : {Case{1, 1, 1}, Case{6, 1, 0}, Case{10, 0, 0}}) {
         SCOPED_TRACE(c.playersAhead);
         fs::remove(storePath());
-        LoopbackBoard board;
+        BoardProcess board;
         for (int i = 0; i < c.playersAhead; ++i) board.seed("Ahead" + std::to_string(i), 100 + i);
         board.seed("Behind", 1);
         seedPlayer("Mia", 30, 0);
@@ -165,8 +168,8 @@ TEST_F(LeaderboardProgram, TheTopTenAndTopThreeChallengesFollowThePlayersPlace) 
 }
 
 TEST_F(LeaderboardProgram, AServiceDownAtEntryShowsTheOfflinePanelAtOnce) {
-    LoopbackBoard board;
-    board.stop();
+    BoardProcess board;
+    board.stop(SIGTERM);
     seedPlayer("Mia", 30, 0);
 
     auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 16);
@@ -180,4 +183,12 @@ TEST_F(LeaderboardProgram, AServiceDownAtEntryShowsTheOfflinePanelAtOnce) {
         {"frame": 21, "touch": "ended", "screen": [640, 360]}])",
                      30);
     EXPECT_EQ(back["scene"]["name"], "MainMenu");
+}
+
+TEST_F(LeaderboardProgram, WithoutTheNetworkFlagAHeadlessRunStaysOffline) {
+    BoardProcess board;
+    seedPlayer("Mia", 30, 0);
+    auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 30, false);
+    EXPECT_TRUE(shown(dump, kOfflinePanel));
+    EXPECT_EQ(board.scoreOf("Mia"), -1) << "nothing reached the service";
 }
