@@ -109,8 +109,9 @@ struct PlayedLevel {
     const char* scene;
     int seconds; // the clock, with room for the win panel
 };
-const PlayedLevel kNewLevels[] = {{"Level31", 31}, {"Level32", 31}, {"Level33", 31}, {"Level34", 31},
-                                  {"Level35", 31}, {"Level46", 28}};
+const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
+                                  {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
+                                  {"Level46", 28}};
 
 // The stored play for a level on a seed: its own for that seed where the seed decides the
 // line (when the emitters fire, say), else the level's one line.
