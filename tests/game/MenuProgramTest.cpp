@@ -1,6 +1,7 @@
 // The main menu driven through the game program with input scripts, on a store file, as a
 // player's session would leave it.
 #include "engine/store/SqliteStore.hpp"
+#include "support/GameProgram.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ namespace {
 class MenuProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-menu-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = game_program::scratchFolder("plinkora-menu-");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
