@@ -30,6 +30,12 @@ TEST(InputScript, EventsBecomeActionsAtTheirFrames) {
         {R"({"frame": 5, "touch": "stationary"})", {}},
         {R"({"frame": 6, "touch": "ended"})", {{6, Kind::Release, Space::Current, {}, ""}}},
         {R"({"frame": 7, "touch": "canceled"})", {{7, Kind::Cancel, Space::Current, {}, ""}}},
+        {R"({"frame": 7, "touch": "began", "world": [1, 2], "finger": 1})", {{7, Kind::Press, Space::World, {1, 2}, "", 1}}},
+        {R"({"frame": 7, "touch": "ended", "finger": 2})", {{7, Kind::Release, Space::Current, {}, "", 2}}},
+        {R"({"frame": 1, "drag": {"from": [0, 0], "to": [2, 0], "frames": 1}, "finger": 1})",
+         {{1, Kind::Press, Space::World, {0, 0}, "", 1},
+          {2, Kind::Move, Space::World, {2, 0}, "", 1},
+          {3, Kind::Release, Space::World, {2, 0}, "", 1}}},
         {R"({"frame": 8, "mouse": "down", "screen": [5, 6]})", {{8, Kind::Press, Space::Screen, {5, 6}, ""}}},
         {R"({"frame": 9, "mouse": "up", "screen": [5, 6]})", {{9, Kind::Release, Space::Screen, {5, 6}, ""}}},
         {R"({"frame": 10, "drag": {"from": [0, 0], "to": [4, 2], "frames": 2}})",
@@ -78,6 +84,12 @@ TEST(InputScript, ABadScriptNamesTheFileAndTheJsonPath) {
         {R"({"events": [{"frame": 1, "drag": {"from": [0, 0], "to": [1, 1], "frames": 3}, "space": "sky"}]})",
          "events[0].space: expected world or screen"},
         {R"({"events": [{"frame": 1, "click": ""}]})", "events[0].click: expected the path of an element"},
+        {R"({"events": [{"frame": 1, "touch": "began", "world": [0, 0], "finger": -1}]})",
+         "events[0].finger: expected a finger number from 0 to 9"},
+        {R"({"events": [{"frame": 1, "touch": "began", "world": [0, 0], "finger": "two"}]})",
+         "events[0].finger: expected a finger number"},
+        {R"({"events": [{"frame": 1, "mouse": "down", "screen": [0, 0], "finger": 1}]})",
+         "events[0].finger: unknown key"},
     };
     for (const Case& c : cases) {
         try {

@@ -42,6 +42,15 @@ protected:
         return none;
     }
 
+    // A reflected field of the component `type` on the object at `path`.
+    static nlohmann::json field(const nlohmann::json& dump, const std::string& path, const std::string& type,
+                                const std::string& name) {
+        for (const auto& c : object(dump, path)["components"])
+            if (c["type"] == type) return c["fields"][name];
+        ADD_FAILURE() << "no " << type << " on " << path;
+        return {};
+    }
+
     fs::path dir_;
 };
 } // namespace
@@ -105,4 +114,22 @@ TEST_F(LevelProgram, LosingWhileThePauseMenuSlidesInLeavesTheGameOverPanelWorkin
     EXPECT_EQ(dump["scene"]["name"], "Level2");
     EXPECT_EQ(dump["flags"]["GameIsOver"], false) << "try again loaded a fresh level";
     EXPECT_EQ(dump["timeScale"], 1.0);
+}
+
+TEST_F(LevelProgram, ASecondFingerTakesOverWhenTheFirstLiftsAndDragsAGoo) {
+    // The first finger rests on empty ground; the second lands on the left goo; the first
+    // lifts, so the second becomes the first touch: its first move on the goo grabs it and
+    // the drag carries it.
+    auto dump = play("Level1", R"([
+        {"frame": 10, "touch": "began", "world": [0, 3]},
+        {"frame": 20, "touch": "began", "world": [-4.5, -1.2], "finger": 1},
+        {"frame": 30, "touch": "ended", "world": [0, 3]},
+        {"frame": 32, "touch": "moved", "world": [-4.4, -1.1], "finger": 1},
+        {"frame": 34, "touch": "moved", "world": [-3.5, 0.5], "finger": 1},
+        {"frame": 36, "touch": "ended", "world": [-3.5, 0.5], "finger": 1}])",
+                     40);
+    const auto& position = object(dump, "GooLeft")["position"];
+    EXPECT_NEAR(position[0].get<double>(), -3.5, 0.01);
+    EXPECT_NEAR(position[1].get<double>(), 0.5, 0.01);
+    EXPECT_EQ(field(dump, "Canvas", "GameMaster", "movesCounter"), 1) << "one grab";
 }
