@@ -51,6 +51,14 @@ float Camera::aspect() const {
     return size.x / size.y;
 }
 
+float Camera::viewHeight() const {
+    const float height = orthographicSize * 2.f;
+    // A screen narrower than the play area shows it whole, with more room above and below.
+    const float shape = aspect();
+    if (playAreaAspect <= 0.f || shape <= 0.f || shape >= playAreaAspect) return height;
+    return height * playAreaAspect / shape;
+}
+
 float Camera::pixelsPerUnit() const { return viewportSize().y / viewHeight(); }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,12 +25,13 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Plays `scene` headless for `frames` frames with the input `events`; the dump at the end.
-    nlohmann::json play(const std::string& scene, const std::string& events, int frames) const {
+    nlohmann::json play(const std::string& scene, const std::string& events, int frames,
+                        const std::string& extra = "") const {
         const fs::path script = dir_ / "input.json", dump = dir_ / "dump.json";
         std::ofstream(script) << R"({"events": )" << events << "}";
         const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene " + scene +
                                     " --frames " + std::to_string(frames) + " --input '" + script.string() +
-                                    "' --dump '" + dump.string() + "' >/dev/null 2>&1";
+                                    "' --dump '" + dump.string() + "' " + extra + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         std::ifstream in(dump);
@@ -132,4 +134,29 @@ TEST_F(LevelProgram, ASecondFingerTakesOverWhenTheFirstLiftsAndDragsAGoo) {
     EXPECT_NEAR(position[0].get<double>(), -3.5, 0.01);
     EXPECT_NEAR(position[1].get<double>(), 0.5, 0.01);
     EXPECT_EQ(field(dump, "Canvas", "GameMaster", "movesCounter"), 1) << "one grab";
+}
+
+TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
+    std::ifstream file(std::string(PLINKORA_ASSETS) + "/build_settings.json");
+    const auto scenes = nlohmann::json::parse(file)["scenes"];
+    int levels = 0;
+    for (const auto& entry : scenes) {
+        const std::string scene = entry.get<std::string>();
+        const bool level = scene.rfind("Level", 0) == 0 && scene != "LevelSelector";
+        if (!level || !fs::exists(std::string(PLINKORA_ASSETS) + "/scenes/" + scene + ".json")) continue;
+        ++levels;
+        const auto dump = play(scene, "[]", 1, "--size 1024x768");
+        int pieces = 0;
+        for (const auto& o : dump["objects"]) {
+            bool dropper = false;
+            for (const auto& c : o["components"]) dropper = dropper || c["type"] == "Shooting";
+            if (o["tag"] != "Bubbles" && !dropper) continue;
+            ++pieces;
+            const auto r = o["rect"].get<std::array<float, 4>>();
+            EXPECT_TRUE(r[0] >= 0.f && r[1] >= 0.f && r[0] + r[2] <= 1024.f && r[1] + r[3] <= 768.f)
+                << scene << ": " << o["path"] << " at [" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << "]";
+        }
+        EXPECT_GT(pieces, 0) << scene << " has goo";
+    }
+    EXPECT_GE(levels, 29);
 }
