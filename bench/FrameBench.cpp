@@ -5,7 +5,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/scene_io/SceneLoader.hpp"
 #include "engine/store/MemoryStore.hpp"
 

@@ -1,15 +1,13 @@
 #include "game/GameRegistration.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
-#include "game/controls/CantDragIt.hpp"
-#include "game/controls/DragAndDrop.hpp"
-#include "game/controls/ProjectileMovment.hpp"
-#include "game/controls/Shooting.hpp"
-#include "game/controls/projectilebodychangeScript.hpp"
+#include "game/ads/AdComponents.hpp"
+#include "game/controls/ControlComponents.hpp"
 #include "game/hazards/HazardComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
+#include "game/online/OnlineComponents.hpp"
 #include "game/play/FinishLevel.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/GameOverScript.hpp"
@@ -22,6 +20,8 @@
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -39,17 +39,14 @@ void registerGameComponents() {
     r.add<StarCounterAndTrophyDisplayScript>("StarCounterAndTrophyDisplayScript");
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
-    // Player controls and falling hazards.
-    r.add<DragAndDrop>("DragAndDrop");
-    r.add<CantDragIt>("CantDragIt");
-    r.add<ProjectileMovment>("ProjectileMovment");
-    r.add<Shooting>("Shooting");
-    r.add<projectilebodychangeScript>("projectilebodychangeScript");
+    registerControlComponents();
     registerHazardComponents();
     registerLevelSelectComponents();
+    registerAdComponents();
     registerMenuComponents();
     registerAchievementComponents();
     registerTutorialComponents();
+    registerOnlineComponents();
 }
 
 nlohmann::json gameFlags() {

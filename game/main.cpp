@@ -2,6 +2,8 @@
 #include "engine/app/App.hpp"
 #include "game/GameRegistration.hpp"
 
+#include <nlohmann/json.hpp>
+
 int main(int argc, char** argv) {
     eng::GameSetup setup;
     setup.registerComponents = game::registerGameComponents;

@@ -1,7 +1,7 @@
 #include "engine/anim/AnimComponents.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 
 namespace eng {
 

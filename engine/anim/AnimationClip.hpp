@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/anim/Easing.hpp"
-#include "engine/scene_io/Argument.hpp"
+#include "engine/reflect/Argument.hpp"
 
 #include <array>
 #include <string>

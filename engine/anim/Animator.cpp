@@ -5,13 +5,22 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/scene_io/TypeInfo.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
+#include "engine/reflect/TypeInfo.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
+
+void Animator::describe(TypeBuilder<Animator>& t) {
+    t.field("controller", &Animator::controller)
+        .field("unscaledTime", &Animator::unscaledTime)
+        .operation("SetTrigger", &Animator::setTrigger)
+        .operation("ResetTrigger", &Animator::resetTrigger);
+}
+
 namespace {
 
 // A looping clip passing many cycles in one frame (a tiny clip after a long hitch) runs

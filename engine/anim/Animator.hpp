@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/AssetName.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <string>
 #include <vector>
@@ -20,12 +20,7 @@ public:
     AnimationName controller;
     bool unscaledTime = false;
 
-    static void describe(TypeBuilder<Animator>& t) {
-        t.field("controller", &Animator::controller)
-            .field("unscaledTime", &Animator::unscaledTime)
-            .operation("SetTrigger", &Animator::setTrigger)
-            .operation("ResetTrigger", &Animator::resetTrigger);
-    }
+    static void describe(TypeBuilder<Animator>& t);
 
     // Sets a trigger; it stays set until a transition it allows fires (which consumes it)
     // or it is reset. A name the controller does not know is ignored with a log line.

@@ -2,8 +2,8 @@
 
 #include "engine/core/AssetLocator.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
-#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
+#include "engine/scene_io/ValueCodec.hpp"
 #include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/LoadContext.hpp"
 
@@ -90,7 +90,7 @@ private:
         if (!obj.contains(key)) return false;
         PathStep step(ctx_, key);
         size_t before = ctx_.errors().size();
-        FieldCodec<V>::read(out, obj[key], ctx_);
+        eng::readValue(out, obj[key], ctx_);
         return ctx_.errors().size() == before;
     }
 
@@ -271,7 +271,7 @@ private:
         if (v.is_array()) return readNumbers(out.data(), 3, 4, v, ctx_, "[r, g, b] or [r, g, b, a]") ? static_cast<int>(v.size()) : 0;
         size_t before = ctx_.errors().size();
         Color c;
-        FieldCodec<Color>::read(c, v, ctx_);
+        eng::readValue(c, v, ctx_);
         if (ctx_.errors().size() != before) return 0;
         out = {c.r, c.g, c.b, c.a};
         return v.get<std::string>().size() == 9 ? 4 : 3;
@@ -291,7 +291,7 @@ private:
 
     bool readArgument(const json& j, Argument& a) {
         const size_t before = ctx_.errors().size();
-        FieldCodec<Argument>::read(a, j, ctx_);
+        eng::readArgument(a, j, ctx_);
         return ctx_.errors().size() == before;
     }
 

@@ -1,5 +1,7 @@
 #include "engine/app/App.hpp"
 
+#include "engine/ads/HouseAds.hpp"
+#include "engine/ads/ScriptedAds.hpp"
 #include "engine/app/AssetFolders.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/app/EngineComponents.hpp"
@@ -13,6 +15,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/net/CurlHttpClient.hpp"
+#include "engine/net/FakeHttpClient.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -31,6 +35,9 @@
 
 namespace eng {
 namespace {
+// The longest a headless frame waits for the network.
+constexpr float kReplySeconds = 10.f;
+
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 void checkWritable(const std::string& flag, const std::string& path) {
@@ -125,11 +132,32 @@ void App::openWindow() {
 }
 
 std::unique_ptr<Services> App::makeServices() const {
+    const std::string leaderboardUrl = settings_.text("leaderboardUrl");
+    std::unique_ptr<Services> services;
     if (!options_.headless)
-        return Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
-    // Headless runs never touch the player's own progress.
-    if (options_.storePath.empty()) return Services::doubles(std::make_unique<MemoryStore>());
-    return Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
+        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath,
+                                  leaderboardUrl);
+    // Headless runs never touch the player's own progress, nor the network unless asked.
+    else if (options_.storePath.empty())
+        services = Services::doubles(std::make_unique<MemoryStore>());
+    else
+        services = Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
+    if (options_.headless && options_.network)
+        services->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
+    else if (options_.headless)
+        services->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
+    services->ads = makeAds();
+    return services;
+}
+
+// The house ads unless the settings ask for scripted ones; their fill rate and load delay
+// are settings too, so that a designer can watch slow and failed loads.
+std::unique_ptr<AdNetwork> App::makeAds() const {
+    if (settings_.text("adProvider", "house") == "scripted") return std::make_unique<ScriptedAds>();
+    HouseAds::Config config;
+    config.fillRate = static_cast<float>(settings_.number("adFillRate", config.fillRate));
+    config.loadDelay = static_cast<float>(settings_.number("adLoadDelay", config.loadDelay));
+    return std::make_unique<HouseAds>(config);
 }
 
 void App::frame(long index, float seconds, const std::function<void()>& draw) {
@@ -145,7 +173,11 @@ void App::runHeadless() {
     if (!options_.screenshotPath.empty()) target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
     const std::function<void()> none;
     const std::function<void()> shoot = [&] { screenshot(target->renderer()); };
-    for (long i = 0; i < total; ++i) frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    for (long i = 0; i < total; ++i) {
+        // With the network, each reply comes on the frame after its request, so a run repeats.
+        if (options_.network) engine_->services().http->awaitReplies(kReplySeconds);
+        frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    }
     if (target && total == 0) shoot();
 }
 
@@ -154,7 +186,10 @@ void App::runWindowed() {
     Window& window = *window_;
     RenderContext ctx(window.renderer(), engine_->assets());
     WorldRenderer world;
-    const auto draw = [&] { world.render(engine_->activeScene(), ctx); };
+    const auto draw = [&] {
+        world.render(engine_->activeScene(), ctx);
+        engine_->services().ads->draw(ctx);
+    };
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (long i = 0; !options_.frames || i < *options_.frames; ++i) {
@@ -179,7 +214,8 @@ void App::holdFrameRate(double frequency) {
 }
 
 void App::screenshot(SDL_Renderer* renderer) {
-    screenshotSaved_ = saveSceneShot(engine_->activeScene(), engine_->assets(), renderer, options_.screenshotPath);
+    screenshotSaved_ = saveSceneShot(engine_->activeScene(), engine_->assets(), renderer, options_.screenshotPath,
+                                     engine_->services().ads.get());
 }
 
 void App::finish() {

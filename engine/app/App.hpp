@@ -6,12 +6,13 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct SDL_Renderer;
 
 namespace eng {
 
+class AdNetwork;
 class Engine;
 class Services;
 class Window;
@@ -44,6 +45,7 @@ private:
     void play();
     void prepare();
     std::unique_ptr<Services> makeServices() const;
+    std::unique_ptr<AdNetwork> makeAds() const;
     void openWindow();
     void runHeadless();
     void runWindowed();

@@ -94,6 +94,8 @@ void Engine::requestLoad(const std::string& sceneName) { requested_ = sceneName;
 void Engine::requestLoad(int buildIndex) { requested_ = buildIndex; }
 
 void Engine::frame(float realSeconds, const std::function<void()>& draw) {
+    AdNetwork& ads = *services_->ads;
+    if (ads.coversGame()) return coveredFrame(realSeconds, draw);
     Time::beginFrame(realSeconds);
     Input::beginFrame();
     for (SceneSystem* s : scene_->systems()) s->afterInput();
@@ -104,9 +106,20 @@ void Engine::frame(float realSeconds, const std::function<void()>& draw) {
     scene_->runAdvance(Time::deltaTime());
     scene_->runLateUpdate();
     services_->http->poll();
+    services_->leaderboard->poll();
+    ads.advance(Time::unscaledDeltaTime());
+    ads.deliver();
     if (draw) draw();
     scene_->destroyMarked();
     performRequestedLoad();
+}
+
+// A full-screen ad hears the touches; the game stands still under it, and the ad's events
+// wait for the game's next frame.
+void Engine::coveredFrame(float realSeconds, const std::function<void()>& draw) {
+    Input::beginFrame();
+    services_->ads->advance(realSeconds);
+    if (draw) draw();
 }
 
 void Engine::physicsSteps() {

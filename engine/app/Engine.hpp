@@ -21,9 +21,10 @@ namespace eng {
 //     world's step and trigger callbacks, routines waiting for a step
 //  4. Update
 //  5. routines waiting for a frame, game seconds or another routine; delayed calls; timers
-//  6. animators advance; LateUpdate; HTTP replies that arrived are delivered
+//  6. animators advance; LateUpdate; HTTP replies that arrived and ad events are delivered
 //  7. drawing (by whoever runs the loop: window, screenshot, or nothing)
 //  8. destruction of what was marked; a requested scene load
+// While a full-screen ad is on screen, a frame only feeds it the input and draws.
 class Engine : public SceneHost {
 public:
     Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services);
@@ -56,6 +57,7 @@ public:
 private:
     std::unique_ptr<Scene> loadScene(const std::string& name, std::vector<std::string>& errors);
     void becomeActive(std::unique_ptr<Scene> scene);
+    void coveredFrame(float realSeconds, const std::function<void()>& draw);
     // "0 MainMenu, 1 LevelSelector, ..., Sandbox": the scene files, by build index first.
     std::string sceneList() const;
     void physicsSteps();

@@ -7,7 +7,7 @@
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/render/EffectComponents.hpp"
 #include "engine/render/RenderComponents.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/ui/UiComponents.hpp"
 
 namespace eng {

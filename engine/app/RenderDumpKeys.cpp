@@ -5,7 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextLabel.hpp"
-#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/scene_io/ValueCodec.hpp"
 
 namespace eng {
 
@@ -18,12 +18,12 @@ void registerRenderDumpKeys() {
     });
     StateDump::addContributor([](const GameObject& o, json& entry) {
         if (const auto* sprite = o.getComponent<SpriteRenderer>()) {
-            entry["sprite"] = FieldCodec<SpriteName>::write(sprite->sprite);
-            entry["color"] = FieldCodec<Color>::write(sprite->color);
+            entry["sprite"] = writeValue(sprite->sprite);
+            entry["color"] = writeValue(sprite->color);
         }
         if (const auto* label = o.getComponent<TextLabel>()) {
             entry["text"] = label->text;
-            if (!entry.contains("color")) entry["color"] = FieldCodec<Color>::write(label->color);
+            if (!entry.contains("color")) entry["color"] = writeValue(label->color);
         }
     });
 }

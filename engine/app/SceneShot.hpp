@@ -5,11 +5,14 @@ struct SDL_Renderer;
 
 namespace eng {
 
+class AdNetwork;
 class AssetLocator;
 class Scene;
 
 // Draws a scene as the player sees it into `renderer` (a window's or a software target's)
-// and saves the picture as a PNG file; false, with a log line, when it cannot be saved.
-bool saveSceneShot(Scene& scene, const AssetLocator& assets, SDL_Renderer* renderer, const std::string& path);
+// with the advertisements on screen over it, and saves the picture as a PNG file; false,
+// with a log line, when it cannot be saved.
+bool saveSceneShot(Scene& scene, const AssetLocator& assets, SDL_Renderer* renderer, const std::string& path,
+                   const AdNetwork* ads);
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/app/ScreenRects.hpp"
 
+#include "engine/app/Services.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 
@@ -24,6 +25,8 @@ std::optional<ScreenRect> ScreenRects::of(const GameObject& object) {
 
 std::optional<ScreenRect> ScreenRects::ofPath(const std::string& path) {
     if (!SceneManager::host()) return std::nullopt;
+    // A full-screen ad lies over the scene, its elements named under "Ads/".
+    if (path.rfind("Ads/", 0) == 0) return Services::theAds().rectOf(path);
     const GameObject* object = SceneManager::activeScene().findByPath(path);
     return object ? of(*object) : std::nullopt;
 }

@@ -20,7 +20,8 @@ public:
     static void add(Finder finder);
     // The rectangle of the object as drawn, or nothing when no finder knows it.
     static std::optional<ScreenRect> of(const GameObject& object);
-    // The same for the object at this path of the active scene.
+    // The same for the object at this path of the active scene, or for an element of the
+    // full-screen ad on screen ("Ads/Interstitial/CloseButton", "Ads/Rewarded/CloseButton").
     static std::optional<ScreenRect> ofPath(const std::string& path);
 };
 

@@ -23,18 +23,21 @@ void Settings::merge(const std::string& path) {
     for (const auto& [key, value] : doc->items()) {
         if (!value.is_string() && !value.is_number())
             throw LoadError(path + ": " + key + ": expected a text or a number, got " + value.dump());
-        values_[key] = value;
+        if (value.is_string()) values_[key] = value.get<std::string>();
+        else values_[key] = value.get<double>();
     }
 }
 
 std::string Settings::text(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
+    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return value ? *value : fallback;
 }
 
 double Settings::number(const std::string& key, double fallback) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->is_number() ? it->get<double>() : fallback;
+    const double* value = it == values_.end() ? nullptr : std::get_if<double>(&it->second);
+    return value ? *value : fallback;
 }
 
 void Settings::install(const Settings* settings) { g_current = settings; }

@@ -1,6 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <map>
 #include <string>
+#include <variant>
 
 namespace eng {
 
@@ -27,7 +28,7 @@ public:
 private:
     void merge(const std::string& path);
 
-    nlohmann::json values_ = nlohmann::json::object();
+    std::map<std::string, std::variant<std::string, double>> values_;
 };
 
 } // namespace eng

@@ -4,7 +4,7 @@
 #include "engine/app/ScreenRects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/scene_io/ValueCodec.hpp"
 #include "engine/scene_io/ObjectWriter.hpp"
 
 #include <fstream>
@@ -42,8 +42,8 @@ json StateDump::object(const GameObject& o) {
                {"tag", o.tag()},
                {"activeSelf", o.activeSelf()},
                {"activeInHierarchy", o.activeInHierarchy()},
-               {"position", FieldCodec<Vec3>::write(t.position())},
-               {"scale", FieldCodec<Vec3>::write(t.localScale())},
+               {"position", writeValue(t.position())},
+               {"scale", writeValue(t.localScale())},
                {"components", components(o)}};
     if (auto rect = ScreenRects::of(o)) entry["rect"] = json::array({rect->x, rect->y, rect->w, rect->h});
     for (const Contributor& c : contributors()) c(o, entry);
@@ -68,7 +68,8 @@ json StateDump::capture(Engine& engine, const json& flags) {
             {"store", store(*services.store)},
             {"log", Log::lines()},
             {"vibrations", services.vibration->vibrations()},
-            {"openedLinks", services.links->opened()}};
+            {"openedLinks", services.links->opened()},
+            {"ads", services.ads->describe()}};
 }
 
 bool StateDump::write(const json& state, const std::string& path) {

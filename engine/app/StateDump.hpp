@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -9,7 +9,9 @@ class GameObject;
 
 // The state of a running game as JSON, for tests and tools:
 //   {"frame", "time", "timeScale", "scene": {"name", "buildIndex"}, "flags": {...},
-//    "objects": [...], "store": {key: value}, "log": [...], "vibrations": [...], "openedLinks": [...]}
+//    "objects": [...], "store": {key: value}, "log": [...], "vibrations": [...], "openedLinks": [...],
+//    "ads": {"banners": [{"unit", "state", "shown", "size", "position", "rect"}], "interstitials": [...],
+//            "rewardedAds": [...], "covering", "history": [{"format", "unit", "event"}]}}
 // Every object of the scene, inactive ones included, depth-first, as
 //   {"path", "name", "tag", "activeSelf", "activeInHierarchy", "position", "scale",
 //    "components": [{"type", "enabled", "fields": {...}}], ...}

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioComponents.hpp"
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 
 namespace eng {
 

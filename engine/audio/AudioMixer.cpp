@@ -1,7 +1,7 @@
 #include "engine/audio/AudioMixer.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/scene_io/ValueCodec.hpp"
 #include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/LoadContext.hpp"
 
@@ -42,7 +42,7 @@ private:
         for (const auto& [name, value] : j.items()) {
             PathStep step(ctx_, name);
             float decibels = 0.f;
-            FieldCodec<float>::read(decibels, value, ctx_);
+            readValue(decibels, value, ctx_);
             out_.parameters_[name] = decibels;
         }
     }

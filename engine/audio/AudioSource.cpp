@@ -5,8 +5,20 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace eng {
+
+void AudioSource::describe(TypeBuilder<AudioSource>& t) {
+    t.field("clip", &AudioSource::clip)
+        .field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("loop", &AudioSource::loop)
+        .field("volume", &AudioSource::volume)
+        .field("isPlaying", &AudioSource::playing_)
+        .operation("Play", &AudioSource::play)
+        .operation("Stop", &AudioSource::stop);
+}
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) {

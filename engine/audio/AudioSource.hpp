@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/AssetName.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <string>
 
@@ -22,16 +22,7 @@ public:
     bool loop = false;
     float volume = 1.f;
 
-    static void describe(TypeBuilder<AudioSource>& t) {
-        t.field("clip", &AudioSource::clip)
-            .field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
-            .field("playOnAwake", &AudioSource::playOnAwake)
-            .field("loop", &AudioSource::loop)
-            .field("volume", &AudioSource::volume)
-            .field("isPlaying", &AudioSource::playing_)
-            .operation("Play", &AudioSource::play)
-            .operation("Stop", &AudioSource::stop);
-    }
+    static void describe(TypeBuilder<AudioSource>& t);
 
     // Starts the clip from its beginning (again, if it was playing).
     void play();

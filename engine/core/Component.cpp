@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/scene_io/TypeInfo.hpp"
+#include "engine/reflect/TypeInfo.hpp"
 
 namespace eng {
 

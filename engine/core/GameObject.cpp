@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 
 #include <algorithm>
 

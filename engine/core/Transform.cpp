@@ -137,6 +137,14 @@ Vec3 Transform::up() const {
     return {-std::sin(a), std::cos(a), 0.f};
 }
 
+Vec3 Transform::forward() const {
+    const Matrix m = worldMatrix();
+    const Vec3 axis{m[2], m[6], m[10]};
+    // A flattened object (scale 0 along its depth) still faces the way it is turned.
+    if (axis.length() < 1e-6f) return {0.f, 0.f, 1.f};
+    return axis.normalized();
+}
+
 unsigned long Transform::version() const {
     const Transform* p = parent();
     return version_ + (p ? p->version() : 0);

@@ -57,6 +57,9 @@ public:
     // Unit vectors of the object's own axes in world space.
     Vec3 right() const;
     Vec3 up() const;
+    // The way the object faces (its own +z axis), from every Euler angle up the hierarchy;
+    // (0, 0, 1) for the z-only rotations the game uses.
+    Vec3 forward() const;
 
     // A counter that rises whenever this transform or an ancestor moves; caches compare it.
     unsigned long version() const;

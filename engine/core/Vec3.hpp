@@ -27,6 +27,7 @@ struct Vec3 {
         return l > 1e-6f ? *this / l : Vec3{};
     }
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+    static float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vec3 moveTowards(Vec3 from, Vec3 to, float maxDistance) {

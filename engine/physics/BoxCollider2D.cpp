@@ -1,8 +1,14 @@
 #include "engine/physics/BoxCollider2D.hpp"
 
 #include "engine/physics/ShapeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace eng {
+
+void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
+    describeCommon(t);
+    t.field("size", &BoxCollider2D::size_);
+}
 
 void BoxCollider2D::setSize(Vec2 size) {
     size_ = size;

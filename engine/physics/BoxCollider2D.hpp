@@ -6,10 +6,7 @@ namespace eng {
 // A box centred on the offset, its sides along the object's own axes.
 class BoxCollider2D : public Collider2D {
 public:
-    static void describe(TypeBuilder<BoxCollider2D>& t) {
-        describeCommon(t);
-        t.field("size", &BoxCollider2D::size_);
-    }
+    static void describe(TypeBuilder<BoxCollider2D>& t);
 
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);

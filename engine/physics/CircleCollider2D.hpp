@@ -6,10 +6,7 @@ namespace eng {
 // A circle around the offset; its radius grows with the larger scale factor of the object.
 class CircleCollider2D : public Collider2D {
 public:
-    static void describe(TypeBuilder<CircleCollider2D>& t) {
-        describeCommon(t);
-        t.field("radius", &CircleCollider2D::radius_);
-    }
+    static void describe(TypeBuilder<CircleCollider2D>& t);
 
     float radius() const { return radius_; }
     void setRadius(float radius);

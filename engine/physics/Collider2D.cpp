@@ -2,6 +2,7 @@
 #include "engine/physics/RoundCore.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/physics/ColliderPieces.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
@@ -39,6 +40,8 @@ Vec2 scaleOf(const Transform& t) {
 }
 } // namespace
 
+Collider2D::Collider2D() : pieces_(std::make_unique<ColliderPieces>()) {}
+
 Collider2D::~Collider2D() {
     if (world_) world_->remove(*this, false);
 }
@@ -57,16 +60,16 @@ void Collider2D::setOffset(Vec2 offset) {
 
 Bounds2D Collider2D::bounds() {
     if (world_) world_->syncTransforms();
-    if (!world_ || shapes_.empty()) {
+    if (!world_ || pieces_->shapes.empty()) {
         Vec2 p = transform().position().xy();
         return {p, p};
     }
     b2AABB all{};
-    for (size_t i = 0; i < shapes_.size(); ++i) {
-        b2AABB box = shapes_[i].box;
+    for (size_t i = 0; i < pieces_->shapes.size(); ++i) {
+        b2AABB box = pieces_->shapes[i].box;
         // Box2D pads polygons and edges with a thin skin; the bounds are of the shape itself.
         // A capsule's piece is rounded on purpose: its radius is part of the shape.
-        const b2Shape& shape = *shapes_[i].shape;
+        const b2Shape& shape = *pieces_->shapes[i].shape;
         if (shape.GetType() != b2Shape::e_circle && shape.m_radius <= b2_polygonRadius * 1.5f) {
             box.lowerBound += b2Vec2(shape.m_radius, shape.m_radius);
             box.upperBound -= b2Vec2(shape.m_radius, shape.m_radius);
@@ -101,7 +104,7 @@ b2Transform Collider2D::placeOnBody() const {
 
 bool Collider2D::placementChanged() const {
     if (scaleOf(transform()) != builtScale_) return true;
-    return rigidbody_ && !near(placeOnBody(), builtPlace_);
+    return rigidbody_ && !near(placeOnBody(), pieces_->builtPlace);
 }
 
 void Collider2D::sync() {
@@ -124,15 +127,15 @@ void Collider2D::followBody() {
 }
 
 void Collider2D::placeAt(const b2Transform& xf) {
-    if (same(xf, xf_)) return;
-    b2Vec2 moved = xf.p - xf_.p;
-    xf_ = xf;
-    for (size_t i = 0; i < shapes_.size(); ++i) {
-        ColliderShape& s = shapes_[i];
-        s.shape->ComputeAABB(&s.box, xf_, 0);
+    if (same(xf, pieces_->xf)) return;
+    b2Vec2 moved = xf.p - pieces_->xf.p;
+    pieces_->xf = xf;
+    for (size_t i = 0; i < pieces_->shapes.size(); ++i) {
+        ColliderShape& s = pieces_->shapes[i];
+        s.shape->ComputeAABB(&s.box, pieces_->xf, 0);
         world_->tree_.MoveProxy(s.proxy, s.box, moved);
-        if (i == 0) box_ = s.box;
-        else box_.Combine(s.box);
+        if (i == 0) pieces_->box = s.box;
+        else pieces_->box.Combine(s.box);
     }
 }
 
@@ -140,11 +143,11 @@ b2Body* Collider2D::ownBody() {
     if (!ownBody_) {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = xf_.p;
-        def.angle = xf_.q.GetAngle();
+        def.position = pieces_->xf.p;
+        def.angle = pieces_->xf.q.GetAngle();
         ownBody_ = world_->world_.CreateBody(&def);
     } else {
-        ownBody_->SetTransform(xf_.p, xf_.q.GetAngle());
+        ownBody_->SetTransform(pieces_->xf.p, pieces_->xf.q.GetAngle());
     }
     return ownBody_;
 }
@@ -157,11 +160,11 @@ void Collider2D::rebuild() {
 
     const Transform& t = transform();
     builtScale_ = scaleOf(t);
-    builtPlace_ = rigidbody_ ? placeOnBody() : b2Transform(b2Vec2_zero, b2Rot(0.f));
-    ShapeBuilder builder(shapes_, builtScale_, offset_, builtPlace_, gameObject());
+    pieces_->builtPlace = rigidbody_ ? placeOnBody() : b2Transform(b2Vec2_zero, b2Rot(0.f));
+    ShapeBuilder builder(pieces_->shapes, builtScale_, offset_, pieces_->builtPlace, gameObject());
     buildShapes(builder);
 
-    xf_ = rigidbody_ ? rigidbody_->body_->GetTransform() : ownPose();
+    pieces_->xf = rigidbody_ ? rigidbody_->body_->GetTransform() : ownPose();
     b2Body* body = isTrigger_ ? nullptr : rigidbody_ ? rigidbody_->body_ : ownBody();
     if (ownBody_ && body != ownBody_) {
         world_->world_.DestroyBody(ownBody_);
@@ -170,32 +173,32 @@ void Collider2D::rebuild() {
     b2FixtureDef def;
     def.friction = kFriction;
     def.density = 0.f; // the rigid body sets its mass itself
-    for (size_t i = 0; i < shapes_.size(); ++i) {
-        ColliderShape& s = shapes_[i];
+    for (size_t i = 0; i < pieces_->shapes.size(); ++i) {
+        ColliderShape& s = pieces_->shapes[i];
         s.owner = this;
         if (body) {
             def.shape = s.shape.get();
             s.fixture = body->CreateFixture(&def);
         }
-        s.shape->ComputeAABB(&s.box, xf_, 0);
+        s.shape->ComputeAABB(&s.box, pieces_->xf, 0);
         s.proxy = world_->tree_.CreateProxy(s.box, &s);
-        if (i == 0) box_ = s.box;
-        else box_.Combine(s.box);
+        if (i == 0) pieces_->box = s.box;
+        else pieces_->box.Combine(s.box);
     }
     seenVersion_ = t.version();
     dirty_ = false;
 }
 
 void Collider2D::clearShapes() {
-    for (ColliderShape& s : shapes_) {
+    for (ColliderShape& s : pieces_->shapes) {
         if (s.fixture) s.fixture->GetBody()->DestroyFixture(s.fixture);
         world_->tree_.DestroyProxy(s.proxy);
     }
-    shapes_.clear();
+    pieces_->shapes.clear();
 }
 
 void Collider2D::dropFixtures() {
-    for (ColliderShape& s : shapes_) s.fixture = nullptr;
+    for (ColliderShape& s : pieces_->shapes) s.fixture = nullptr;
     rigidbody_ = nullptr;
     dirty_ = true;
 }
@@ -214,12 +217,12 @@ bool Collider2D::separateFrom(const Collider2D& other) const {
 }
 
 bool Collider2D::overlaps(const ColliderShape& piece) const {
-    for (const ColliderShape& s : shapes_) {
+    for (const ColliderShape& s : pieces_->shapes) {
         if (!b2TestOverlap(s.box, piece.box)) continue;
-        auto mine = RoundCore::of(*s.shape, xf_);
-        auto theirs = mine ? RoundCore::of(*piece.shape, piece.owner->xf_) : std::nullopt;
+        auto mine = RoundCore::of(*s.shape, pieces_->xf);
+        auto theirs = mine ? RoundCore::of(*piece.shape, piece.owner->pieces_->xf) : std::nullopt;
         if (mine && theirs ? mine->overlaps(*theirs)
-                           : b2TestOverlap(s.shape.get(), 0, piece.shape.get(), 0, xf_, piece.owner->xf_))
+                           : b2TestOverlap(s.shape.get(), 0, piece.shape.get(), 0, pieces_->xf, piece.owner->pieces_->xf))
             return true;
     }
     return false;

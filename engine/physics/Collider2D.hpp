@@ -2,18 +2,18 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/physics/Bounds2D.hpp"
-#include "engine/physics/ColliderShape.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
-
-#include <box2d/b2_math.h>
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class b2Body;
+struct b2Transform;
 
 namespace eng {
 
+struct ColliderPieces;
+struct ColliderShape;
 class PhysicsWorld;
 class Rigidbody2D;
 class ShapeBuilder;
@@ -27,6 +27,7 @@ class ShapeBuilder;
 // object's scale and are rebuilt when the scale or a size field changes.
 class Collider2D : public Component {
 public:
+    Collider2D();
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -86,10 +87,7 @@ private:
     std::uint32_t serial_ = 0;      // order of joining, for the pair keys
     Rigidbody2D* rigidbody_ = nullptr;
     b2Body* ownBody_ = nullptr;     // a solid collider without a rigid body rides on this
-    std::vector<ColliderShape> shapes_;
-    b2Transform xf_{b2Vec2_zero, b2Rot(0.f)}; // the world transform the pieces are placed at
-    b2AABB box_{};                  // around every piece at xf_
-    b2Transform builtPlace_{b2Vec2_zero, b2Rot(0.f)}; // the collider's place on its body when built
+    std::unique_ptr<ColliderPieces> pieces_;
     Vec2 builtScale_;
     unsigned long seenVersion_ = 0;
     bool dirty_ = true;

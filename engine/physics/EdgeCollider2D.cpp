@@ -2,8 +2,14 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace eng {
+
+void EdgeCollider2D::describe(TypeBuilder<EdgeCollider2D>& t) {
+    describeCommon(t);
+    t.field("points", &EdgeCollider2D::points_);
+}
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> points) {
     points_ = std::move(points);

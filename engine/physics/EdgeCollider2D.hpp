@@ -9,10 +9,7 @@ namespace eng {
 // inside, so a point is never within it.
 class EdgeCollider2D : public Collider2D {
 public:
-    static void describe(TypeBuilder<EdgeCollider2D>& t) {
-        describeCommon(t);
-        t.field("points", &EdgeCollider2D::points_);
-    }
+    static void describe(TypeBuilder<EdgeCollider2D>& t);
 
     const std::vector<Vec2>& points() const { return points_; }
     void setPoints(std::vector<Vec2> points);

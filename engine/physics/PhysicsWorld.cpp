@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/ColliderPieces.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <box2d/b2_body.h>
@@ -75,7 +76,7 @@ void PhysicsWorld::applyMass(Rigidbody2D& body) {
     b2Vec2 moment(0.f, 0.f);
     for (const Collider2D* c : colliders_) {
         if (c->rigidbody_ != &body) continue;
-        for (const ColliderShape& s : c->shapes_) {
+        for (const ColliderShape& s : c->pieces_->shapes) {
             b2MassData unit;
             s.shape->ComputeMass(&unit, 1.f);
             areaMass += unit.mass;
@@ -127,7 +128,7 @@ void PhysicsWorld::physicsStep(float step) {
 void PhysicsWorld::findPairs() {
     found_.clear();
     for (Collider2D* trigger : colliders_) {
-        if (!trigger->isTrigger_ || trigger->shapes_.empty()) continue;
+        if (!trigger->isTrigger_ || trigger->pieces_->shapes.empty()) continue;
         partners_.clear();
         TreeQuery query{[&](int32 proxy) {
             const auto& piece = *static_cast<const ColliderShape*>(tree_.GetUserData(proxy));
@@ -145,7 +146,7 @@ void PhysicsWorld::findPairs() {
             }
             return true;
         }};
-        tree_.Query(&query, trigger->box_);
+        tree_.Query(&query, trigger->pieces_->box);
     }
     std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
@@ -196,7 +197,7 @@ bool PhysicsWorld::containsPoint(const ColliderShape& piece, b2Vec2 p) {
     b2CircleShape dot;
     dot.m_radius = 0.f;
     b2Transform at(p, b2Rot(0.f));
-    return b2TestOverlap(piece.shape.get(), 0, &dot, 0, piece.owner->xf_, at);
+    return b2TestOverlap(piece.shape.get(), 0, &dot, 0, piece.owner->pieces_->xf, at);
 }
 
 Collider2D* PhysicsWorld::overlapPoint(Vec2 point) {

@@ -9,10 +9,7 @@ namespace eng {
 // is logged and gives no shape.
 class PolygonCollider2D : public Collider2D {
 public:
-    static void describe(TypeBuilder<PolygonCollider2D>& t) {
-        describeCommon(t);
-        t.field("points", &PolygonCollider2D::points_);
-    }
+    static void describe(TypeBuilder<PolygonCollider2D>& t);
 
     const std::vector<Vec2>& points() const { return points_; }
     void setPoints(std::vector<Vec2> points);

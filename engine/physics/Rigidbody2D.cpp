@@ -1,21 +1,38 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
 #include <numbers>
 
 namespace eng {
+
+void Rigidbody2D::describe(TypeBuilder<Rigidbody2D>& t) {
+    t.field("bodyType", &Rigidbody2D::bodyType_)
+        .field("mass", &Rigidbody2D::mass_)
+        .field("gravityScale", &Rigidbody2D::gravityScale_)
+        .field("linearDamping", &Rigidbody2D::linearDamping_)
+        .field("angularDamping", &Rigidbody2D::angularDamping_)
+        .field("fixedRotation", &Rigidbody2D::fixedRotation_);
+}
+
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 
 b2Vec2 toBox(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromBox(b2Vec2 v) { return {v.x, v.y}; }
-bool same(const b2Transform& a, const b2Transform& b) {
-    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+
+b2BodyType boxType(BodyType type) {
+    switch (type) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: break;
+    }
+    return b2_dynamicBody;
 }
 } // namespace
 
@@ -37,18 +54,9 @@ void Rigidbody2D::OnDisable() {
     world_ = nullptr;
 }
 
-b2BodyType Rigidbody2D::boxType() const {
-    if (bodyType_ == "dynamic") return b2_dynamicBody;
-    if (bodyType_ == "kinematic") return b2_kinematicBody;
-    if (bodyType_ == "static") return b2_staticBody;
-    Log::write(gameObject().path() + ": unknown body type \"" + bodyType_ +
-               "\" (dynamic, kinematic or static); using dynamic");
-    return b2_dynamicBody;
-}
-
 void Rigidbody2D::createBody(b2World& world) {
     b2BodyDef def;
-    def.type = boxType();
+    def.type = boxType(bodyType_);
     Vec3 p = transform().position();
     def.position.Set(p.x, p.y);
     def.angle = transform().rotationZ() * kDegToRad;
@@ -64,13 +72,15 @@ void Rigidbody2D::createBody(b2World& world) {
 
 void Rigidbody2D::noteSynced() {
     syncedVersion_ = transform().version();
-    syncedXf_ = body_->GetTransform();
+    const b2Transform& xf = body_->GetTransform();
+    syncedPosition_ = fromBox(xf.p);
+    syncedRotation_ = {xf.q.s, xf.q.c};
 }
 
-void Rigidbody2D::setBodyType(const std::string& type) {
+void Rigidbody2D::setBodyType(BodyType type) {
     bodyType_ = type;
     if (!body_) return;
-    body_->SetType(boxType());
+    body_->SetType(boxType(bodyType_));
     massDirty_ = true; // Box2D reset the mass from the (massless) fixtures
 }
 
@@ -114,7 +124,7 @@ void Rigidbody2D::addForce(Vec2 force) { stepForce_ += force; }
 
 void Rigidbody2D::addImpulse(Vec2 impulse) {
     if (body_) body_->ApplyLinearImpulseToCenter(toBox(impulse), true);
-    else if (bodyType_ == "dynamic" && mass_ > 0.f) velocity_ += impulse / mass_;
+    else if (bodyType_ == BodyType::Dynamic && mass_ > 0.f) velocity_ += impulse / mass_;
 }
 
 Vec2 Rigidbody2D::position() const { return body_ ? fromBox(body_->GetPosition()) : transform().position().xy(); }
@@ -145,10 +155,12 @@ void Rigidbody2D::applyStepForce() {
 
 void Rigidbody2D::writeBack() {
     const b2Transform& xf = body_->GetTransform();
-    if (same(xf, syncedXf_)) return;
+    const bool moved = fromBox(xf.p) != syncedPosition_;
+    const bool turned = Vec2{xf.q.s, xf.q.c} != syncedRotation_;
+    if (!moved && !turned) return;
     Transform& t = transform();
     t.setPosition({xf.p.x, xf.p.y, t.position().z});
-    if (xf.q.s != syncedXf_.q.s || xf.q.c != syncedXf_.q.c) t.setRotationZ(body_->GetAngle() / kDegToRad);
+    if (turned) t.setRotationZ(body_->GetAngle() / kDegToRad);
     noteSynced();
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec2.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
-#include <box2d/b2_body.h>
-
-#include <string>
+class b2Body;
+class b2World;
 
 namespace eng {
 
 class PhysicsWorld;
+
+// Dynamic: gravity, forces and contacts move it. Kinematic: only its velocity and its
+// transform move it; contacts do not. Static: it stays where it is put.
+enum class BodyType { Dynamic, Kinematic, Static };
 
 // A body moved by Box2D. Its colliders are those on its object and its children (the
 // nearest rigid body up the hierarchy owns a collider). Its mass is exactly the designer's
@@ -20,20 +23,11 @@ class Rigidbody2D : public Component {
 public:
     ~Rigidbody2D() override;
 
-    static void describe(TypeBuilder<Rigidbody2D>& t) {
-        t.field("bodyType", &Rigidbody2D::bodyType_)
-            .field("mass", &Rigidbody2D::mass_)
-            .field("gravityScale", &Rigidbody2D::gravityScale_)
-            .field("linearDamping", &Rigidbody2D::linearDamping_)
-            .field("angularDamping", &Rigidbody2D::angularDamping_)
-            .field("fixedRotation", &Rigidbody2D::fixedRotation_);
-    }
+    static void describe(TypeBuilder<Rigidbody2D>& t);
 
-    // "dynamic" (gravity, forces and contacts move it), "kinematic" (only its velocity and
-    // its transform move it; contacts do not) or "static" (it stays where it is put).
-    const std::string& bodyType() const { return bodyType_; }
-    void setBodyType(const std::string& type);
-    bool isKinematic() const { return bodyType_ == "kinematic"; }
+    BodyType bodyType() const { return bodyType_; }
+    void setBodyType(BodyType type);
+    bool isKinematic() const { return bodyType_ == BodyType::Kinematic; }
     float mass() const { return mass_; }
     void setMass(float mass);
     float gravityScale() const { return gravityScale_; }
@@ -59,14 +53,13 @@ private:
     friend class PhysicsWorld;
     friend class Collider2D;
 
-    b2BodyType boxType() const;
     void createBody(b2World& world);
     void pushTransform();
     void applyStepForce();
     void writeBack();
     void noteSynced();
 
-    std::string bodyType_ = "dynamic";
+    BodyType bodyType_ = BodyType::Dynamic;
     float mass_ = 1.f;
     float gravityScale_ = 1.f;
     float linearDamping_ = 0.f;
@@ -79,8 +72,15 @@ private:
     float angularVelocity_ = 0.f;
     Vec2 stepForce_{};
     unsigned long syncedVersion_ = 0; // the transform's version when body and transform last agreed
-    b2Transform syncedXf_{b2Vec2_zero, b2Rot(0.f)};
+    // The body's place and angle (sine, cosine) when body and transform last agreed.
+    Vec2 syncedPosition_{};
+    Vec2 syncedRotation_{0.f, 1.f};
     bool massDirty_ = true;
 };
 
 } // namespace eng
+
+template <>
+struct eng::EnumNames<eng::BodyType> {
+    static constexpr const char* names[] = {"dynamic", "kinematic", "static"};
+};

@@ -4,8 +4,16 @@
 #include "engine/core/SceneHost.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace eng {
+
+void Camera::describe(TypeBuilder<Camera>& t) {
+    t.field("orthographicSize", &Camera::orthographicSize)
+        .field("playAreaAspect", &Camera::playAreaAspect)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("depth", &Camera::depth);
+}
 
 Camera* Camera::main() {
     SceneHost* host = SceneManager::host();
@@ -73,7 +81,7 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     return {pixels.x, pixels.y, world.z - eye.z};
 }
 
-Ray Camera::screenPointToRay(Vec2 screen) const { return {screenToWorldPoint({screen, 0.f}), {0.f, 0.f, 1.f}}; }
+Ray Camera::screenPointToRay(Vec2 screen) const { return {screenToWorldPoint({screen, 0.f}), transform().forward()}; }
 
 ScreenRect Camera::worldToScreenRect(Vec2 center, Vec2 size) const {
     Vec3 c = worldToScreenPoint({center, 0.f});

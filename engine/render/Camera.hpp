@@ -4,7 +4,7 @@
 #include "engine/core/Vec3.hpp"
 #include "engine/render/Ray.hpp"
 #include "engine/render/RenderContext.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 
@@ -24,12 +24,7 @@ public:
     Color backgroundColor = Color::rgb255(12, 17, 38);
     float depth = 0.f;
 
-    static void describe(TypeBuilder<Camera>& t) {
-        t.field("orthographicSize", &Camera::orthographicSize)
-            .field("playAreaAspect", &Camera::playAreaAspect)
-            .field("backgroundColor", &Camera::backgroundColor)
-            .field("depth", &Camera::depth);
-    }
+    static void describe(TypeBuilder<Camera>& t);
 
     // The first active camera on an object tagged "MainCamera" in the active scene, else
     // its first active camera; nullptr when there is none or no game is running.
@@ -51,6 +46,7 @@ public:
     Vec3 screenToWorldPoint(Vec3 screen) const;
     // Screen point of a world point; z is the distance in front of the camera.
     Vec3 worldToScreenPoint(Vec3 world) const;
+    // The ray from the screen point along the way the camera faces.
     Ray screenPointToRay(Vec2 screen) const;
     // The screen rectangle of a world box centred on `center`.
     ScreenRect worldToScreenRect(Vec2 center, Vec2 size) const;

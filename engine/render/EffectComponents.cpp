@@ -3,7 +3,7 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 
 namespace eng {
 

@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/VisibilitySystem.hpp"
 
@@ -8,6 +9,16 @@
 #include <cmath>
 
 namespace eng {
+
+void LineRenderer::describe(TypeBuilder<LineRenderer>& t) {
+    t.field("positions", &LineRenderer::positions)
+        .field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .field("startWidth", &LineRenderer::startWidth)
+        .field("endWidth", &LineRenderer::endWidth)
+        .field("startColor", &LineRenderer::startColor)
+        .field("endColor", &LineRenderer::endColor)
+        .field("sortingOrder", &LineRenderer::sortingOrder);
+}
 
 void LineRenderer::Awake() { gameObject().scene().system<VisibilitySystem>(); }
 

@@ -2,7 +2,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec3.hpp"
 #include "engine/render/WorldDrawable.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <vector>
 
@@ -20,15 +20,7 @@ public:
     Color startColor = Color::white();
     Color endColor = Color::white();
 
-    static void describe(TypeBuilder<LineRenderer>& t) {
-        t.field("positions", &LineRenderer::positions)
-            .field("useWorldSpace", &LineRenderer::useWorldSpace)
-            .field("startWidth", &LineRenderer::startWidth)
-            .field("endWidth", &LineRenderer::endWidth)
-            .field("startColor", &LineRenderer::startColor)
-            .field("endColor", &LineRenderer::endColor)
-            .field("sortingOrder", &LineRenderer::sortingOrder);
-    }
+    static void describe(TypeBuilder<LineRenderer>& t);
 
     int positionCount() const { return static_cast<int>(positions.size()); }
     // Grows with points at the origin, or drops points from the end.

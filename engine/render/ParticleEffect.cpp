@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/VisibilitySystem.hpp"
@@ -14,6 +15,35 @@
 #include <limits>
 
 namespace eng {
+
+void ParticleEffect::describe(TypeBuilder<ParticleEffect>& t) {
+    t.field("sprite", &ParticleEffect::sprite)
+        .field("duration", &ParticleEffect::duration)
+        .field("loop", &ParticleEffect::loop)
+        .field("playOnAwake", &ParticleEffect::playOnAwake)
+        .field("burstCount", &ParticleEffect::burstCount)
+        .field("rateOverTime", &ParticleEffect::rateOverTime)
+        .field("maxParticles", &ParticleEffect::maxParticles)
+        .field("lifetime", &ParticleEffect::lifetime)
+        .field("startSpeed", &ParticleEffect::startSpeed)
+        .field("direction", &ParticleEffect::direction)
+        .field("spread", &ParticleEffect::spread)
+        .field("gravity", &ParticleEffect::gravity)
+        .field("emitBox", &ParticleEffect::emitBox)
+        .field("startColors", &ParticleEffect::startColors)
+        .field("colorOverLifeStart", &ParticleEffect::colorOverLifeStart)
+        .field("colorOverLifeEnd", &ParticleEffect::colorOverLifeEnd)
+        .field("startSize", &ParticleEffect::startSize)
+        .field("sizeOverLifeStart", &ParticleEffect::sizeOverLifeStart)
+        .field("sizeOverLifeEnd", &ParticleEffect::sizeOverLifeEnd)
+        .field("startRotation", &ParticleEffect::startRotation)
+        .field("angularSpeed", &ParticleEffect::angularSpeed)
+        .field("stopAction", &ParticleEffect::stopAction)
+        .field("sortingOrder", &ParticleEffect::sortingOrder)
+        .operation("Play", &ParticleEffect::play)
+        .operation("Stop", &ParticleEffect::stop);
+}
+
 namespace {
 
 constexpr float kDegrees = 3.14159265f / 180.f;
@@ -116,10 +146,8 @@ void ParticleEffect::simulate(float dt) {
 
 void ParticleEffect::finish() {
     played_ = false;
-    if (stopAction == "destroy") gameObject().scene().destroy(gameObject());
-    else if (stopAction == "disable") gameObject().setActive(false);
-    else if (stopAction != "none")
-        Log::write("particle effect on " + gameObject().path() + ": unknown stop action \"" + stopAction + "\"");
+    if (stopAction == StopAction::Destroy) gameObject().scene().destroy(gameObject());
+    else if (stopAction == StopAction::Disable) gameObject().setActive(false);
 }
 
 float ParticleEffect::sizeOf(const Particle& p) const {

@@ -2,14 +2,18 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/WorldDrawable.hpp"
-#include "engine/scene_io/AssetName.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <random>
 #include <string>
 #include <vector>
 
 namespace eng {
+
+// What happens once a non-looping effect has no particle left: nothing, the object is
+// deactivated, or the object is removed.
+enum class StopAction { None, Disable, Destroy };
 
 // A burst and/or a stream of small sprites flying out from the object: confetti, pops,
 // smoke, sparks. Ranges are [min, max] and each particle draws its values from them. Each
@@ -50,37 +54,9 @@ public:
     // Degrees at birth and per second.
     Vec2 startRotation{0.f, 0.f};
     Vec2 angularSpeed{0.f, 0.f};
-    // What happens once a non-looping effect has no particle left: "none", "disable"
-    // (the object is deactivated) or "destroy" (the object is removed).
-    std::string stopAction = "none";
+    StopAction stopAction = StopAction::None;
 
-    static void describe(TypeBuilder<ParticleEffect>& t) {
-        t.field("sprite", &ParticleEffect::sprite)
-            .field("duration", &ParticleEffect::duration)
-            .field("loop", &ParticleEffect::loop)
-            .field("playOnAwake", &ParticleEffect::playOnAwake)
-            .field("burstCount", &ParticleEffect::burstCount)
-            .field("rateOverTime", &ParticleEffect::rateOverTime)
-            .field("maxParticles", &ParticleEffect::maxParticles)
-            .field("lifetime", &ParticleEffect::lifetime)
-            .field("startSpeed", &ParticleEffect::startSpeed)
-            .field("direction", &ParticleEffect::direction)
-            .field("spread", &ParticleEffect::spread)
-            .field("gravity", &ParticleEffect::gravity)
-            .field("emitBox", &ParticleEffect::emitBox)
-            .field("startColors", &ParticleEffect::startColors)
-            .field("colorOverLifeStart", &ParticleEffect::colorOverLifeStart)
-            .field("colorOverLifeEnd", &ParticleEffect::colorOverLifeEnd)
-            .field("startSize", &ParticleEffect::startSize)
-            .field("sizeOverLifeStart", &ParticleEffect::sizeOverLifeStart)
-            .field("sizeOverLifeEnd", &ParticleEffect::sizeOverLifeEnd)
-            .field("startRotation", &ParticleEffect::startRotation)
-            .field("angularSpeed", &ParticleEffect::angularSpeed)
-            .field("stopAction", &ParticleEffect::stopAction)
-            .field("sortingOrder", &ParticleEffect::sortingOrder)
-            .operation("Play", &ParticleEffect::play)
-            .operation("Stop", &ParticleEffect::stop);
-    }
+    static void describe(TypeBuilder<ParticleEffect>& t);
 
     // Starts emitting from the beginning (the burst comes at once).
     void play();
@@ -134,3 +110,8 @@ private:
 };
 
 } // namespace eng
+
+template <>
+struct eng::EnumNames<eng::StopAction> {
+    static constexpr const char* names[] = {"none", "disable", "destroy"};
+};

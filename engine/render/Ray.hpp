@@ -3,7 +3,7 @@
 
 namespace eng {
 
-// A half line from a point; the camera's rays look along +z, into the scene.
+// A half line from a point; a camera's rays look the way it faces, +z into the scene unless it is turned.
 struct Ray {
     Vec3 origin;
     Vec3 direction{0.f, 0.f, 1.f};

@@ -164,6 +164,8 @@ void RenderContext::drawTriangles(const float* xy, const Color* colors, int vert
     std::vector<SDL_Vertex> vertices(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i)
         vertices[i] = {{xy[2 * i], screenHeight - xy[2 * i + 1]}, sdlColor(colors[i]), {0.f, 0.f}};
+    // Untextured geometry takes the renderer's draw blend mode: without this, alpha is ignored.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), vertexCount, indices, indices ? indexCount : 0);
 }
 

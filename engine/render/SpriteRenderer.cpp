@@ -1,10 +1,20 @@
 #include "engine/render/SpriteRenderer.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 
 #include <cmath>
 
 namespace eng {
+
+void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
+    t.field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("size", &SpriteRenderer::size)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("sortingOrder", &SpriteRenderer::sortingOrder);
+}
 
 Vec2 SpriteRenderer::drawnSize() const {
     Vec3 scale = transform().lossyScale();

@@ -3,8 +3,8 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/WorldDrawable.hpp"
-#include "engine/scene_io/AssetName.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 
@@ -18,14 +18,7 @@ public:
     bool flipX = false;
     bool flipY = false;
 
-    static void describe(TypeBuilder<SpriteRenderer>& t) {
-        t.field("sprite", &SpriteRenderer::sprite)
-            .field("color", &SpriteRenderer::color)
-            .field("size", &SpriteRenderer::size)
-            .field("flipX", &SpriteRenderer::flipX)
-            .field("flipY", &SpriteRenderer::flipY)
-            .field("sortingOrder", &SpriteRenderer::sortingOrder);
-    }
+    static void describe(TypeBuilder<SpriteRenderer>& t);
 
     // Animations tint a sprite through its colour.
     Color tint() const override { return color; }

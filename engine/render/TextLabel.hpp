@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/render/TextAlignment.hpp"
 #include "engine/render/WorldDrawable.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <string>
 
@@ -10,31 +11,23 @@ namespace eng {
 
 // A line (or lines, split at '\n') of text standing in the world, upright, with its line
 // height given in world units and scaled by the object's vertical scale. The object's
-// position is the left end, the middle or the right end of the text by `alignment`
-// ("left", "center", "right"), vertically centred.
+// position is the left end, the middle or the right end of the text by `alignment`,
+// vertically centred.
 class TextLabel : public WorldDrawable {
 public:
     std::string text;
     std::string font = "Comfortaa";
     float fontSize = 0.5f;
     Color color = Color::white();
-    std::string alignment = "center";
+    TextAlignment alignment = TextAlignment::Center;
 
-    static void describe(TypeBuilder<TextLabel>& t) {
-        t.field("text", &TextLabel::text)
-            .field("font", &TextLabel::font)
-            .field("fontSize", &TextLabel::fontSize)
-            .field("color", &TextLabel::color)
-            .field("alignment", &TextLabel::alignment)
-            .field("sortingOrder", &TextLabel::sortingOrder);
-    }
+    static void describe(TypeBuilder<TextLabel>& t);
 
     void draw(RenderContext& ctx, const Camera& camera) override;
     // As last drawn; before the first drawing, estimated from the number of characters.
     ScreenRect screenRect(const Camera& camera) const override;
 
 private:
-    int align() const;
     float lineHeight() const;
     // The rectangle of a text `size` world units large, placed by the alignment.
     ScreenRect placed(const Camera& camera, Vec2 size) const;

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/VisibilitySystem.hpp"
@@ -11,13 +12,32 @@
 
 namespace eng {
 
+void TrailRenderer::describe(TypeBuilder<TrailRenderer>& t) {
+    t.field("time", &TrailRenderer::time)
+        .field("startWidth", &TrailRenderer::startWidth)
+        .field("endWidth", &TrailRenderer::endWidth)
+        .field("startColor", &TrailRenderer::startColor)
+        .field("endColor", &TrailRenderer::endColor)
+        .field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .field("emitting", &TrailRenderer::emitting)
+        .field("essential", &TrailRenderer::essential)
+        .field("sortingOrder", &TrailRenderer::sortingOrder);
+}
+
 void TrailRenderer::Awake() { gameObject().scene().system<VisibilitySystem>(); }
 
 // A trail starts afresh where the object is when it shows again.
 void TrailRenderer::OnEnable() { clear(); }
 
+bool TrailRenderer::shown() const { return essential || QualitySettings::trailsEnabled(); }
+
+Vec3 TrailRenderer::getPosition(int index) const {
+    if (index < 0 || index >= positionCount()) return {};
+    return points_[static_cast<size_t>(index)].position;
+}
+
 void TrailRenderer::LateUpdate() {
-    if (!QualitySettings::trailsEnabled()) return clear();
+    if (!shown()) return clear();
     const double now = Time::time();
     std::erase_if(points_, [&](const Point& p) { return now - p.bornAt >= time; });
     if (!emitting) return;
@@ -40,7 +60,7 @@ void TrailRenderer::screenPoints(const Camera& camera, std::vector<Vec2>& points
 }
 
 void TrailRenderer::draw(RenderContext& ctx, const Camera& camera) {
-    if (!QualitySettings::trailsEnabled()) return;
+    if (!shown()) return;
     std::vector<Vec2> points;
     std::vector<float> ages;
     screenPoints(camera, points, ages);

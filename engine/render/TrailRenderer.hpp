@@ -2,7 +2,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec3.hpp"
 #include "engine/render/WorldDrawable.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <vector>
 
@@ -10,7 +10,8 @@ namespace eng {
 
 // A fading band behind a moving object: each frame it notes where the object is, and a
 // noted point lives `time` game seconds. Width and colour run from the start values at the
-// object to the end values at the oldest point. Trails are off at reduced graphics quality.
+// object to the end values at the oldest point. Trails are decoration, off at reduced
+// graphics quality, unless `essential` marks one as part of play (a wall the player draws).
 class TrailRenderer : public WorldDrawable {
 public:
     float time = 0.5f;
@@ -22,22 +23,17 @@ public:
     float minVertexDistance = 0.05f;
     // While false no point is added; the band already laid fades away.
     bool emitting = true;
+    // Laid and drawn at every graphics quality.
+    bool essential = false;
 
-    static void describe(TypeBuilder<TrailRenderer>& t) {
-        t.field("time", &TrailRenderer::time)
-            .field("startWidth", &TrailRenderer::startWidth)
-            .field("endWidth", &TrailRenderer::endWidth)
-            .field("startColor", &TrailRenderer::startColor)
-            .field("endColor", &TrailRenderer::endColor)
-            .field("minVertexDistance", &TrailRenderer::minVertexDistance)
-            .field("emitting", &TrailRenderer::emitting)
-            .field("sortingOrder", &TrailRenderer::sortingOrder);
-    }
+    static void describe(TypeBuilder<TrailRenderer>& t);
 
     // Forgets every noted point.
     void clear() { points_.clear(); }
     // The points laid and still alive, oldest first (not counting the object's own place).
     int positionCount() const { return static_cast<int>(points_.size()); }
+    // A laid point in world space, oldest first; the origin for an index outside the list.
+    Vec3 getPosition(int index) const;
 
     void Awake() override;
     void OnEnable() override;
@@ -46,6 +42,8 @@ public:
     ScreenRect screenRect(const Camera& camera) const override;
 
 private:
+    bool shown() const;
+
     struct Point {
         Vec3 position;
         double bornAt = 0.0; // game time

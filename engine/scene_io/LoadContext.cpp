@@ -1,5 +1,7 @@
 #include "engine/scene_io/LoadContext.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 
 std::string LoadContext::jsonPath() const {

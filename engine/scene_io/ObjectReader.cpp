@@ -1,8 +1,8 @@
 #include "engine/scene_io/ObjectReader.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
-#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
+#include "engine/scene_io/ValueCodec.hpp"
 #include "engine/scene_io/PrefabLibrary.hpp"
 
 #include <set>
@@ -89,7 +89,7 @@ template <class V>
 bool readKey(const json& j, const char* key, V& value, LoadContext& ctx) {
     if (!j.contains(key)) return false;
     PathStep step(ctx, key);
-    FieldCodec<V>::read(value, j[key], ctx);
+    readValue(value, j[key], ctx);
     return true;
 }
 } // namespace
@@ -112,7 +112,7 @@ void ObjectReader::readTransform(GameObject& o, const json& j, LoadContext& ctx)
         PathStep step(ctx, "rotation");
         Vec3 e = t.localEulerAngles();
         if (j["rotation"].is_number()) e.z = j["rotation"].get<float>();
-        else FieldCodec<Vec3>::read(e, j["rotation"], ctx);
+        else readValue(e, j["rotation"], ctx);
         t.setLocalEulerAngles(e);
     }
     if (j.contains("scale")) {
@@ -122,7 +122,7 @@ void ObjectReader::readTransform(GameObject& o, const json& j, LoadContext& ctx)
             float k = j["scale"].get<float>();
             s = {k, k, 1.f};
         } else {
-            FieldCodec<Vec3>::read(s, j["scale"], ctx);
+            readValue(s, j["scale"], ctx);
         }
         t.setLocalScale(s);
     }
@@ -158,7 +158,7 @@ void ObjectReader::readFields(Component& c, const json& j, LoadContext& ctx, boo
         PathStep step(ctx, key);
         if (key == "enabled") {
             bool enabled = c.enabled();
-            FieldCodec<bool>::read(enabled, value, ctx);
+            readValue(enabled, value, ctx);
             c.setEnabled(enabled);
             continue;
         }
@@ -167,7 +167,7 @@ void ObjectReader::readFields(Component& c, const json& j, LoadContext& ctx, boo
             ctx.error("a field of " + c.typeName() + ", got \"" + key + "\"");
             continue;
         }
-        field->read(c, value, ctx);
+        readValue(*field->type, field->address(&c), value, ctx);
     }
     ctx.setCurrentObject(saved);
 }

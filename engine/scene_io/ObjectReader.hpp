@@ -2,7 +2,7 @@
 #include "engine/core/Vec3.hpp"
 #include "engine/scene_io/LoadContext.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace eng {

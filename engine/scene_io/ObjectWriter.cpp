@@ -1,15 +1,15 @@
 #include "engine/scene_io/ObjectWriter.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/scene_io/FieldCodec.hpp"
-#include "engine/scene_io/TypeInfo.hpp"
+#include "engine/scene_io/ValueCodec.hpp"
+#include "engine/reflect/TypeInfo.hpp"
 
 namespace eng {
 
 nlohmann::json ObjectWriter::fields(const Component& component) {
     json out = json::object();
     if (const TypeInfo* info = component.typeInfo())
-        for (const FieldInfo& f : info->fields()) out[f.name] = f.write(component);
+        for (const FieldInfo& f : info->fields()) out[f.name] = writeValue(*f.type, f.address(const_cast<Component*>(&component)));
     return out;
 }
 
@@ -25,9 +25,9 @@ nlohmann::json ObjectWriter::write(const GameObject& object) {
     json out{{"name", object.name()},
              {"tag", object.tag()},
              {"active", object.activeSelf()},
-             {"position", FieldCodec<Vec3>::write(t.localPosition())},
-             {"rotation", FieldCodec<Vec3>::write(t.localEulerAngles())},
-             {"scale", FieldCodec<Vec3>::write(t.localScale())}};
+             {"position", writeValue(t.localPosition())},
+             {"rotation", writeValue(t.localEulerAngles())},
+             {"scale", writeValue(t.localScale())}};
     if (object.hideFlags()) out["hideFlags"] = object.hideFlags();
     json components = json::array();
     for (const Component* c : object.components())

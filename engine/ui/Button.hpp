@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene_io/EventBinding.hpp"
+#include "engine/reflect/EventBinding.hpp"
 #include "engine/ui/Selectable.hpp"
 
 namespace eng {
@@ -11,10 +11,7 @@ public:
     EventBinding onClick;
     float pressedScale = 0.95f;
 
-    static void describe(TypeBuilder<Button>& t) {
-        describeSelectable(t);
-        t.field("pressedScale", &Button::pressedScale).field("onClick", &Button::onClick);
-    }
+    static void describe(TypeBuilder<Button>& t);
 
     void pointerClick(const PointerEventData& data) override;
 

@@ -2,12 +2,19 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
+
+void Canvas::describe(TypeBuilder<Canvas>& t) {
+    t.field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("sortingOrder", &Canvas::sortingOrder);
+}
 
 void Canvas::Awake() { gameObject().scene().system<UiSystem>(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec2.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 
@@ -17,11 +17,7 @@ public:
     float matchWidthOrHeight = 1.f;
     int sortingOrder = 0;
 
-    static void describe(TypeBuilder<Canvas>& t) {
-        t.field("referenceResolution", &Canvas::referenceResolution)
-            .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-            .field("sortingOrder", &Canvas::sortingOrder);
-    }
+    static void describe(TypeBuilder<Canvas>& t);
 
     // Starts the scene's interface system, which handles taps and draws the canvases.
     void Awake() override;

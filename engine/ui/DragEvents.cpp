@@ -1,6 +1,14 @@
 #include "engine/ui/DragEvents.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
+
 namespace eng {
+
+void DragEvents::describe(TypeBuilder<DragEvents>& t) {
+    t.field("onBeginDrag", &DragEvents::onBeginDrag)
+        .field("onDrag", &DragEvents::onDrag)
+        .field("onEndDrag", &DragEvents::onEndDrag);
+}
 
 void DragEvents::beginDrag(const PointerEventData& data) { fire(onBeginDrag, beginListeners_, data); }
 void DragEvents::drag(const PointerEventData& data) { fire(onDrag, dragListeners_, data); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene_io/EventBinding.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/EventBinding.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 #include "engine/ui/PointerHandler.hpp"
 
 #include <functional>
@@ -21,11 +21,7 @@ public:
     EventBinding onDrag;
     EventBinding onEndDrag;
 
-    static void describe(TypeBuilder<DragEvents>& t) {
-        t.field("onBeginDrag", &DragEvents::onBeginDrag)
-            .field("onDrag", &DragEvents::onDrag)
-            .field("onEndDrag", &DragEvents::onEndDrag);
-    }
+    static void describe(TypeBuilder<DragEvents>& t);
 
     void addBeginDragListener(Listener listener) { beginListeners_.push_back(std::move(listener)); }
     void addDragListener(Listener listener) { dragListeners_.push_back(std::move(listener)); }

@@ -1,10 +1,11 @@
 #pragma once
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
 #include "engine/ui/Graphic.hpp"
 
-#include <string>
-
 namespace eng {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // A sprite (or, without one, a plain colour) in the element's box. An image whose
 // `imageType` is "filled" (the plain "type" is the scene file's component key) shows only
@@ -15,23 +16,14 @@ namespace eng {
 class Image : public Graphic {
 public:
     SpriteName sprite;
-    std::string imageType = "simple";
-    std::string fillMethod = "horizontal";
+    ImageType imageType = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.f;
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
 
-    static void describe(TypeBuilder<Image>& t) {
-        t.field("sprite", &Image::sprite);
-        describeGraphic(t);
-        t.field("imageType", &Image::imageType)
-            .field("fillMethod", &Image::fillMethod)
-            .field("fillAmount", &Image::fillAmount)
-            .field("fillOrigin", &Image::fillOrigin)
-            .field("fillClockwise", &Image::fillClockwise)
-            .field("preserveAspect", &Image::preserveAspect);
-    }
+    static void describe(TypeBuilder<Image>& t);
 
     // The shown share of a horizontal or vertical fill, as texture coordinates (v from the
     // bottom); the whole image when it is not filled that way.
@@ -45,8 +37,17 @@ public:
     void draw(RenderContext& ctx, const ScreenRect& rect) override;
 
 private:
-    bool filled() const { return imageType == "filled"; }
+    bool filled() const { return imageType == ImageType::Filled; }
     void drawRadial(RenderContext& ctx, const ScreenRect& rect, Color c);
 };
 
 } // namespace eng
+
+template <>
+struct eng::EnumNames<eng::ImageType> {
+    static constexpr const char* names[] = {"simple", "filled"};
+};
+template <>
+struct eng::EnumNames<eng::FillMethod> {
+    static constexpr const char* names[] = {"horizontal", "vertical", "radial360"};
+};

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene_io/EventBinding.hpp"
+#include "engine/reflect/EventBinding.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -21,16 +21,7 @@ public:
     EventBinding onValueChanged;
     EventBinding onEndEdit;
 
-    static void describe(TypeBuilder<InputField>& t) {
-        describeSelectable(t);
-        t.field("text", &InputField::text_)
-            .field("textComponent", &InputField::textComponent)
-            .field("placeholder", &InputField::placeholder)
-            .field("characterLimit", &InputField::characterLimit)
-            .field("onValueChanged", &InputField::onValueChanged)
-            .field("onEndEdit", &InputField::onEndEdit)
-            .operation("setText", &InputField::setText);
-    }
+    static void describe(TypeBuilder<InputField>& t);
 
     void Awake() override;
     void OnDisable() override;

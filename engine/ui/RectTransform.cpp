@@ -2,11 +2,21 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Canvas.hpp"
 
 #include <cmath>
 
 namespace eng {
+
+void RectTransform::describe(TypeBuilder<RectTransform>& t) {
+    t.field("anchorMin", &RectTransform::anchorMin_)
+        .field("anchorMax", &RectTransform::anchorMax_)
+        .field("pivot", &RectTransform::pivot_)
+        .field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .field("sizeDelta", &RectTransform::sizeDelta_);
+}
+
 namespace {
 ScreenRect wholeScreen() { return {0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 

@@ -2,7 +2,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/RenderContext.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 
@@ -15,13 +15,7 @@ namespace eng {
 // element through its anchored position, never through the transform.
 class RectTransform : public Component {
 public:
-    static void describe(TypeBuilder<RectTransform>& t) {
-        t.field("anchorMin", &RectTransform::anchorMin_)
-            .field("anchorMax", &RectTransform::anchorMax_)
-            .field("pivot", &RectTransform::pivot_)
-            .field("anchoredPosition", &RectTransform::anchoredPosition_)
-            .field("sizeDelta", &RectTransform::sizeDelta_);
-    }
+    static void describe(TypeBuilder<RectTransform>& t);
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }

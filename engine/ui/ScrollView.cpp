@@ -3,12 +3,25 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
+
+void ScrollView::describe(TypeBuilder<ScrollView>& t) {
+    t.field("content", &ScrollView::content)
+        .field("viewport", &ScrollView::viewport)
+        .field("horizontal", &ScrollView::horizontal)
+        .field("vertical", &ScrollView::vertical)
+        .field("elasticity", &ScrollView::elasticity)
+        .field("inertia", &ScrollView::inertia)
+        .field("decelerationRate", &ScrollView::decelerationRate)
+        .operation("scrollToTop", &ScrollView::scrollToTop);
+}
+
 namespace {
 float& axis(Vec2& v, int i) { return i == 0 ? v.x : v.y; }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -23,16 +23,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
 
-    static void describe(TypeBuilder<ScrollView>& t) {
-        t.field("content", &ScrollView::content)
-            .field("viewport", &ScrollView::viewport)
-            .field("horizontal", &ScrollView::horizontal)
-            .field("vertical", &ScrollView::vertical)
-            .field("elasticity", &ScrollView::elasticity)
-            .field("inertia", &ScrollView::inertia)
-            .field("decelerationRate", &ScrollView::decelerationRate)
-            .operation("scrollToTop", &ScrollView::scrollToTop);
-    }
+    static void describe(TypeBuilder<ScrollView>& t);
 
     bool handlesDrag() const override { return true; }
     void beginDrag(const PointerEventData& data) override;

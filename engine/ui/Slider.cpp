@@ -1,12 +1,25 @@
 #include "engine/ui/Slider.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
+
+void Slider::describe(TypeBuilder<Slider>& t) {
+    describeSelectable(t);
+    t.field("minValue", &Slider::minValue)
+        .field("maxValue", &Slider::maxValue)
+        .field("wholeNumbers", &Slider::wholeNumbers)
+        .field("value", &Slider::value_)
+        .field("fillRect", &Slider::fillRect)
+        .field("handleRect", &Slider::handleRect)
+        .field("onValueChanged", &Slider::onValueChanged)
+        .operation("setValue", &Slider::setValue);
+}
 
 void Slider::Awake() {
     Selectable::Awake();

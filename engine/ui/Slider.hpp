@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene_io/EventBinding.hpp"
+#include "engine/reflect/EventBinding.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 
@@ -20,17 +20,7 @@ public:
     Handle<RectTransform> handleRect;
     EventBinding onValueChanged;
 
-    static void describe(TypeBuilder<Slider>& t) {
-        describeSelectable(t);
-        t.field("minValue", &Slider::minValue)
-            .field("maxValue", &Slider::maxValue)
-            .field("wholeNumbers", &Slider::wholeNumbers)
-            .field("value", &Slider::value_)
-            .field("fillRect", &Slider::fillRect)
-            .field("handleRect", &Slider::handleRect)
-            .field("onValueChanged", &Slider::onValueChanged)
-            .operation("setValue", &Slider::setValue);
-    }
+    static void describe(TypeBuilder<Slider>& t);
 
     void Awake() override;
     bool handlesDrag() const override { return true; }

@@ -1,15 +1,24 @@
 #include "engine/ui/Text.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
-namespace {
-int horizontal(const std::string& a) { return a == "left" ? -1 : a == "right" ? 1 : 0; }
-int vertical(const std::string& a) { return a == "bottom" ? -1 : a == "top" ? 1 : 0; }
 
+void Text::describe(TypeBuilder<Text>& t) {
+    t.field("text", &Text::text).field("font", &Text::font).field("fontSize", &Text::fontSize);
+    describeGraphic(t);
+    t.field("alignment", &Text::alignment)
+        .field("verticalAlignment", &Text::verticalAlignment)
+        .field("wrap", &Text::wrap)
+        .field("outlineColor", &Text::outlineColor)
+        .field("outlineWidth", &Text::outlineWidth);
+}
+
+namespace {
 // Offsets of the outline copies: the eight compass directions.
 constexpr float kRing[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 } // namespace
@@ -24,7 +33,7 @@ void Text::draw(RenderContext& ctx, const ScreenRect& rect) {
     if (text.empty()) return;
     Color c = drawColor();
     int size = pixelSize();
-    int align = horizontal(alignment), valign = vertical(verticalAlignment);
+    int align = direction(alignment), valign = direction(verticalAlignment);
     if (outlineWidth > 0.f) {
         const RectTransform* rt = rectTransform();
         float width = outlineWidth * (rt ? rt->contentScale().y : 1.f);

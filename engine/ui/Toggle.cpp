@@ -1,8 +1,17 @@
 #include "engine/ui/Toggle.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace eng {
+
+void Toggle::describe(TypeBuilder<Toggle>& t) {
+    describeSelectable(t);
+    t.field("isOn", &Toggle::isOn_)
+        .field("graphic", &Toggle::graphic)
+        .field("onValueChanged", &Toggle::onValueChanged)
+        .operation("setIsOn", &Toggle::setIsOn);
+}
 
 void Toggle::Awake() {
     Selectable::Awake();

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene_io/EventBinding.hpp"
+#include "engine/reflect/EventBinding.hpp"
 #include "engine/ui/Selectable.hpp"
 
 namespace eng {
@@ -14,13 +14,7 @@ public:
     Handle<GameObject> graphic;
     EventBinding onValueChanged;
 
-    static void describe(TypeBuilder<Toggle>& t) {
-        describeSelectable(t);
-        t.field("isOn", &Toggle::isOn_)
-            .field("graphic", &Toggle::graphic)
-            .field("onValueChanged", &Toggle::onValueChanged)
-            .operation("setIsOn", &Toggle::setIsOn);
-    }
+    static void describe(TypeBuilder<Toggle>& t);
 
     void Awake() override;
     void pointerClick(const PointerEventData& data) override;

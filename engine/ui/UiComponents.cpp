@@ -2,8 +2,8 @@
 
 #include "engine/app/ScreenRects.hpp"
 #include "engine/app/StateDump.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
-#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
+#include "engine/scene_io/ValueCodec.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/DragEvents.hpp"
@@ -27,11 +27,11 @@ void addBindings(json& entry, const EventBinding& event) {
 void dumpKeys(const GameObject& o, json& entry) {
     if (const auto* text = o.getComponent<Text>()) {
         entry["text"] = text->text;
-        entry["color"] = FieldCodec<Color>::write(text->color);
+        entry["color"] = writeValue(text->color);
     }
     if (const auto* image = o.getComponent<Image>()) {
-        entry["sprite"] = FieldCodec<SpriteName>::write(image->sprite);
-        entry["color"] = FieldCodec<Color>::write(image->color);
+        entry["sprite"] = writeValue(image->sprite);
+        entry["color"] = writeValue(image->color);
     }
     if (const auto* control = o.getComponent<Selectable>()) entry["interactable"] = control->interactable;
     if (const auto* button = o.getComponent<Button>()) addBindings(entry, button->onClick);

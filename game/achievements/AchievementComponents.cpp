@@ -1,6 +1,6 @@
 #include "game/achievements/AchievementComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/achievements/AchivmentScrollerHandler.hpp"
 #include "game/achievements/AchivmentTokenFlipControl.hpp"
 #include "game/achievements/AchivmentWindowScript.hpp"

@@ -1,24 +1,15 @@
 #include "game/achievements/Achivment.hpp"
 
-namespace eng {
+#include "engine/reflect/TypeBuilder.hpp"
 
-void FieldCodec<game::Achivment>::read(game::Achivment& v, const json& j, LoadContext& ctx) {
-    if (!j.is_object()) return ctx.error("a challenge record {\"id\", \"description\", \"stars\", \"status\", \"progression\"}", j);
-    auto part = [&](const char* key, auto& member) {
-        if (!j.contains(key)) return;
-        PathStep step(ctx, key);
-        FieldCodec<std::remove_reference_t<decltype(member)>>::read(member, j[key], ctx);
-    };
-    part("id", v.id);
-    part("description", v.description);
-    part("stars", v.stars);
-    part("status", v.status);
-    part("progression", v.progression);
+namespace game {
+
+void Achivment::describe(eng::TypeBuilder<Achivment>& t) {
+    t.field("id", &Achivment::id)
+        .field("description", &Achivment::description)
+        .field("stars", &Achivment::stars)
+        .field("status", &Achivment::status)
+        .field("progression", &Achivment::progression);
 }
 
-json FieldCodec<game::Achivment>::write(const game::Achivment& v) {
-    return {{"id", v.id}, {"description", v.description}, {"stars", v.stars}, {"status", v.status},
-            {"progression", v.progression}};
-}
-
-} // namespace eng
+} // namespace game

@@ -1,13 +1,17 @@
 #pragma once
-#include "engine/scene_io/FieldCodec.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <string>
 
 namespace game {
 
 // One challenge as the achievement window shows it: a snapshot of the catalogue entry and
-// of its stored status and progress figure, taken when the record is built.
+// of its stored status and progress figure, taken when the record is built. In a scene
+// file and the state dump:
+// {"id": 5, "description": "...", "stars": 5, "status": 1, "progression": 1}.
 struct Achivment {
+    static constexpr const char* kTypeName = "Achivment";
+
     int id = 0;
     std::string description;
     int stars = 0;
@@ -15,18 +19,8 @@ struct Achivment {
     int progression = 0;
 
     bool operator==(const Achivment&) const = default;
+
+    static void describe(eng::TypeBuilder<Achivment>& t);
 };
 
 } // namespace game
-
-namespace eng {
-
-// A record in a scene file or the state dump:
-// {"id": 5, "description": "...", "stars": 5, "status": 1, "progression": 1}.
-template <>
-struct FieldCodec<game::Achivment> {
-    static void read(game::Achivment& v, const json& j, LoadContext& ctx);
-    static json write(const game::Achivment& v);
-};
-
-} // namespace eng

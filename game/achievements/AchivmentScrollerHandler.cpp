@@ -1,6 +1,7 @@
 #include "game/achievements/AchivmentScrollerHandler.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/achievements/AchivmentsImageColorScript.hpp"

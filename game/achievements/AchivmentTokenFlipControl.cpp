@@ -1,8 +1,14 @@
 #include "game/achievements/AchivmentTokenFlipControl.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
+
+void AchivmentTokenFlipControl::describe(eng::TypeBuilder<AchivmentTokenFlipControl>& t) {
+    describeFlip(t);
+    t.operation("flipIt", &AchivmentTokenFlipControl::flipIt);
+}
 
 void AchivmentTokenFlipControl::Start() { animator = getComponent<eng::Animator>(); }
 

@@ -2,7 +2,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 
@@ -15,10 +15,7 @@ public:
     eng::Handle<eng::Animator> animator;
     bool isRunining = false; // a flip is under way
 
-    static void describe(eng::TypeBuilder<AchivmentTokenFlipControl>& t) {
-        describeFlip(t);
-        t.operation("flipIt", &AchivmentTokenFlipControl::flipIt);
-    }
+    static void describe(eng::TypeBuilder<AchivmentTokenFlipControl>& t);
 
     void Start() override;
     // A flip cut short by the window closing must not leave the token deaf to taps.

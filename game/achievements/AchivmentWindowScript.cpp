@@ -1,12 +1,18 @@
 #include "game/achievements/AchivmentWindowScript.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/achievements/AchivmentsImageColorScript.hpp"
 #include "game/play/Data.hpp"
 
 #include <array>
 
 namespace game {
+
+void AchivmentWindowScript::describe(eng::TypeBuilder<AchivmentWindowScript>& t) {
+    t.field("totalStarCount", &AchivmentWindowScript::totalStarCount)
+        .field("AchivmentTokens", &AchivmentWindowScript::AchivmentTokens);
+}
+
 namespace {
 // What opens each token: a number of level stars, or a finished boss level (its build index).
 struct Milestone {
@@ -23,7 +29,7 @@ constexpr std::array<Milestone, 12> kMilestones{{
 } // namespace
 
 void AchivmentWindowScript::Awake() {
-    totalStarCount = eng::Services::theStore().getInt("totalstarscount", 0);
+    totalStarCount = Data::getTotalStarsCount();
     for (size_t i = 0; i < AchivmentTokens.size(); ++i) {
         auto* colour = AchivmentTokens[i] ? AchivmentTokens[i]->getComponent<AchivmentsImageColorScript>() : nullptr;
         if (!colour) continue;

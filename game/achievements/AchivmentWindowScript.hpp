@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <vector>
 
@@ -14,10 +14,7 @@ public:
     int totalStarCount = 0;
     std::vector<eng::Handle<eng::GameObject>> AchivmentTokens;
 
-    static void describe(eng::TypeBuilder<AchivmentWindowScript>& t) {
-        t.field("totalStarCount", &AchivmentWindowScript::totalStarCount)
-            .field("AchivmentTokens", &AchivmentWindowScript::AchivmentTokens);
-    }
+    static void describe(eng::TypeBuilder<AchivmentWindowScript>& t);
 
     void Awake() override;
 

@@ -1,5 +1,6 @@
 #include "game/achievements/AchivmentsImageColorScript.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 
@@ -8,9 +8,7 @@ namespace game {
 // "text" and "star" children. The token's flip animations call these at mid-turn.
 class TokenFaces : public eng::Component {
 public:
-    static void describe(eng::TypeBuilder<TokenFaces>& t) {
-        t.operation("showFront", &TokenFaces::showFront).operation("showBack", &TokenFaces::showBack);
-    }
+    static void describe(eng::TypeBuilder<TokenFaces>& t);
 
     void showFront() { show(false); }
     void showBack() { show(true); }

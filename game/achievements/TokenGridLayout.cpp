@@ -1,11 +1,19 @@
 #include "game/achievements/TokenGridLayout.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
 
 namespace game {
+
+void TokenGridLayout::describe(eng::TypeBuilder<TokenGridLayout>& t) {
+    t.field("columns", &TokenGridLayout::columns)
+        .field("cellSize", &TokenGridLayout::cellSize)
+        .field("spacing", &TokenGridLayout::spacing)
+        .field("padding", &TokenGridLayout::padding);
+}
 
 void TokenGridLayout::LateUpdate() {
     auto* content = getComponent<eng::RectTransform>();

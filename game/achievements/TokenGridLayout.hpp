@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec2.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 
@@ -14,12 +14,7 @@ public:
     eng::Vec2 spacing{20.f, 20.f};
     float padding = 20.f;
 
-    static void describe(eng::TypeBuilder<TokenGridLayout>& t) {
-        t.field("columns", &TokenGridLayout::columns)
-            .field("cellSize", &TokenGridLayout::cellSize)
-            .field("spacing", &TokenGridLayout::spacing)
-            .field("padding", &TokenGridLayout::padding);
-    }
+    static void describe(eng::TypeBuilder<TokenGridLayout>& t);
 
     void LateUpdate() override;
 };

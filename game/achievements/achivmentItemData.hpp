@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 #include "game/achievements/Achivment.hpp"
 
 namespace game {
@@ -10,7 +10,7 @@ class achivmentItemData : public eng::Component {
 public:
     Achivment achivment;
 
-    static void describe(eng::TypeBuilder<achivmentItemData>& t) { t.field("achivment", &achivmentItemData::achivment); }
+    static void describe(eng::TypeBuilder<achivmentItemData>& t);
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/achievements/detectNewAchivment.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/play/Data.hpp"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene_io/AssetName.hpp"
+#include "engine/reflect/AssetName.hpp"
 #include "game/achievements/AchivmentTokenFlipControl.hpp"
 
 #include <string>

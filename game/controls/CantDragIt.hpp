@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/AssetName.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 class Animator;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/controls/GooTouch.hpp"
 #include "game/play/GameMaster.hpp"
 
@@ -22,15 +23,7 @@ void DragAndDrop::describe(eng::TypeBuilder<DragAndDrop>& t) {
 }
 
 void DragAndDrop::Awake() {
-    for (auto* source : gameObject().getComponents<eng::AudioSource>()) allSounds.emplace_back(source);
-    if (!allSounds.empty()) {
-        pop = allSounds[0];
-        if (!popSrc.empty()) pop->clip = popSrc[0];
-    }
-    if (allSounds.size() > 1) {
-        fail = allSounds[1];
-        fail->clip = failSrc;
-    }
+    GooTouch::takeSounds(gameObject(), popSrc, failSrc, allSounds, pop, fail);
     if (eng::GameObject* master = eng::SceneManager::findWithTag("GM")) gm = master->getComponent<GameMaster>();
     col = gameObject().getComponentInChildren<eng::CapsuleCollider2D>(true);
 }

@@ -36,6 +36,20 @@ void GooTouch::hide(eng::GameObject& goo) {
     if (auto* line = goo.getComponent<eng::LineRenderer>()) line->setEnabled(false);
 }
 
+void GooTouch::takeSounds(eng::GameObject& goo, const std::vector<eng::SoundName>& popSrc,
+                          const eng::SoundName& failSrc, std::vector<eng::Handle<eng::AudioSource>>& allSounds,
+                          eng::Handle<eng::AudioSource>& pop, eng::Handle<eng::AudioSource>& fail) {
+    for (auto* source : goo.getComponents<eng::AudioSource>()) allSounds.emplace_back(source);
+    if (!allSounds.empty()) {
+        pop = allSounds[0];
+        if (!popSrc.empty()) pop->clip = popSrc[0];
+    }
+    if (allSounds.size() > 1) {
+        fail = allSounds[1];
+        fail->clip = failSrc;
+    }
+}
+
 void GooTouch::die(eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, GameMaster* gm) {
     if (fail) fail->play();
     if (!deathEffect.empty()) eng::SceneManager::instantiate(deathEffect, goo.transform().position());

@@ -1,7 +1,10 @@
 #pragma once
+#include "engine/core/Handle.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/reflect/AssetName.hpp"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class AudioSource;
@@ -28,6 +31,11 @@ public:
     // Hides a dead goo: every sprite on it and its children, its capsule collider and its
     // line renderer; the object itself stays.
     static void hide(eng::GameObject& goo);
+    // Takes every sound player on the goo: the first is the grab pop with the first pop clip,
+    // the second is the death sound.
+    static void takeSounds(eng::GameObject& goo, const std::vector<eng::SoundName>& popSrc,
+                           const eng::SoundName& failSrc, std::vector<eng::Handle<eng::AudioSource>>& allSounds,
+                           eng::Handle<eng::AudioSource>& pop, eng::Handle<eng::AudioSource>& fail);
     // A goo's death: its sound, its effect, the lost level, and the goo hidden.
     static void die(eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, GameMaster* gm);
 };

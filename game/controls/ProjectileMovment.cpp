@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/controls/projectilebodychangeScript.hpp"
 
 #include "engine/core/Random.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace game {

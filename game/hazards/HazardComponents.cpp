@@ -1,11 +1,22 @@
 #include "game/hazards/HazardComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
+#include "game/hazards/BossColorChange.hpp"
+#include "game/hazards/BossMovment.hpp"
+#include "game/hazards/BossShooting.hpp"
+#include "game/hazards/HealthBarScript.hpp"
+#include "game/hazards/IronManProjectileBehaviourScript.hpp"
 #include "game/hazards/MoveAtRandomTimes.hpp"
 #include "game/hazards/MoveAwayBehavior.hpp"
 #include "game/hazards/MoveTowardsBehavior.hpp"
 #include "game/hazards/OrbitScript.hpp"
+#include "game/hazards/PortalScript.hpp"
 #include "game/hazards/RandomPatrol.hpp"
+#include "game/hazards/Shake.hpp"
+#include "game/hazards/TwoPointsPatrolScript.hpp"
+#include "game/hazards/ignoreColliderAtStart.hpp"
+#include "game/hazards/randomSkinGen.hpp"
+#include "game/hazards/selfDestroy.hpp"
 
 namespace game {
 
@@ -17,6 +28,20 @@ void registerHazardComponents() {
     r.add<MoveAwayBehavior>("MoveAwayBehavior");
     r.add<MoveTowardsBehavior>("MoveTowardsBehavior");
     r.add<OrbitScript>("OrbitScript");
+    // Enemy goo.
+    r.add<TwoPointsPatrolScript>("TwoPointsPatrolScript");
+    // Portals and level props.
+    r.add<PortalScript>("PortalScript");
+    r.add<randomSkinGen>("randomSkinGen");
+    r.add<selfDestroy>("selfDestroy");
+    r.add<Shake>("Shake");
+    r.add<ignoreColliderAtStart>("ignoreColliderAtStart");
+    // Bosses.
+    r.add<HealthBarScript>("HealthBarScript");
+    r.add<BossMovment>("BossMovment");
+    r.add<BossShooting>("BossShooting");
+    r.add<BossColorChange>("BossColorChange");
+    r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
 }
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/hazards/StepMotion.hpp"
 #include "game/play/PauseMenu.hpp"
 

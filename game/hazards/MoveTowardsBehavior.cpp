@@ -1,6 +1,6 @@
 #include "game/hazards/MoveTowardsBehavior.hpp"
 
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

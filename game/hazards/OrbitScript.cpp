@@ -1,6 +1,7 @@
 #include "game/hazards/OrbitScript.hpp"
 
 #include "engine/core/Time.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "game/play/PauseMenu.hpp"

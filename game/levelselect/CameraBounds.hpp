@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vec2.hpp"
-#include "game/levelselect/RecordCodec.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 
@@ -15,14 +15,7 @@ struct CameraBounds {
     // The box between two corners.
     static CameraBounds between(eng::Vec2 a, eng::Vec2 b) { return {(a + b) * 0.5f, (b - a) * 0.5f}; }
 
-    template <class Self, class Visit>
-    static void eachField(Self& self, Visit&& visit) {
-        visit("center", self.center);
-        visit("extents", self.extents);
-    }
+    static void describe(eng::TypeBuilder<CameraBounds>& t);
 };
 
 } // namespace game
-
-template <>
-struct eng::FieldCodec<game::CameraBounds> : game::RecordCodec<game::CameraBounds> {};

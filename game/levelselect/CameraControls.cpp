@@ -4,6 +4,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec3.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 #include "game/levelselect/CameraBounds.hpp"
-#include "game/levelselect/EnumCodec.hpp"
 
 namespace game {
 
@@ -49,17 +48,11 @@ private:
 
 } // namespace game
 
-namespace game::detail {
-struct DragAxesNames {
+template <>
+struct eng::EnumNames<game::DragAxes> {
     static constexpr const char* names[] = {"XY", "X", "y"};
 };
-struct CameraPositionNames {
+template <>
+struct eng::EnumNames<game::CameraPosition> {
     static constexpr const char* names[] = {"SaveCurrent", "WithNextLevel"};
 };
-} // namespace game::detail
-
-template <>
-struct eng::FieldCodec<game::DragAxes> : game::EnumCodec<game::DragAxes, game::detail::DragAxesNames> {};
-template <>
-struct eng::FieldCodec<game::CameraPosition>
-    : game::EnumCodec<game::CameraPosition, game::detail::CameraPositionNames> {};

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Handle.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/levelselect/LevelSettings.hpp"
-#include "game/levelselect/RecordCodec.hpp"
 
 namespace game {
 
@@ -23,21 +23,7 @@ struct LevelList {
     bool expandLevelList = true;
     bool expandLevelSettings = true;
 
-    template <class Self, class Visit>
-    static void eachField(Self& self, Visit&& visit) {
-        visit("LevelObject", self.LevelObject);
-        visit("Stats", self.Stats);
-        visit("LevelIndex", self.LevelIndex);
-        visit("unlocked", self.unlocked);
-        visit("isFinished", self.isFinished);
-        visit("starsCount", self.starsCount);
-        visit("levelSettings", self.levelSettings);
-        visit("expandLevelList", self.expandLevelList);
-        visit("expandLevelSettings", self.expandLevelSettings);
-    }
+    static void describe(eng::TypeBuilder<LevelList>& t);
 };
 
 } // namespace game
-
-template <>
-struct eng::FieldCodec<game::LevelList> : game::RecordCodec<game::LevelList> {};

@@ -1,7 +1,6 @@
 #include "game/levelselect/LevelSelectComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
-#include "game/ads/skipLevelPopUpManager.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/levelselect/CameraControls.hpp"
 #include "game/levelselect/LevelSelctionMenuButtonControl.hpp"
 #include "game/levelselect/LevelSelectionAnimationControl.hpp"
@@ -27,7 +26,6 @@ void registerLevelSelectComponents() {
     r.add<screenIndexScript>("screenIndexScript");
     r.add<levelSelectionBackgroundControl>("levelSelectionBackgroundControl");
     r.add<blockScreenControl>("blockScreenControl");
-    r.add<skipLevelPopUpManager>("skipLevelPopUpManager");
 }
 
 } // namespace game

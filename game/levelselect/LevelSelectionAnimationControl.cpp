@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene_io/AssetName.hpp"
-#include "game/levelselect/RecordCodec.hpp"
+#include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 
@@ -15,17 +15,7 @@ struct LevelSettings {
     eng::SpriteName TwoStars;
     eng::SpriteName ThreeStars;
 
-    template <class Self, class Visit>
-    static void eachField(Self& self, Visit&& visit) {
-        visit("LevelUnlocked", self.LevelUnlocked);
-        visit("LevelLocked", self.LevelLocked);
-        visit("OneStar", self.OneStar);
-        visit("TwoStars", self.TwoStars);
-        visit("ThreeStars", self.ThreeStars);
-    }
+    static void describe(eng::TypeBuilder<LevelSettings>& t);
 };
 
 } // namespace game
-
-template <>
-struct eng::FieldCodec<game::LevelSettings> : game::RecordCodec<game::LevelSettings> {};

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vec3.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 #include "engine/ui/PointerHandler.hpp"
 
 #include <array>

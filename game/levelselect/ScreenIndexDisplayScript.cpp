@@ -1,6 +1,7 @@
 #include "game/levelselect/ScreenIndexDisplayScript.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/levelselect/screenIndexScript.hpp"
 

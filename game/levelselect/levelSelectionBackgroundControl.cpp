@@ -1,5 +1,6 @@
 #include "game/levelselect/levelSelectionBackgroundControl.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace game {

@@ -1,8 +1,13 @@
 #include "game/menus/DisableEnablePanel.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
+
+void DisableEnablePanel::describe(eng::TypeBuilder<DisableEnablePanel>& t) {
+    t.field("panel", &DisableEnablePanel::panel).field("state", &DisableEnablePanel::state);
+}
 
 void DisableEnablePanel::onStateEnter(const std::string& entered) { hidePanelIn(entered); }
 

@@ -2,7 +2,7 @@
 #include "engine/anim/AnimatorStateListener.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <string>
 
@@ -15,9 +15,7 @@ public:
     // The animator state this behaviour belongs to; empty hears every state.
     std::string state;
 
-    static void describe(eng::TypeBuilder<DisableEnablePanel>& t) {
-        t.field("panel", &DisableEnablePanel::panel).field("state", &DisableEnablePanel::state);
-    }
+    static void describe(eng::TypeBuilder<DisableEnablePanel>& t);
 
     void onStateEnter(const std::string& entered) override;
     void onStateExit(const std::string& left) override;

@@ -1,9 +1,14 @@
 #include "game/menus/LoadingCircle.hpp"
 
 #include "engine/core/Time.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace game {
+
+void LoadingCircle::describe(eng::TypeBuilder<LoadingCircle>& t) {
+    t.field("rotateSpeed", &LoadingCircle::rotateSpeed);
+}
 
 void LoadingCircle::Start() { rectComponent = getComponent<eng::RectTransform>(); }
 

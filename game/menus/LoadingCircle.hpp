@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 class RectTransform;
@@ -16,7 +16,7 @@ public:
     // Degrees per second, anticlockwise.
     float rotateSpeed = 200.f;
 
-    static void describe(eng::TypeBuilder<LoadingCircle>& t) { t.field("rotateSpeed", &LoadingCircle::rotateSpeed); }
+    static void describe(eng::TypeBuilder<LoadingCircle>& t);
 
     void Start() override;
     void Update() override;

@@ -1,6 +1,6 @@
 #include "game/menus/MenuComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/menus/ClickSound.hpp"
 #include "game/menus/ClickSoundMenu.hpp"
 #include "game/menus/DisableEnablePanel.hpp"

@@ -1,9 +1,14 @@
 #include "game/menus/PanelTransformAdjusment.hpp"
 
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace game {
+
+void PanelTransformAdjusment::describe(eng::TypeBuilder<PanelTransformAdjusment>& t) {
+    t.field("index", &PanelTransformAdjusment::index);
+}
 
 void PanelTransformAdjusment::Start() {
     auto* rect = getComponent<eng::RectTransform>();

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 
@@ -11,7 +11,7 @@ public:
     // The page's place in the row: 0, 1, 2, ...
     int index = 0;
 
-    static void describe(eng::TypeBuilder<PanelTransformAdjusment>& t) { t.field("index", &PanelTransformAdjusment::index); }
+    static void describe(eng::TypeBuilder<PanelTransformAdjusment>& t);
 
     void Start() override;
 };

@@ -1,6 +1,7 @@
 #include "game/menus/RateUsScript.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/menus/RateUsSmallScript.hpp"
 #include "game/play/Data.hpp"
 
@@ -12,7 +13,7 @@ void RateUsScript::describe(eng::TypeBuilder<RateUsScript>& t) {
 }
 
 void RateUsScript::Start() {
-    if (Data::readBool("IsRate", false)) {
+    if (Data::isRated()) {
         gameObject().setActive(false);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/app/Services.hpp"
 #include "engine/app/Settings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/app/Services.hpp"
 #include "engine/app/Settings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/menus/RateUsSmallScript.hpp"
 
 #include <memory>

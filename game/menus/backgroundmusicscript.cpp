@@ -1,8 +1,14 @@
 #include "game/menus/backgroundmusicscript.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {
+
+void backgroundmusicscript::describe(eng::TypeBuilder<backgroundmusicscript>& t) {
+    t.operation("startMusic", &backgroundmusicscript::startMusic)
+        .operation("stopMusic", &backgroundmusicscript::stopMusic);
+}
 
 void backgroundmusicscript::Start() { m_MyAudioSource = getComponent<eng::AudioSource>(); }
 

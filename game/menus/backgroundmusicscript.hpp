@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 class AudioSource;
@@ -14,10 +14,7 @@ class backgroundmusicscript : public eng::Component {
 public:
     eng::Handle<eng::AudioSource> m_MyAudioSource;
 
-    static void describe(eng::TypeBuilder<backgroundmusicscript>& t) {
-        t.operation("startMusic", &backgroundmusicscript::startMusic)
-            .operation("stopMusic", &backgroundmusicscript::stopMusic);
-    }
+    static void describe(eng::TypeBuilder<backgroundmusicscript>& t);
 
     void Start() override;
     void startMusic();

@@ -1,6 +1,7 @@
 #include "game/menus/blockScreenControl.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/GuiOverlay.hpp"
 #include "game/play/Data.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 

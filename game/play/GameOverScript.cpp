@@ -1,6 +1,9 @@
 #include "game/play/GameOverScript.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
+#include "game/ads/RestartPacing.hpp"
+#include "game/ads/SkipLevelAdScript.hpp"
 #include "game/play/GameMaster.hpp"
 
 namespace game {
@@ -14,11 +17,13 @@ void GameOverScript::describe(eng::TypeBuilder<GameOverScript>& t) {
 
 void GameOverScript::Awake() {
     if (eng::GameObject* master = eng::SceneManager::findWithTag("GM")) gm = master->getComponent<GameMaster>();
-    skipLevelAdScript = eng::SceneManager::findWithTag("RewardedAd");
+    if (eng::GameObject* ad = eng::SceneManager::findWithTag("RewardedAd"))
+        skipLevelAdScript = ad->getComponent<SkipLevelAdScript>();
     TransinalAds = eng::SceneManager::find("TransitionAd");
 }
 
 void GameOverScript::tryAgain() {
+    RestartPacing::run(RestartPacing::Threshold::MoreThanStored, TransinalAds.get());
     if (gm) gm->Restart();
 }
 
@@ -31,6 +36,7 @@ void GameOverScript::mainMenu() {
 }
 
 void GameOverScript::clickedSkipLevel() {
+    if (skipLevelAdScript) skipLevelAdScript->UserChoseToWatchAd();
     if (gm) gm->clickedSkipLevelBtn();
 }
 

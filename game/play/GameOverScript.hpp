@@ -1,19 +1,20 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/scene_io/TypeBuilder.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 
 class GameMaster;
+class SkipLevelAdScript;
 
 // The game-over panel's buttons: try again, level map, main menu and skip level.
 class GameOverScript : public eng::Component {
 public:
     eng::Handle<GameMaster> gm;
-    // The rewarded advertisement's object and the interstitial's object; the advertising
-    // layer provides them, and a level without them skips those steps.
-    eng::Handle<eng::GameObject> skipLevelAdScript;
+    // The rewarded advertisement and the interstitial's object; a level without them
+    // skips those steps.
+    eng::Handle<SkipLevelAdScript> skipLevelAdScript;
     eng::Handle<eng::GameObject> TransinalAds;
 
     static void describe(eng::TypeBuilder<GameOverScript>& t);

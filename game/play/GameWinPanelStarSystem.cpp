@@ -1,6 +1,7 @@
 #include "game/play/GameWinPanelStarSystem.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace game {

@@ -8,8 +8,10 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/ads/RestartPacing.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/GameSounds.hpp"
@@ -107,6 +109,7 @@ void PauseMenu::Restart() {
     GameIsPaused = false;
     eng::Time::setTimeScale(1.f);
     playClick();
+    RestartPacing::run(RestartPacing::Threshold::MoreThanStored, TransinalAds.get());
     invoke(0.05f, [this] { RestartHelperFunction(); });
 }
 

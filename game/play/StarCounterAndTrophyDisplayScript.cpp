@@ -1,5 +1,6 @@
 #include "game/play/StarCounterAndTrophyDisplayScript.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/play/Data.hpp"
 

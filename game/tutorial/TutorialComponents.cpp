@@ -1,6 +1,6 @@
 #include "game/tutorial/TutorialComponents.hpp"
 
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "game/menus/RateUsScript.hpp"
 #include "game/menus/RateUsSmallScript.hpp"
 #include "game/menus/VersionCheck.hpp"

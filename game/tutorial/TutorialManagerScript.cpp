@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/controls/DragAndDrop.hpp"
@@ -140,8 +141,8 @@ void TutorialManagerScript::dragStep() {
 void TutorialManagerScript::showGoodJob() {
     if (eng::Text* label = labelOf(3)) {
         label->text = "Good Job!";
-        label->alignment = "center";
-        label->verticalAlignment = "middle";
+        label->alignment = eng::TextAlignment::Center;
+        label->verticalAlignment = eng::VerticalAlignment::Middle;
     }
     show(popup4Btn, false);
     if (eng::GameObject* exercise = popUp(3)) {

@@ -1,5 +1,6 @@
 #include "game/tutorial/markerScript.hpp"
 
+#include "engine/reflect/TypeBuilder.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "engine/ui/RectTransform.hpp"
 

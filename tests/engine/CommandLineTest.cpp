@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -35,7 +36,8 @@ class GameProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("plinkora-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("plinkora-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -73,6 +75,7 @@ TEST_F(GameProgram, BadArgumentsAndBadDataEndWithExitTwoAndOneLine) {
         {{"--headless", "--size", "1280x"}, "--size expects WIDTHxHEIGHT"},
         {{"--headless", "--dt", "0"}, "--dt expects a positive number"},
         {{"--headless", "--scene"}, "--scene needs a value"},
+        {{"--headless", "--network=yes"}, "--network takes no value"},
         {{"--headless", "--scene", "NoSuchScene"}, "no scene \"NoSuchScene\"; the scenes are 0 MainMenu, 1 LevelSelector, 2 Level1"},
         {{"--headless", "--scene", "99"}, "no scene \"99\"; the scenes are 0 MainMenu"},
         {{"--headless", "--settings", "/nonexistent/settings.json"}, "/nonexistent/settings.json: cannot be read"},

@@ -2,7 +2,7 @@
 #include "engine/app/Engine.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/store/MemoryStore.hpp"
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/store/MemoryStore.hpp"
 
 #include <gtest/gtest.h>
@@ -86,16 +86,29 @@ TEST_F(EffectsTest, BurstEmitsTheQualitysShareAndTheEffectRemovesItselfWhenDone)
     }
 }
 
-TEST_F(EffectsTest, TrailsAreLaidAtFullQualityAndOffAtReduced) {
-    for (int quality : {eng::QualitySettings::kFull, eng::QualitySettings::kReduced}) {
-        start(quality);
+TEST_F(EffectsTest, TrailsAreLaidAtFullQualityAndOffAtReducedUnlessEssential) {
+    struct Case {
+        int quality;
+        bool essential;
+        int laid;
+    } cases[] = {
+        {eng::QualitySettings::kFull, false, 10},
+        {eng::QualitySettings::kReduced, false, 0},
+        {eng::QualitySettings::kReduced, true, 10},
+    };
+    for (const Case& c : cases) {
+        start(c.quality);
         eng::GameObject* comet = find("Comet");
+        auto* trail = comet->getComponent<eng::TrailRenderer>();
+        trail->essential = c.essential;
         for (int i = 0; i < 10; ++i) {
             comet->transform().setPosition({0.2f * static_cast<float>(i), 0.f});
             frames(1);
         }
-        auto* trail = comet->getComponent<eng::TrailRenderer>();
-        EXPECT_EQ(trail->positionCount(), quality == eng::QualitySettings::kFull ? 10 : 0) << "quality " << quality;
+        EXPECT_EQ(trail->positionCount(), c.laid) << "quality " << c.quality << ", essential " << c.essential;
+        if (c.laid > 0) {
+            EXPECT_NEAR(trail->getPosition(c.laid - 1).x, 1.8f, 1e-4f) << "the newest point is last";
+        }
     }
 }
 

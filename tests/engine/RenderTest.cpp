@@ -3,6 +3,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/Plane.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/Screenshot.hpp"
@@ -11,7 +13,7 @@
 #include "engine/render/TextLabel.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/render/WorldRenderer.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -220,6 +222,55 @@ struct MainCameraCase {
     const char* expected; // the chosen camera's object, "" for none
 };
 
+TEST(CameraTest, RaysLookTheWayTheCameraFaces) {
+    struct Case {
+        const char* what;
+        Vec3 euler;
+        Vec3 direction;
+    } cases[] = {
+        {"unturned, into the scene", {0, 0, 0}, {0, 0, 1}},
+        {"a turn about z keeps it", {0, 0, 30}, {0, 0, 1}},
+        {"a quarter about x looks down", {90, 0, 0}, {0, -1, 0}},
+        {"a quarter about y looks right", {0, 90, 0}, {1, 0, 0}},
+    };
+    eng::Screen::setSize(1280, 720);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Scene scene("camera", 0);
+        eng::GameObject& eye = scene.createObject("Camera");
+        eye.transform().setLocalEulerAngles(c.euler);
+        eng::Ray ray = eye.addComponent<Camera>().screenPointToRay({640, 360});
+        EXPECT_NEAR(ray.direction.x, c.direction.x, 1e-5f);
+        EXPECT_NEAR(ray.direction.y, c.direction.y, 1e-5f);
+        EXPECT_NEAR(ray.direction.z, c.direction.z, 1e-5f);
+    }
+}
+
+TEST(PlaneTest, ARayMeetsThePlaneOnlyAheadOfItsOrigin) {
+    const eng::Plane plane = eng::Plane::through({0, 0, -2}, {0, 0, 3}); // z = 3, normal normalised
+    EXPECT_NEAR(plane.normal.z, -1.f, 1e-6f);
+    EXPECT_NEAR(plane.distance, 3.f, 1e-6f);
+    struct Case {
+        const char* what;
+        eng::Ray ray;
+        float along; // NAN: no hit
+    } cases[] = {
+        {"from the camera, into the scene", {{1, 2, -10}, {0, 0, 1}}, 13.f},
+        {"the plane behind the origin", {{1, 2, 5}, {0, 0, 1}}, NAN},
+        {"a ray along the plane", {{1, 2, -10}, {1, 0, 0}}, NAN},
+        {"a slanted ray", {{0, 0, 0}, {0, 0.6f, 0.8f}}, 3.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<float> along = plane.raycast(c.ray);
+        ASSERT_EQ(along.has_value(), !std::isnan(c.along));
+        if (along) {
+            EXPECT_NEAR(*along, c.along, 1e-4f);
+            EXPECT_NEAR(c.ray.point(*along).z, 3.f, 1e-4f);
+        }
+    }
+}
+
 TEST(CameraTest, MainIsTheFirstLiveTaggedCameraElseTheFirstLiveOne) {
     const MainCameraCase cases[] = {
         {"tagged beats an earlier untagged camera", true, true, true, "Tagged"},
@@ -400,6 +451,20 @@ TEST_F(World, DisabledAndInactiveDrawablesAreLeftOut) {
     EXPECT_EQ(renderer.drawOrder(scene), std::vector<eng::WorldDrawable*>{&shown});
 }
 
+TEST_F(World, AHalfClearLineLetsWhatIsUnderItShowThrough) {
+    sprite("block", {0, 0, 0}, {6, 6}, kBlue);
+    eng::GameObject& o = scene.createObject("Line");
+    auto& line = o.addComponent<eng::LineRenderer>();
+    line.positions = {{-4, 0, 0}, {4, 0, 0}};
+    line.startWidth = line.endWidth = 1.f;
+    line.startColor = line.endColor = Color{1.f, 0.f, 0.f, 0.5f};
+    line.sortingOrder = 1;
+    render();
+    const Color over = at({0, 0});
+    EXPECT_NEAR(over.r, 0.5f, 0.05f) << describe(over);
+    EXPECT_NEAR(over.b, 0.5f, 0.05f) << "the blue below shows through: " << describe(over);
+}
+
 TEST_F(World, NothingIsRasterisedBeforeItIsDrawn) {
     int fontLibraryUsers = TTF_WasInit();
     sprite("block", {0, 0, 0});
@@ -419,16 +484,18 @@ TEST_F(World, NothingIsRasterisedBeforeItIsDrawn) {
 
 TEST_F(World, TextLabelIsPlacedByItsAlignmentAndDrawnInItsColour) {
     struct AlignCase {
-        const char* alignment;
+        eng::TextAlignment alignment;
         float left, right; // expected edges in pixels, or NAN when only the centre is known
     };
-    const AlignCase cases[] = {{"left", 100, NAN}, {"center", NAN, NAN}, {"right", NAN, 100}};
+    const AlignCase cases[] = {{eng::TextAlignment::Left, 100, NAN},
+                                {eng::TextAlignment::Center, NAN, NAN},
+                                {eng::TextAlignment::Right, NAN, 100}};
     auto& label = scene.createObject("Label").addComponent<eng::TextLabel>();
     label.text = "Goo";
     label.fontSize = 2;
     label.color = kYellow;
     for (const AlignCase& c : cases) {
-        SCOPED_TRACE(c.alignment);
+        SCOPED_TRACE(static_cast<int>(c.alignment));
         label.alignment = c.alignment;
         render();
         ScreenRect r = label.screenRect(*camera);

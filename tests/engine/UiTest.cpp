@@ -7,7 +7,7 @@
 #include "engine/input/TextInput.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
-#include "engine/scene_io/ComponentRegistry.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -416,15 +416,15 @@ TEST_F(UiTest, FillsAndScrollViewportsLimitWhatIsDrawn) {
     RectTransform& bar = element({0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {});
     auto& image = bar.gameObject().addComponent<eng::Image>();
     image.color = {1.f, 0.f, 0.f, 1.f};
-    image.imageType = "filled";
+    image.imageType = eng::ImageType::Filled;
     image.fillAmount = 0.5f;
     expectRect(image.filledRect(bar.screenRect()), {0.f, 0.f, 100.f, 100.f});
     image.fillOrigin = 1;
     expectRect(image.filledRect(bar.screenRect()), {100.f, 0.f, 100.f, 100.f});
-    image.fillMethod = "vertical";
+    image.fillMethod = eng::FillMethod::Vertical;
     image.fillOrigin = 0;
     expectRect(image.filledRect(bar.screenRect()), {0.f, 0.f, 200.f, 50.f});
-    image.fillMethod = "horizontal";
+    image.fillMethod = eng::FillMethod::Horizontal;
 
     // A scroll view over the right half whose content reaches far beyond it.
     GameObject& view = scene().createObject("View", &bar.gameObject());

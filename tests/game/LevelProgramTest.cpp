@@ -1,15 +1,16 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
+#include "support/GameProgram.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
+#include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -18,7 +19,8 @@ class LevelProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -26,24 +28,19 @@ protected:
 
     // Plays `scene` headless for `frames` frames with the input `events`; the dump at the end.
     nlohmann::json play(const std::string& scene, const std::string& events, int frames,
-                        const std::string& extra = "") const {
-        const fs::path script = dir_ / "input.json", dump = dir_ / "dump.json";
-        std::ofstream(script) << R"({"events": )" << events << "}";
-        const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene " + scene +
-                                    " --frames " + std::to_string(frames) + " --input '" + script.string() +
-                                    "' --dump '" + dump.string() + "' " + extra + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-        std::ifstream in(dump);
-        return nlohmann::json::parse(in);
+                        const std::string& seed = "") const {
+        return game_program::play(dir_, arguments(scene, frames, seed), events);
+    }
+    // The same with a stored input script.
+    nlohmann::json run(const std::string& scene, const fs::path& script, int frames, const std::string& seed) const {
+        return game_program::run(dir_, arguments(scene, frames, seed), script);
+    }
+    static std::string arguments(const std::string& scene, int frames, const std::string& seed) {
+        return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed);
     }
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
-        for (const auto& o : dump["objects"])
-            if (o["path"] == path) return o;
-        static const nlohmann::json none;
-        return none;
+        return game_program::object(dump, path);
     }
-
     // A reflected field of the component `type` on the object at `path`.
     static nlohmann::json field(const nlohmann::json& dump, const std::string& path, const std::string& type,
                                 const std::string& name) {
@@ -118,6 +115,175 @@ TEST_F(LevelProgram, LosingWhileThePauseMenuSlidesInLeavesTheGameOverPanelWorkin
     EXPECT_EQ(dump["timeScale"], 1.0);
 }
 
+namespace {
+struct PlayedLevel {
+    const char* scene;
+    int seconds; // the clock, with room for the win panel
+};
+const PlayedLevel kNewLevels[] = {{"Level31", 31}, {"Level32", 31}, {"Level33", 31}, {"Level34", 31},
+                                  {"Level35", 31}, {"Level46", 28}};
+
+// The stored play for a level on a seed: its own for that seed where the seed decides the
+// line (when the emitters fire, say), else the level's one line.
+fs::path solution(const std::string& scene, const std::string& seed) {
+    const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
+    const fs::path forSeed = folder / (scene + "-seed" + seed + ".json");
+    return fs::exists(forSeed) ? forSeed : folder / (scene + ".json");
+}
+} // namespace
+
+TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
+    for (const PlayedLevel& level : kNewLevels) {
+        for (const char* seed : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
+            const int frames = level.seconds * 60;
+            auto idle = play(level.scene, "[]", frames, seed);
+            EXPECT_EQ(object(idle, "Canvas/GameOverPanel")["activeSelf"], true) << "doing nothing loses";
+            EXPECT_EQ(object(idle, "Canvas/GameWinPanel")["activeSelf"], false);
+            auto played = run(level.scene, solution(level.scene, seed), frames, seed);
+            EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
+            EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
+        }
+    }
+}
+
+TEST_F(LevelProgram, TheMoversLevelsStoredPlayStaysWithinTheirThreeStarMoves) {
+    for (const PlayedLevel& level : kNewLevels) {
+        if (std::string(level.scene) > "Level35") continue;
+        SCOPED_TRACE(level.scene);
+        auto played = run(level.scene, solution(level.scene, "3"), level.seconds * 60, "3");
+        const auto& canvas = object(played, "Canvas");
+        for (const auto& component : canvas["components"]) {
+            if (component["type"] != "GameMaster") continue;
+            EXPECT_LE(component["fields"]["movesCounter"], component["fields"]["threeStarMoves"]);
+        }
+    }
+}
+
+namespace {
+struct MoverField {
+    const char* scene;
+    const char* path;
+    const char* type;
+    const char* field;
+    int early, late; // frames
+};
+const MoverField kMoverFields[] = {
+    {"Level31", "MineWest", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level35", "MineEast", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level34", "VoltNorth", "TwoPointsPatrolScript", "isAngry", 60, 330},
+    {"Level34", "VoltSouth", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
+    {"Level35", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
+};
+
+const nlohmann::json& fieldsOf(const nlohmann::json& object, const std::string& type) {
+    for (const auto& component : object["components"])
+        if (component["type"] == type) return component["fields"];
+    static const nlohmann::json none;
+    return none;
+}
+} // namespace
+
+TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
+    for (const MoverField& c : kMoverFields) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.path + " " + c.type + "." + c.field);
+        const auto early = fieldsOf(object(play(c.scene, "[]", c.early, "3"), c.path), c.type);
+        const auto late = fieldsOf(object(play(c.scene, "[]", c.late, "3"), c.path), c.type);
+        ASSERT_TRUE(early.contains(c.field));
+        EXPECT_NE(early[c.field], late[c.field]);
+    }
+}
+
+TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
+    // A flat stroke under the left dropper, drawn before its first rock falls.
+    auto dump = play("Level46", R"([{"frame": 60, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
+                     260, "1");
+    const auto& stroke = object(dump, "DrawnTrail");
+    ASSERT_FALSE(stroke.is_null());
+    EXPECT_NEAR(stroke["position"][0].get<double>(), -2.0, 1e-3) << "the copy followed the drag to its end";
+    EXPECT_NEAR(stroke["position"][1].get<double>(), -1.0, 1e-3);
+    const auto& rock = object(dump, "FallingRock");
+    ASSERT_FALSE(rock.is_null()) << "the left dropper has let a rock fall";
+    EXPECT_NEAR(rock["position"][0].get<double>(), -3.5, 0.05) << "it came straight down";
+    EXPECT_NEAR(rock["position"][1].get<double>(), -1.0 + 0.36, 0.05) << "and rests on the stroke";
+}
+
+// Advertisements through the game program, with the house ads of the shipped settings
+// (every load fills after a second).
+namespace {
+int historyCount(const nlohmann::json& dump, const std::string& format, const std::string& event) {
+    int n = 0;
+    for (const auto& e : dump["ads"]["history"]) n += e["format"] == format && e["event"] == event;
+    return n;
+}
+} // namespace
+
+TEST_F(LevelProgram, SkippingLostLevelTwoByWatchingTheRewardedAdOpensTheNextLevel) {
+    // Lose, press skip once the ad has loaded, let the countdown run out, close the ad.
+    auto dump = play("Level2", R"([
+        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+        {"frame": 440, "click": "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton"},
+        {"frame": 800, "click": "Ads/Rewarded/CloseButton"}])",
+                     840);
+    EXPECT_EQ(dump["scene"]["name"], "LevelSelector");
+    EXPECT_EQ(dump["store"]["isFinished3"], 1);
+    EXPECT_EQ(dump["store"]["startsCount3"], 0);
+    EXPECT_EQ(dump["store"]["skiplevelcounter"], 1);
+    EXPECT_EQ(object(dump, "Canvas/SkipNotice")["activeSelf"], true) << "the map tells of the skip";
+    EXPECT_EQ(historyCount(dump, "rewarded", "earnedReward"), 1);
+    EXPECT_EQ(dump["ads"]["banners"][0]["unit"], "house-banner-menu") << "the map's own banner";
+}
+
+TEST_F(LevelProgram, SixRestartsFromTheGameOverPanelShowTheInterstitialOnce) {
+    // Each round drags one goo onto another, so the level is lost at once, and tries again;
+    // a round lasts 111 frames from one level load to the next.
+    std::string rounds;
+    for (int round = 0; round < 6; ++round) {
+        const int start = round * 111;
+        rounds += std::string(round ? "," : "") + R"({"frame": )" + std::to_string(start + 10) +
+                  R"(, "drag": {"from": [0, -0.6], "to": [-3.2, -2.0], "frames": 12}, "space": "world"},)" +
+                  R"({"frame": )" + std::to_string(start + 80) + R"(, "click": "Canvas/GameOverPanel/Card/TryAgainButton"})";
+    }
+    auto shown = play("Level3", "[" + rounds + "]", 700);
+    EXPECT_EQ(shown["ads"]["covering"], true) << "the sixth restart shows the interstitial";
+    EXPECT_EQ(shown["ads"]["interstitials"][0]["state"], "showing");
+    EXPECT_EQ(shown["store"]["gamesUntilTransionaladcounter"], 0);
+    EXPECT_EQ(shown["flags"]["GameIsOver"], true) << "the lost level waits under the ad";
+
+    auto after = play("Level3", "[" + rounds + R"(, {"frame": 830, "click": "Ads/Interstitial/CloseButton"}])", 900);
+    EXPECT_EQ(historyCount(after, "interstitial", "shown"), 1);
+    EXPECT_EQ(historyCount(after, "interstitial", "closed"), 1);
+    EXPECT_EQ(after["scene"]["name"], "Level3");
+    EXPECT_EQ(after["flags"]["GameIsOver"], false) << "closing the ad lets the restart go on";
+}
+
+TEST_F(LevelProgram, PausingALevelShowsItsBannerTopRight) {
+    auto dump = play("Level3", R"([{"frame": 70, "click": "Canvas/PauseButton"}])", 100);
+    const auto& banner = dump["ads"]["banners"][0];
+    EXPECT_EQ(banner["unit"], "house-banner-level");
+    EXPECT_EQ(banner["shown"], true);
+    EXPECT_EQ(banner["rect"], (nlohmann::json{1120.0, 360.0, 160.0, 360.0}));
+}
+
+TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
+    // The rewarded ad fails to load while the game-over panel shows; the interstitial loads.
+    const fs::path settings = dir_ / "scripted-ads.json";
+    std::ofstream(settings) << R"({"adProvider": "scripted"})";
+    auto dump = game_program::play(dir_, arguments("Level2", 430, "") + " --settings '" + settings.string() + "'", R"([
+        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+        {"frame": 420, "ad": "failedToLoad", "format": "rewarded"},
+        {"frame": 421, "ad": "loaded", "format": "interstitial"},
+        {"frame": 422, "ad": "closed", "format": "interstitial"}])");
+    const std::string skip = "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton";
+    EXPECT_EQ(object(dump, skip + "/Status")["text"], "Unavailable");
+    EXPECT_EQ(object(dump, skip)["interactable"], false);
+    EXPECT_EQ(dump["ads"]["interstitials"][0]["state"], "loaded");
+    EXPECT_EQ(dump["ads"]["banners"][0]["state"], "loading") << "undecided loads wait";
+    EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(),
+                        "input script: frame 422: no scripted ad waits for that outcome"),
+              dump["log"].end());
+}
+
 TEST_F(LevelProgram, ASecondFingerTakesOverWhenTheFirstLiftsAndDragsAGoo) {
     // The first finger rests on empty ground; the second lands on the left goo; the first
     // lifts, so the second becomes the first touch: its first move on the goo grabs it and
@@ -145,12 +311,14 @@ TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
         const bool level = scene.rfind("Level", 0) == 0 && scene != "LevelSelector";
         if (!level || !fs::exists(std::string(PLINKORA_ASSETS) + "/scenes/" + scene + ".json")) continue;
         ++levels;
-        const auto dump = play(scene, "[]", 1, "--size 1024x768");
+        const auto dump = game_program::play(dir_, arguments(scene, 1, "") + " --size 1024x768", "[]");
         int pieces = 0;
         for (const auto& o : dump["objects"]) {
-            bool dropper = false;
-            for (const auto& c : o["components"]) dropper = dropper || c["type"] == "Shooting";
-            if (o["tag"] != "Bubbles" && !dropper) continue;
+            // Goo of the player (also the draggable ammunition of the boss levels) and droppers.
+            bool piece = o["tag"] == "Bubbles";
+            for (const auto& c : o["components"])
+                piece = piece || c["type"] == "Shooting" || c["type"] == "DragAndDrop" || c["type"] == "CantDragIt";
+            if (!piece) continue;
             ++pieces;
             const auto r = o["rect"].get<std::array<float, 4>>();
             EXPECT_TRUE(r[0] >= 0.f && r[1] >= 0.f && r[0] + r[2] <= 1024.f && r[1] + r[3] <= 768.f)

@@ -1,12 +1,23 @@
-// The movers' stepping rule and their wandering, stopping and pausing, on objects placed
-// into a running level.
+// The movers' stepping rule, wandering, resting, chasing and fleeing on a tether, and
+// orbiting, on objects placed into a running level.
 #include "MoverFixture.hpp"
 
+#include "engine/core/SceneManager.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
+#include "game/hazards/MoveAtRandomTimes.hpp"
+#include "game/hazards/MoveAwayBehavior.hpp"
+#include "game/hazards/MoveTowardsBehavior.hpp"
+#include "game/hazards/OrbitScript.hpp"
 #include "game/hazards/RandomPatrol.hpp"
 #include "game/hazards/StepMotion.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 using game::RandomPatrol;
 using game::StepMotion;
@@ -119,4 +130,189 @@ TEST_F(RandomPatrolMoving, APausedGameHoldsItStill) {
     game::PauseMenu::GameIsPaused = false;
     h->runSeconds(0.5f);
     EXPECT_GT(at(p).x, before.x);
+}
+
+class RestingMover : public MoverFixture {};
+
+TEST_F(RestingMover, AOnePointBoxIsReachedThenTheSameTargetIsDrawnAfterEachWholeSecondRest) {
+    auto& m = place<game::MoveAtRandomTimes>({-2, 0, 0});
+    m.minX = m.maxX = 1.f;
+    m.minY = m.maxY = 0.5f;
+    m.speed = 4.f;
+    h->runSeconds(1.f);
+    EXPECT_TRUE(StepMotion::samePlace(at(m), {1, 0.5f, 0}));
+    std::set<int> rests;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        const float before = m.timeBtweenMovments;
+        h->step();
+        if (m.timeBtweenMovments > before) {
+            const float drawn = m.timeBtweenMovments;
+            EXPECT_EQ(drawn, std::round(drawn)) << "a whole number of seconds";
+            rests.insert(static_cast<int>(drawn));
+        }
+        ASSERT_EQ(m.targetPosition, eng::Vec3(1, 0.5f, 0));
+    }
+    EXPECT_TRUE(StepMotion::samePlace(at(m), {1, 0.5f, 0}));
+    EXPECT_GE(rests.size(), 2u) << "rests of 0 to 3 s are drawn";
+    EXPECT_LE(*rests.rbegin(), 3);
+}
+
+TEST_F(RestingMover, ItRestsAtATargetBeforeHeadingForTheNext) {
+    auto& m = place<game::MoveAtRandomTimes>({0, 0, 0});
+    m.minX = -4.f;
+    m.maxX = 4.f;
+    m.minY = -2.f;
+    m.maxY = 2.f;
+    m.speed = 3.f;
+    // Frames spent standing still at a target, beyond the arrival frame.
+    int stillFrames = 0, movingFrames = 0;
+    eng::Vec3 last = at(m);
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        h->step();
+        (at(m) == last ? stillFrames : movingFrames)++;
+        last = at(m);
+    }
+    EXPECT_GT(stillFrames, 60) << "whole-second rests add up";
+    EXPECT_GT(movingFrames, 60);
+}
+
+namespace {
+template <class Mover>
+struct Tethered {
+    eng::GameObject* other;
+    Mover* mover;
+    eng::LineRenderer* line;
+};
+} // namespace
+
+class TetheredMoving : public MoverFixture {
+protected:
+    // The other object first, so that it has moved before the mover steps.
+    template <class Mover>
+    Tethered<Mover> tether(eng::Vec3 other, eng::Vec3 from, float speed) {
+        eng::GameObject& target = h->scene().createObject("Other");
+        target.transform().setPosition(other);
+        Mover& m = place<Mover>(from);
+        auto& line = m.gameObject().template addComponent<eng::LineRenderer>();
+        m.otherObject = &target;
+        m.speed = speed;
+        return {&target, &m, &line};
+    }
+};
+
+TEST_F(TetheredMoving, AChaserLandsOnItsTargetAndStaysOnItWhileItMovesSlower) {
+    auto t = tether<game::MoveTowardsBehavior>({2, 0, 5}, {-2, 0, 1}, 4.f);
+    auto& wander = t.other->addComponent<RandomPatrol>();
+    wander.minX = -3.f;
+    wander.maxX = 3.f;
+    wander.minY = -2.f;
+    wander.maxY = 2.f;
+    wander.speed = 1.f;
+    h->runSeconds(1.5f);
+    for (int frame = 0; frame < 120; ++frame) {
+        h->step();
+        const eng::Vec3 other = t.other->transform().position();
+        ASSERT_TRUE(StepMotion::samePlace(at(*t.mover), {other.x, other.y, 1.f})) << "on it, at its own depth";
+    }
+    EXPECT_EQ(t.line->positionCount(), 2);
+    EXPECT_TRUE(StepMotion::samePlace(t.line->getPosition(1), t.other->transform().position())) << "the tether ends on the other";
+}
+
+TEST_F(TetheredMoving, AFleerBacksAwayAtItsSpeedAlongTheTether) {
+    auto t = tether<game::MoveAwayBehavior>({0, 0, 0}, {1, 0, 0}, 2.f);
+    h->runSeconds(1.f);
+    // Started on the next frame, then some 58 frames of two or three physics steps.
+    EXPECT_NEAR(at(*t.mover).x, 1.f + 2.f * 0.98f, 0.1f);
+    EXPECT_EQ(at(*t.mover).y, 0.f);
+    EXPECT_EQ(t.line->getPosition(0).x, at(*t.mover).x - 2.f * 0.02f) << "the tether starts where the fleer stood";
+    EXPECT_EQ(t.line->getPosition(1), eng::Vec3(0, 0, 0));
+}
+
+TEST_F(TetheredMoving, AFleerStandingOnTheOtherObjectHasNowhereToGo) {
+    auto t = tether<game::MoveAwayBehavior>({1, 1, 0}, {1, 1, 3}, 2.f);
+    h->runSeconds(1.f);
+    EXPECT_EQ(at(*t.mover), eng::Vec3(1, 1, 3));
+}
+
+TEST_F(TetheredMoving, WithNoOtherObjectTheTetherKeepsTwoUnmovedPointsAndTheMoverStands) {
+    auto t = tether<game::MoveTowardsBehavior>({2, 0, 0}, {-2, 1, 0}, 2.f);
+    t.line->positions = {{5, 5, 0}};
+    t.mover->otherObject = nullptr;
+    h->runSeconds(1.f);
+    EXPECT_EQ(at(*t.mover), eng::Vec3(-2, 1, 0));
+    ASSERT_EQ(t.line->positionCount(), 2);
+    EXPECT_EQ(t.line->getPosition(0), eng::Vec3(5, 5, 0));
+    EXPECT_EQ(t.line->getPosition(1), eng::Vec3(0, 0, 0));
+}
+
+TEST_F(TetheredMoving, AChaserWhoseTargetIsRemovedStopsWhereItIs) {
+    auto t = tether<game::MoveTowardsBehavior>({4, 0, 0}, {-4, 0, 0}, 1.f);
+    h->runSeconds(0.5f);
+    eng::SceneManager::destroy(t.other);
+    h->step();
+    const eng::Vec3 stopped = at(*t.mover);
+    h->runSeconds(1.f);
+    EXPECT_EQ(at(*t.mover), stopped);
+}
+
+class Orbiting : public MoverFixture {
+protected:
+    game::OrbitScript& orbit(eng::GameObject* centre, eng::Vec3 from, float distance, float degreesPerSec) {
+        auto& o = place<game::OrbitScript>(from);
+        o.baseGoo = centre;
+        o.orbitDistance = distance;
+        o.orbitDegreesPerSec = degreesPerSec;
+        return o;
+    }
+    eng::GameObject& centre(eng::Vec3 at) {
+        eng::GameObject& c = h->scene().createObject("Centre");
+        c.transform().setPosition(at);
+        return c;
+    }
+};
+
+TEST_F(Orbiting, ItCirclesAtItsDistanceAndSpeedTurningAsItGoes) {
+    auto& o = orbit(&centre({1, 1, 0}), {4, 1, 0}, 2.f, 90.f);
+    h->step(); // Start, and the first move onto the circle
+    const eng::Vec3 first = at(o);
+    EXPECT_NEAR(eng::Vec3::distance(first, {1, 1, 0}), 2.f, 1e-4);
+    const float startAngle = std::atan2(first.y - 1.f, first.x - 1.f);
+    const float startTurn = o.transform().rotationZ();
+    h->step(60);
+    const eng::Vec3 later = at(o);
+    EXPECT_NEAR(eng::Vec3::distance(later, {1, 1, 0}), 2.f, 1e-4);
+    const float turned = std::atan2(later.y - 1.f, later.x - 1.f) - startAngle;
+    EXPECT_NEAR(turned * 180.f / 3.14159265f, 90.f, 0.1f) << "counter-clockwise, a quarter turn a second";
+    EXPECT_NEAR(o.transform().rotationZ() - startTurn, 90.f, 0.1f) << "its own orientation turns too";
+}
+
+TEST_F(Orbiting, ThePushedOrbitIsRestoredAndAMovedCentreIsFollowed) {
+    eng::GameObject& c = centre({0, 0, 0});
+    auto& o = orbit(&c, {0, 3, 0}, 3.f, 45.f);
+    h->step(10);
+    o.transform().setPosition(at(o) * 0.3f);
+    h->step();
+    EXPECT_NEAR(eng::Vec3::distance(at(o), {0, 0, 0}), 3.f, 1e-4) << "back on its circle";
+    c.transform().setPosition({2, -1, 0});
+    h->step();
+    EXPECT_NEAR(eng::Vec3::distance(at(o), {2, -1, 0}), 3.f, 1e-4) << "round the centre's new place";
+}
+
+TEST_F(Orbiting, WithoutACentreNothingMoves) {
+    auto& o = orbit(nullptr, {2, 2, 0}, 3.f, 180.f);
+    h->runSeconds(1.f);
+    EXPECT_EQ(at(o), eng::Vec3(2, 2, 0));
+    EXPECT_EQ(o.transform().rotationZ(), 0.f);
+}
+
+TEST_F(Orbiting, TheTrailGoesOutWithTheSprite) {
+    auto& o = orbit(&centre({0, 0, 0}), {1, 0, 0}, 1.f, 180.f);
+    auto& sprite = o.gameObject().addComponent<eng::SpriteRenderer>();
+    auto& trail = o.gameObject().addComponent<eng::TrailRenderer>();
+    o.sprit = &sprite;
+    h->runSeconds(0.5f);
+    EXPECT_TRUE(trail.enabled());
+    sprite.setEnabled(false);
+    h->step();
+    EXPECT_FALSE(trail.enabled());
 }

@@ -150,7 +150,8 @@ bool Harness::logContains(const std::string& text) const { return eng::Log::cont
 
 bool Harness::screenshot(const std::string& path) {
     eng::SoftwareTarget target(eng::Screen::width(), eng::Screen::height());
-    return eng::saveSceneShot(engine_->activeScene(), engine_->assets(), target.renderer(), path);
+    return eng::saveSceneShot(engine_->activeScene(), engine_->assets(), target.renderer(), path,
+                              engine_->services().ads.get());
 }
 
 nlohmann::json Harness::dump() const {

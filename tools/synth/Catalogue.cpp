@@ -24,8 +24,17 @@ std::vector<Recipe> catalogue() {
         {"splat", Kind::Effect, effects::splat},
         {"star", Kind::Effect, effects::star},
         {"tick", Kind::Effect, effects::tick},
+        {"charge", Kind::Effect, effects::charge},
+        {"portal", Kind::Effect, effects::portal},
+        {"whirr", Kind::Loop, effects::whirr},
+        {"rumble", Kind::Effect, effects::rumble},
+        {"thud", Kind::Effect, effects::thud},
+        {"ogreHit", Kind::Effect, effects::ogreHit},
+        {"ogreThrow", Kind::Effect, effects::ogreThrow},
+        {"ogreDeath", Kind::Effect, effects::ogreDeath},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
+        {"bossMusic", Kind::Loop, music::bossLoop},
     };
 }
 

@@ -197,6 +197,61 @@ Clip splat() {
     return out;
 }
 
+Clip thud() {
+    const Envelope env = Envelope::hit(0.002, 0.09);
+    const Envelope dustEnv = Envelope::hit(0.004, 0.12);
+    Oscillator body(Wave::Sine);
+    Filter dust(900.0, 0.8);
+    Rng rng(808);
+    return Clip::generate(0.45, [&](double t) {
+        const double low = env.at(t, 0.3) * body.next(glide(120.0, 45.0, t, 0.05));
+        return std::tanh(1.4 * (low + 0.5 * dustEnv.at(t, 0.3) * dust.lowPass(rng.noise())));
+    });
+}
+
+Clip ogreHit() {
+    const Envelope env(0.02, 0.18, 0.4, 0.15);
+    Oscillator voice(Wave::Saw);
+    Oscillator growl(Wave::Sine);
+    Filter throat(700.0, 2.0);
+    return Clip::generate(0.55, [&](double t) {
+        const double pitch = glide(180.0, 95.0, t, 0.15) * (1.0 + 0.06 * growl.next(31.0));
+        throat.set(glide(900.0, 400.0, t, 0.2), 2.0);
+        return std::tanh(1.8 * env.at(t, 0.3) * throat.bandPass(voice.next(pitch)));
+    });
+}
+
+Clip ogreThrow() {
+    const Envelope env(0.05, 0.2, 0.6, 0.1);
+    Oscillator whistle(Wave::Sine);
+    Filter air(2500.0, 3.0);
+    Rng rng(909);
+    return Clip::generate(0.4, [&](double t) {
+        const double tone = 0.5 * whistle.next(glide(1400.0, 600.0, t, 0.25));
+        air.set(glide(3000.0, 1200.0, t, 0.2), 3.0);
+        return env.at(t, 0.28) * (tone + 0.6 * air.bandPass(rng.noise()));
+    });
+}
+
+Clip ogreDeath() {
+    const Envelope boomEnv(0.005, 0.6, 0.0, 0.6);
+    const Envelope rumbleEnv(0.05, 1.2, 0.0, 0.4);
+    Oscillator boom(Wave::Sine);
+    Filter rumble(400.0, 0.7);
+    Rng rng(1001);
+    Clip out(1.8);
+    out.mix(Clip::generate(1.7, [&](double t) {
+        const double low = boomEnv.at(t, 1.0) * boom.next(glide(110.0, 32.0, t, 0.3));
+        rumble.set(glide(900.0, 120.0, t, 0.5), 0.7);
+        return std::tanh(1.3 * (low + 0.8 * rumbleEnv.at(t, 1.2) * rumble.lowPass(rng.noise())));
+    }), 0.0);
+    // A falling three-note groan over the boom.
+    constexpr std::array<int, 3> groan{50, 46, 41};
+    for (std::size_t i = 0; i < groan.size(); ++i)
+        out.mix(voices::bass(midiHz(groan[i]), 0.25), 0.1 + 0.22 * static_cast<double>(i), 0.5);
+    return out;
+}
+
 Clip star() {
     Clip out(0.9);
     out.mix(voices::bell(midiHz(88), 0.8), 0.0);        // E6
@@ -223,6 +278,63 @@ Clip tick() {
     return Clip::generate(0.05, [&](double t) {
         const double snap = clickEnv.at(t, 0.03) * click.bandPass(rng.noise());
         return snap + 0.5 * toneEnv.at(t, 0.03) * tone.next(1800.0);
+    });
+}
+
+Clip charge() {
+    const Envelope env(0.05, 0.2, 0.9, 0.08);
+    Oscillator whine(Wave::Saw);
+    Oscillator hum(Wave::Square);
+    Oscillator flutter(Wave::Sine);
+    Filter tone(600.0, 3.0);
+    Filter spark(3500.0, 1.5);
+    Rng rng(909);
+    return Clip::generate(1.7, [&](double t) {
+        // The whine climbs the whole way, so the player hears the burst coming.
+        const double f = 180.0 + 700.0 * t * t / 2.6;
+        tone.set(2.0 * f + 300.0, 3.0);
+        const double body = tone.lowPass(0.6 * whine.next(f) + 0.25 * hum.next(55.0));
+        const double tremolo = 1.0 - 0.4 * (0.5 + 0.5 * flutter.next(8.0 + 14.0 * t));
+        const double crackle = rng.unit() < 0.002 + 0.01 * t ? rng.noise() * 2.5 : 0.0;
+        return 0.7 * env.at(t, 1.6) * (tremolo * body + 0.4 * spark.bandPass(crackle));
+    });
+}
+
+Clip portal() {
+    const Envelope swirlEnv(0.08, 0.2, 0.6, 0.15);
+    Filter swirl(400.0, 5.0);
+    Oscillator sweep(Wave::Sine);
+    Rng rng(313);
+    Clip out(0.6);
+    out.mix(Clip::generate(0.45, [&](double t) {
+        swirl.set(400.0 + 900.0 * (0.5 + 0.5 * sweep.next(6.0)) * (1.0 - t), 5.0);
+        return swirlEnv.at(t, 0.3) * swirl.bandPass(rng.noise());
+    }), 0.0);
+    out.mix(voices::bubble(520.0, 0.08, rng), 0.38, 0.7);
+    return out;
+}
+
+Clip whirr() {
+    Oscillator blade(Wave::Saw);
+    Oscillator spin(Wave::Sine);
+    Filter air(900.0, 2.0);
+    Rng rng(121);
+    constexpr double kLength = 0.5;
+    return Clip::generate(kLength, [&](double t) {
+        // Four sweeps a clip, so the loop joins where the blade passes.
+        const double pass = 0.5 + 0.5 * std::sin(kTwoPi * 4.0 * t / kLength);
+        air.set(700.0 + 900.0 * pass, 2.0);
+        return 0.35 * (0.4 + 0.6 * pass) * air.bandPass(0.5 * rng.noise() + 0.5 * blade.next(90.0 + 8.0 * spin.next(8.0)));
+    });
+}
+
+Clip rumble() {
+    const Envelope env(0.1, 0.3, 0.7, 0.4);
+    Filter low(140.0, 0.9);
+    Oscillator thud(Wave::Sine);
+    Rng rng(1717);
+    return Clip::generate(1.2, [&](double t) {
+        return env.at(t, 0.7) * std::tanh(2.0 * (low.lowPass(rng.noise()) + 0.5 * thud.next(glide(60.0, 38.0, t, 0.3))));
     });
 }
 

@@ -23,6 +23,20 @@ Clip buzz();
 // A goo ball dying.
 Clip splat();
 Clip star();
+// The ogre's fight: a bomb landing, the ogre hurt (a low grunt), a bomb thrown (a falling
+// whistle) and the ogre beaten (a long collapsing boom).
+Clip thud();
+Clip ogreHit();
+Clip ogreThrow();
+Clip ogreDeath();
 Clip tick();
+// An electric goo charging up: a whine climbing over a crackling hum for about 1.6 s.
+Clip charge();
+// A portal throwing out a small goo: a hollow swirl with a wet pop at its end.
+Clip portal();
+// A spinning blade on its round: a short airy whirr that repeats cleanly.
+Clip whirr();
+// The ground shaking: a low rumble that swells and dies away.
+Clip rumble();
 
 }  // namespace synth::effects

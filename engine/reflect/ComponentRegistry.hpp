@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/reflect/TypeBuilder.hpp"
+#include "engine/reflect/TypeInfo.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace eng {
+
+// Every component type the scene files may name. The engine registers its own; the game
+// registers its components at start-up, and the engine knows them only by name.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& global();
+
+    template <class T>
+    void add(const std::string& name) {
+        auto info = std::make_unique<TypeInfo>(name, std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
+        TypeBuilder<T> builder(*info);
+        if constexpr (requires { T::describe(builder); }) T::describe(builder);
+        insert(std::move(info));
+    }
+
+    const TypeInfo* find(const std::string& name) const;
+    const TypeInfo* find(std::type_index type) const;
+    std::vector<std::string> names() const;
+
+    // Gives a component its type record (components made by code get it when attached).
+    static void stamp(Component& component, const TypeInfo& info) { component.type_ = &info; }
+    static void stampIfKnown(Component& component);
+
+private:
+    void insert(std::unique_ptr<TypeInfo> info);
+
+    std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
+    std::map<std::type_index, const TypeInfo*> byType_;
+};
+
+} // namespace eng

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the advertising components.
+void registerAdComponents();
+
+} // namespace game

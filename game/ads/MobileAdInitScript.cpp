@@ -1,0 +1,15 @@
+#include "game/ads/MobileAdInitScript.hpp"
+
+#include "engine/app/Services.hpp"
+#include "engine/app/Settings.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
+
+namespace game {
+
+void MobileAdInitScript::describe(eng::TypeBuilder<MobileAdInitScript>&) {}
+
+void MobileAdInitScript::Awake() {
+    eng::Services::theAds().initialize(eng::Settings::current().text("adAppId"), [] {});
+}
+
+} // namespace game

@@ -1,0 +1,83 @@
+#include "game/ads/SkipLevelAdScript.hpp"
+
+#include "engine/ads/RewardedAd.hpp"
+#include "engine/app/Settings.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
+#include "game/ads/SkipLevelclicked.hpp"
+#include "game/play/Data.hpp"
+#include "game/play/GameMaster.hpp"
+
+namespace game {
+namespace {
+GameMaster* levelMaster() {
+    eng::GameObject* canvas = eng::SceneManager::find("Canvas");
+    return canvas ? canvas->getComponent<GameMaster>() : nullptr;
+}
+} // namespace
+
+SkipLevelAdScript::SkipLevelAdScript() = default;
+SkipLevelAdScript::~SkipLevelAdScript() = default;
+
+void SkipLevelAdScript::describe(eng::TypeBuilder<SkipLevelAdScript>& t) {
+    t.field("isReady", &SkipLevelAdScript::isReady).operation("UserChoseToWatchAd", &SkipLevelAdScript::UserChoseToWatchAd);
+}
+
+void SkipLevelAdScript::Awake() {
+    isReady = false;
+    rewardedAd = std::make_unique<eng::RewardedAd>(eng::Settings::current().text("adRewardedId"));
+    rewardedAd->loadAd(eng::AdRequest{});
+    rewardedAd->onAdLoaded = [this] { HandleRewardedAdLoaded(); };
+    rewardedAd->onAdFailedToLoad = [this](const std::string& m) { HandleRewardedAdFailedToLoad(m); };
+    rewardedAd->onUserEarnedReward = [this] { HandleUserEarnedReward(); };
+    rewardedAd->onAdClosed = [this] { HandleRewardedAdClosed(); };
+    rewardedAd->onAdFailedToShow = [this](const std::string& m) { HandleRewardedAdFailedToShow(m); };
+}
+
+// A load that completed while the game-over panel was hidden makes the button usable as
+// soon as the panel shows.
+void SkipLevelAdScript::Update() {
+    if (!isReady) return;
+    SkipLevelclicked* button = skipButton();
+    if (button && !button->isEnable()) button->enableBtn();
+}
+
+void SkipLevelAdScript::OnDestroy() {
+    if (rewardedAd) rewardedAd->destroy();
+}
+
+SkipLevelclicked* SkipLevelAdScript::skipButton() {
+    auto buttons = eng::SceneManager::activeScene().findObjectsOfType<SkipLevelclicked>();
+    return buttons.empty() ? nullptr : buttons.front();
+}
+
+void SkipLevelAdScript::UserChoseToWatchAd() {
+    if (rewardedAd && rewardedAd->isLoaded()) rewardedAd->show();
+}
+
+void SkipLevelAdScript::HandleRewardedAdLoaded() {
+    isReady = true;
+    if (SkipLevelclicked* button = skipButton()) button->enableBtn();
+}
+
+void SkipLevelAdScript::HandleRewardedAdFailedToLoad(const std::string&) {
+    if (SkipLevelclicked* button = skipButton()) button->setUnavilabe();
+}
+
+void SkipLevelAdScript::HandleUserEarnedReward() {
+    Data::setIsNewLevelSkiped(1);
+    if (GameMaster* gm = levelMaster()) gm->skipLevel();
+}
+
+void SkipLevelAdScript::HandleRewardedAdClosed() {
+    isReady = false;
+    if (GameMaster* gm = levelMaster()) gm->GoToLevelSelectionScene();
+}
+
+void SkipLevelAdScript::HandleRewardedAdFailedToShow(const std::string& message) {
+    eng::Log::write("HandleRewardedAdFailedToShow event received with message: " + message);
+}
+
+} // namespace game

@@ -1,0 +1,56 @@
+#include "game/ads/SkipLevelclicked.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace game {
+namespace {
+// The status label is the button's child of this name.
+constexpr const char* kStatusLabel = "Status";
+} // namespace
+
+void SkipLevelclicked::describe(eng::TypeBuilder<SkipLevelclicked>& t) {
+    t.field("spinner", &SkipLevelclicked::spinner)
+        .field("aura", &SkipLevelclicked::aura)
+        .operation("enableBtn", &SkipLevelclicked::enableBtn)
+        .operation("disableBtn", &SkipLevelclicked::disableBtn)
+        .operation("setUnavilabe", &SkipLevelclicked::setUnavilabe);
+}
+
+void SkipLevelclicked::Awake() {
+    btn = gameObject().getComponent<eng::Button>();
+    if (eng::GameObject* label = gameObject().findChild(kStatusLabel)) text = label->getComponent<eng::Text>();
+}
+
+void SkipLevelclicked::setSpinner(bool shown) {
+    if (spinner) spinner->setActive(shown);
+}
+
+void SkipLevelclicked::setAura(bool shown) {
+    if (aura) aura->setActive(shown);
+}
+
+void SkipLevelclicked::enableBtn() {
+    if (btn) btn->interactable = true;
+    setSpinner(false);
+    setAura(true);
+}
+
+void SkipLevelclicked::disableBtn() {
+    if (btn) btn->interactable = false;
+    setSpinner(true);
+    setAura(false);
+}
+
+void SkipLevelclicked::setUnavilabe() {
+    setSpinner(false);
+    if (!text) return;
+    text->text = "Unavailable";
+    text->gameObject().setActive(true);
+}
+
+bool SkipLevelclicked::isEnable() const { return btn && btn->interactable; }
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
+
+namespace eng {
+class EdgeCollider2D;
+class TrailRenderer;
+} // namespace eng
+
+namespace game {
+
+// Makes a drawn stroke solid: the edge collider on the object runs along the trail it
+// leaves, from the oldest point still shown to the pen, so falling hazards rest on what the
+// player draws and drop when the stroke fades.
+class DrawnWall : public eng::Component {
+public:
+    eng::Handle<eng::TrailRenderer> trail;
+    eng::Handle<eng::EdgeCollider2D> edge;
+
+    static void describe(eng::TypeBuilder<DrawnWall>& t);
+
+    void Awake() override;
+    void LateUpdate() override;
+};
+
+} // namespace game
