@@ -9,14 +9,18 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
 class LevelProgram : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Per process too: other checkouts may run the same test at the same time.
         dir_ = fs::temp_directory_path() /
-               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
