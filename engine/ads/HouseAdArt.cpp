@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kFont = "Comfortaa";
 const Color kInk = Color::rgb255(255, 255, 255);
 const Color kSoftInk = Color::rgb255(214, 220, 255);
-const Color kDim = Color::rgb255(8, 8, 28, 235);
+const Color kNight = Color::rgb255(10, 9, 32);
 
 const std::array<HouseAdArt::Creative, 3> kCreatives{{
     {"60 levels of goo", "Keep the goo apart - 60 levels!", "Drag your goo clear of danger and open all four pages of the map.",
@@ -34,7 +34,7 @@ void adTag(RenderContext& ctx, Vec2 topLeft, float height) {
 
 void pill(RenderContext& ctx, const ScreenRect& rect, const std::string& text) {
     ctx.drawSprite("button_green", rect);
-    ctx.drawText(text, kFont, px(rect.h * 0.42f), kInk, {rect.x, rect.y + rect.h * 0.06f, rect.w, rect.h});
+    ctx.drawText(text, kFont, px(rect.h * 0.38f), kInk, {rect.x, rect.y + rect.h * 0.06f, rect.w, rect.h});
 }
 
 void wideBanner(RenderContext& ctx, const ScreenRect& r, const HouseAdArt::Creative& c) {
@@ -67,18 +67,19 @@ ScreenRect card(RenderContext& ctx) {
 }
 
 void backdrop(RenderContext& ctx) {
-    ctx.fillRect({0, 0, static_cast<float>(ctx.width()), static_cast<float>(ctx.height())}, kDim);
+    ctx.fillRect({0, 0, static_cast<float>(ctx.width()), static_cast<float>(ctx.height())}, kNight);
     ctx.drawSprite("ad_backdrop", {0, 0, static_cast<float>(ctx.width()), static_cast<float>(ctx.height())});
 }
 
-// Three goo friends, the game's faces, in a row above the headline.
-void gooRow(RenderContext& ctx, const ScreenRect& c, float size) {
-    const std::array<const char*, 3> goo{"goo_green", "goo_pink", "goo_yellow"};
-    const float gap = size * 0.15f, total = size * 3 + gap * 2;
-    for (int i = 0; i < 3; ++i) {
-        const float lift = i == 1 ? size * 0.12f : 0.f;
-        const ScreenRect r{c.x + (c.w - total) * 0.5f + i * (size + gap), c.y + c.h * 0.6f + lift, size, size};
-        ctx.drawSprite(goo[static_cast<size_t>(i)], r);
+// The ad's picture above the headline: its icon between two happy goo friends.
+void hero(RenderContext& ctx, const ScreenRect& c, const std::string& icon) {
+    const float size = c.h * 0.2f, big = size * 1.25f, gap = size * 0.25f;
+    const float middle = c.x + c.w * 0.5f, base = c.y + c.h * 0.6f;
+    ctx.drawSprite(icon, {middle - big * 0.5f, base, big, big});
+    const std::array<std::pair<const char*, float>, 2> friends{{{"goo_green", -1.f}, {"goo_yellow", 1.f}}};
+    for (const auto& [goo, side] : friends) {
+        const ScreenRect r{middle + side * (big * 0.5f + gap + size * 0.5f) - size * 0.5f, base, size, size};
+        ctx.drawSprite(goo, r);
         ctx.drawSprite("face_happy", r);
     }
 }
@@ -99,12 +100,11 @@ void HouseAdArt::interstitial(RenderContext& ctx, const Creative& c) {
     backdrop(ctx);
     const ScreenRect r = card(ctx);
     ctx.drawSprite("panel", r);
-    gooRow(ctx, r, r.h * 0.2f);
-    ctx.drawSprite(c.icon, {r.x + r.w * 0.08f, r.y + r.h * 0.66f, r.h * 0.16f, r.h * 0.16f});
+    hero(ctx, r, c.icon);
     ctx.drawText(c.headline, kFont, px(r.h * 0.085f), c.accent, {r.x, r.y + r.h * 0.44f, r.w, r.h * 0.13f});
     ctx.drawText(c.body, kFont, px(r.h * 0.042f), kSoftInk, inset({r.x, r.y + r.h * 0.27f, r.w, r.h * 0.17f}, r.w * 0.1f),
                  0, 0, true);
-    pill(ctx, {r.x + r.w * 0.31f, r.y + r.h * 0.1f, r.w * 0.38f, r.h * 0.14f}, c.action);
+    pill(ctx, {r.x + r.w * 0.27f, r.y + r.h * 0.1f, r.w * 0.46f, r.h * 0.14f}, c.action);
     adTag(ctx, {r.x + r.w * 0.06f, r.y + r.h * 0.93f}, r.h * 0.05f);
 }
 
@@ -112,7 +112,7 @@ void HouseAdArt::rewarded(RenderContext& ctx, float watched, float secondsLeft) 
     backdrop(ctx);
     const ScreenRect r = card(ctx);
     ctx.drawSprite("panel", r);
-    gooRow(ctx, r, r.h * 0.2f);
+    hero(ctx, r, "icon_skip");
     const bool done = watched >= 1.f;
     ctx.drawText(done ? "Level skipped!" : "Skip this level", kFont, px(r.h * 0.085f), Color::rgb255(166, 245, 106),
                  {r.x, r.y + r.h * 0.44f, r.w, r.h * 0.13f});
@@ -121,7 +121,7 @@ void HouseAdArt::rewarded(RenderContext& ctx, float watched, float secondsLeft) 
     ctx.drawText(note, kFont, px(r.h * 0.04f), kSoftInk, inset({r.x, r.y + r.h * 0.27f, r.w, r.h * 0.17f}, r.w * 0.1f), 0,
                  0, true);
     // The progress bar fills as the ad plays.
-    const ScreenRect bar{r.x + r.w * 0.14f, r.y + r.h * 0.15f, r.w * 0.72f, r.h * 0.05f};
+    const ScreenRect bar{r.x + r.w * 0.14f, r.y + r.h * 0.2f, r.w * 0.72f, r.h * 0.05f};
     ctx.fillRect(bar, Color::rgb255(20, 22, 74));
     ctx.fillRect({bar.x, bar.y, bar.w * std::clamp(watched, 0.f, 1.f), bar.h}, Color::rgb255(76, 194, 50));
     const std::string left =

@@ -1,6 +1,7 @@
 #include "engine/app/InputScript.hpp"
 
 #include "engine/app/ScreenRects.hpp"
+#include "engine/app/Services.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/TextInput.hpp"
@@ -18,7 +19,23 @@ namespace {
 using Kind = ScriptAction::Kind;
 using Space = ScriptAction::Space;
 
-constexpr std::array<const char*, 5> kEventKinds{"touch", "mouse", "drag", "click", "type"};
+constexpr std::array<const char*, 6> kEventKinds{"touch", "mouse", "drag", "click", "type", "ad"};
+constexpr const char* kKindList = "touch, mouse, drag, click, type or ad";
+
+const std::array<std::pair<const char*, AdFormat>, 3> kAdFormats{
+    {{"banner", AdFormat::Banner}, {"interstitial", AdFormat::Interstitial}, {"rewarded", AdFormat::Rewarded}}};
+const std::array<std::pair<const char*, AdEventKind>, 4> kAdOutcomes{{{"loaded", AdEventKind::Loaded},
+                                                                      {"failedToLoad", AdEventKind::FailedToLoad},
+                                                                      {"earnedReward", AdEventKind::EarnedReward},
+                                                                      {"closed", AdEventKind::Closed}}};
+
+// The value named `v` in `table`, or nothing.
+template <class T, size_t N>
+std::optional<T> named(const std::array<std::pair<const char*, T>, N>& table, const json& v) {
+    for (const auto& [name, value] : table)
+        if (v == name) return value;
+    return std::nullopt;
+}
 
 // Turns the events of a script into actions, recording every problem with its JSON path.
 class Parser {
@@ -58,10 +75,10 @@ private:
         for (const char* k : kEventKinds) {
             if (!e.contains(k)) continue;
             if (!kind.empty())
-                return ctx_.error("expected one of touch, mouse, drag, click or type, got both " + kind + " and " + k);
+                return ctx_.error(std::string("expected one of ") + kKindList + ", got both " + kind + " and " + k);
             kind = k;
         }
-        if (kind.empty()) return ctx_.error("one of touch, mouse, drag, click or type", e);
+        if (kind.empty()) return ctx_.error(std::string("one of ") + kKindList, e);
         long frame = 0;
         {
             PathStep step(ctx_, "frame");
@@ -77,6 +94,7 @@ private:
         const bool pointed = kind == "touch" || kind == "mouse";
         const Pointed at = pointed ? point(e) : Pointed{};
         const Space space = kind == "drag" ? dragSpace(e) : Space::Current;
+        const std::optional<AdFormat> format = kind == "ad" ? adFormat(e) : std::nullopt;
         PathStep step(ctx_, kind);
         const json& v = e[kind];
         if (kind == "touch")
@@ -87,13 +105,37 @@ private:
             drag(frame, v, space);
         else if (kind == "click")
             text(frame, Kind::ClickPress, v, "the path of an element");
+        else if (kind == "ad")
+            ad(frame, v, format);
         else
             text(frame, Kind::Type, v, "the text to type");
     }
 
     static bool allowed(const std::string& kind, const std::string& key) {
         if (kind == "touch" || kind == "mouse") return key == "world" || key == "screen";
+        if (kind == "ad") return key == "format";
         return kind == "drag" && key == "space";
+    }
+
+    std::optional<AdFormat> adFormat(const json& e) {
+        PathStep step(ctx_, "format");
+        if (!e.contains("format")) {
+            ctx_.error("expected the format beside it: banner, interstitial or rewarded");
+            return std::nullopt;
+        }
+        auto format = named(kAdFormats, e["format"]);
+        if (!format) ctx_.error("banner, interstitial or rewarded", e["format"]);
+        return format;
+    }
+
+    void ad(long frame, const json& v, std::optional<AdFormat> format) {
+        auto outcome = named(kAdOutcomes, v);
+        if (!outcome) return ctx_.error("loaded, failedToLoad, earnedReward or closed", v);
+        if (!format) return;
+        ScriptAction a{frame, Kind::Ad, Space::Current, {}, {}};
+        a.adFormat = *format;
+        a.adOutcome = *outcome;
+        out_.push_back(a);
     }
 
     void unknownKey(const std::string& key) {
@@ -251,6 +293,10 @@ void InputScript::apply(const ScriptAction& a) {
         clickPoint_.reset();
         break;
     case Kind::Type: TextInput::type(a.text); break;
+    case Kind::Ad:
+        if (!Services::theAds().decide(a.adFormat, a.adOutcome))
+            Log::write("input script: frame " + std::to_string(a.frame) + ": no scripted ad waits for that outcome");
+        break;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ads/AdTypes.hpp"
 #include "engine/core/Vec2.hpp"
 
 #include <nlohmann/json_fwd.hpp>
@@ -10,7 +11,7 @@ namespace eng {
 
 // One step of a replayed input script, at the frame it is fed.
 struct ScriptAction {
-    enum class Kind { Press, Move, Release, Cancel, ClickPress, ClickRelease, Type };
+    enum class Kind { Press, Move, Release, Cancel, ClickPress, ClickRelease, Type, Ad };
     // World points go through the main camera when they are fed; Current is wherever the
     // pointer already is.
     enum class Space { World, Screen, Current };
@@ -20,6 +21,9 @@ struct ScriptAction {
     Space space = Space::Current;
     Vec2 point;
     std::string text; // the element path of a click, or the typed text
+    // An outcome decided for the newest ad of a format (scripted ads only).
+    AdFormat adFormat = AdFormat::Banner;
+    AdEventKind adOutcome = AdEventKind::Loaded;
 
     bool operator==(const ScriptAction&) const = default;
 };
@@ -31,9 +35,12 @@ struct ScriptAction {
 //   {"frame": 20, "drag": {"from": [x, y], "to": [x, y], "frames": 15}, "space": "world"}
 //   {"frame": 40, "click": "Canvas/GameWinPanel/NextButton"}
 //   {"frame": 50, "type": "Alice"}
+//   {"frame": 60, "ad": "loaded"|"failedToLoad"|"earnedReward"|"closed", "format": "banner"|"interstitial"|"rewarded"}
 // A drag begins at its frame, moves on each of the next `frames` frames and ends on the
 // one after. A click is a real tap at the centre of the element as drawn on its frame,
-// released on the next. A held touch between events is stationary.
+// released on the next. A held touch between events is stationary. An ad event decides how
+// the newest load of that format ends, or that the ad on screen earns its reward or closes,
+// when the game runs with scripted ads.
 class InputScript {
 public:
     InputScript() = default;

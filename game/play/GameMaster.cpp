@@ -1,7 +1,6 @@
 #include "game/play/GameMaster.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/app/Services.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
@@ -88,7 +87,7 @@ void GameMaster::Awake() {
     movesObject = scene->findWithTag("MovesCounter");
     if (movesObject) movesCounterDisplay = movesObject->getComponent<eng::Text>();
 
-    isVibrationOn = Data::readBool("isVibrationOn", true);
+    isVibrationOn = Data::isVibrationOn();
     updateStarCount();
 
     pauseBtn = FindInActiveObjectByTag("PauseButton");
@@ -269,7 +268,7 @@ void GameMaster::skipLevel() {
 
 void GameMaster::updateStarCount() {
     totalStarCount = Data::sumOfLevelStars(Data::kFirstLevel, Data::kLastLevel);
-    eng::Services::theStore().setInt("totalstarscount", totalStarCount);
+    Data::saveTotalStarsCount(totalStarCount);
 }
 
 eng::GameObject* GameMaster::FindInActiveObjectByTag(const std::string& tag) const {

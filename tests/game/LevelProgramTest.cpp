@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,8 +113,9 @@ struct PlayedLevel {
     const char* scene;
     int seconds; // the clock, with room for the win panel
 };
-const PlayedLevel kNewLevels[] = {{"Level31", 31}, {"Level32", 31}, {"Level33", 31}, {"Level34", 31},
-                                  {"Level35", 31}, {"Level46", 28}};
+const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
+                                  {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
+                                  {"Level46", 28}};
 
 // The stored play for a level on a seed: its own for that seed where the seed decides the
 // line (when the emitters fire, say), else the level's one line.
@@ -198,4 +200,80 @@ TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
     ASSERT_FALSE(rock.is_null()) << "the left dropper has let a rock fall";
     EXPECT_NEAR(rock["position"][0].get<double>(), -3.5, 0.05) << "it came straight down";
     EXPECT_NEAR(rock["position"][1].get<double>(), -1.0 + 0.36, 0.05) << "and rests on the stroke";
+}
+
+// Advertisements through the game program, with the house ads of the shipped settings
+// (every load fills after a second).
+namespace {
+int historyCount(const nlohmann::json& dump, const std::string& format, const std::string& event) {
+    int n = 0;
+    for (const auto& e : dump["ads"]["history"]) n += e["format"] == format && e["event"] == event;
+    return n;
+}
+} // namespace
+
+TEST_F(LevelProgram, SkippingLostLevelTwoByWatchingTheRewardedAdOpensTheNextLevel) {
+    // Lose, press skip once the ad has loaded, let the countdown run out, close the ad.
+    auto dump = play("Level2", R"([
+        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+        {"frame": 440, "click": "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton"},
+        {"frame": 800, "click": "Ads/Rewarded/CloseButton"}])",
+                     840);
+    EXPECT_EQ(dump["scene"]["name"], "LevelSelector");
+    EXPECT_EQ(dump["store"]["isFinished3"], 1);
+    EXPECT_EQ(dump["store"]["startsCount3"], 0);
+    EXPECT_EQ(dump["store"]["skiplevelcounter"], 1);
+    EXPECT_EQ(object(dump, "Canvas/SkipNotice")["activeSelf"], true) << "the map tells of the skip";
+    EXPECT_EQ(historyCount(dump, "rewarded", "earnedReward"), 1);
+    EXPECT_EQ(dump["ads"]["banners"][0]["unit"], "house-banner-menu") << "the map's own banner";
+}
+
+TEST_F(LevelProgram, SixRestartsFromTheGameOverPanelShowTheInterstitialOnce) {
+    // Each round drags one goo onto another, so the level is lost at once, and tries again;
+    // a round lasts 111 frames from one level load to the next.
+    std::string rounds;
+    for (int round = 0; round < 6; ++round) {
+        const int start = round * 111;
+        rounds += std::string(round ? "," : "") + R"({"frame": )" + std::to_string(start + 10) +
+                  R"(, "drag": {"from": [0, -0.6], "to": [-3.2, -2.0], "frames": 12}, "space": "world"},)" +
+                  R"({"frame": )" + std::to_string(start + 80) + R"(, "click": "Canvas/GameOverPanel/Card/TryAgainButton"})";
+    }
+    auto shown = play("Level3", "[" + rounds + "]", 700);
+    EXPECT_EQ(shown["ads"]["covering"], true) << "the sixth restart shows the interstitial";
+    EXPECT_EQ(shown["ads"]["interstitials"][0]["state"], "showing");
+    EXPECT_EQ(shown["store"]["gamesUntilTransionaladcounter"], 0);
+    EXPECT_EQ(shown["flags"]["GameIsOver"], true) << "the lost level waits under the ad";
+
+    auto after = play("Level3", "[" + rounds + R"(, {"frame": 830, "click": "Ads/Interstitial/CloseButton"}])", 900);
+    EXPECT_EQ(historyCount(after, "interstitial", "shown"), 1);
+    EXPECT_EQ(historyCount(after, "interstitial", "closed"), 1);
+    EXPECT_EQ(after["scene"]["name"], "Level3");
+    EXPECT_EQ(after["flags"]["GameIsOver"], false) << "closing the ad lets the restart go on";
+}
+
+TEST_F(LevelProgram, PausingALevelShowsItsBannerTopRight) {
+    auto dump = play("Level3", R"([{"frame": 70, "click": "Canvas/PauseButton"}])", 100);
+    const auto& banner = dump["ads"]["banners"][0];
+    EXPECT_EQ(banner["unit"], "house-banner-level");
+    EXPECT_EQ(banner["shown"], true);
+    EXPECT_EQ(banner["rect"], (nlohmann::json{1120.0, 360.0, 160.0, 360.0}));
+}
+
+TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
+    // The rewarded ad fails to load while the game-over panel shows; the interstitial loads.
+    const fs::path settings = dir_ / "scripted-ads.json";
+    std::ofstream(settings) << R"({"adProvider": "scripted"})";
+    auto dump = game_program::play(dir_, arguments("Level2", 430, "") + " --settings '" + settings.string() + "'", R"([
+        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+        {"frame": 420, "ad": "failedToLoad", "format": "rewarded"},
+        {"frame": 421, "ad": "loaded", "format": "interstitial"},
+        {"frame": 422, "ad": "closed", "format": "interstitial"}])");
+    const std::string skip = "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton";
+    EXPECT_EQ(object(dump, skip + "/Status")["text"], "Unavailable");
+    EXPECT_EQ(object(dump, skip)["interactable"], false);
+    EXPECT_EQ(dump["ads"]["interstitials"][0]["state"], "loaded");
+    EXPECT_EQ(dump["ads"]["banners"][0]["state"], "loading") << "undecided loads wait";
+    EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(),
+                        "input script: frame 422: no scripted ad waits for that outcome"),
+              dump["log"].end());
 }
