@@ -12,12 +12,15 @@
 #include <string>
 #include <unistd.h>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
 class LevelProgram : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Per process too: other checkouts may run the same test at the same time.
         dir_ = fs::temp_directory_path() /
                ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                 std::to_string(getpid()));
@@ -120,8 +123,9 @@ struct PlayedLevel {
     const char* scene;
     int seconds; // the clock, with room for the win panel
 };
-const PlayedLevel kNewLevels[] = {{"Level31", 31}, {"Level32", 31}, {"Level33", 31}, {"Level34", 31},
-                                  {"Level35", 31}, {"Level46", 28}};
+const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
+                                  {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
+                                  {"Level46", 28}};
 
 // The stored play for a level on a seed: its own for that seed where the seed decides the
 // line (when the emitters fire, say), else the level's one line.
