@@ -316,3 +316,19 @@ TEST_F(Orbiting, TheTrailGoesOutWithTheSprite) {
     h->step();
     EXPECT_FALSE(trail.enabled());
 }
+
+TEST_F(TetheredMoving, TheHunterAndTheWispChaseAndFleeAGooOnTheirDrawnTethers) {
+    eng::GameObject* bait = eng::SceneManager::instantiate("Goo", {0, -2, 0});
+    eng::GameObject* hunter = eng::SceneManager::instantiate("Hunter", {-5, -2, 0});
+    eng::GameObject* wisp = eng::SceneManager::instantiate("Wisp", {3, -2, 0});
+    hunter->getComponent<game::MoveTowardsBehavior>()->otherObject = bait;
+    wisp->getComponent<game::MoveAwayBehavior>()->otherObject = bait;
+    h->runSeconds(1.f);
+    EXPECT_GT(hunter->transform().position().x, -5.f) << "closing in";
+    EXPECT_GT(wisp->transform().position().x, 3.f) << "backing off";
+    for (eng::GameObject* mover : {hunter, wisp}) {
+        auto* line = mover->getComponent<eng::LineRenderer>();
+        ASSERT_EQ(line->positionCount(), 2) << mover->name();
+        EXPECT_EQ(line->getPosition(1), eng::Vec3(0, -2, 0)) << mover->name() << "'s tether ends on the goo";
+    }
+}
