@@ -11,7 +11,6 @@
 #include <fstream>
 #include <string>
 
-
 namespace fs = std::filesystem;
 
 namespace {
