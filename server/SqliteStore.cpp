@@ -54,7 +54,8 @@ std::string preparedFile(const std::string& path) {
 
 struct SqliteStore::Connection {
     explicit Connection(const std::string& path) : db(openFile(path)) {}
-    ~Connection() { sqlite3_close(db); }
+    // The statements below are finalized after this body runs; close_v2 waits for them.
+    ~Connection() { sqlite3_close_v2(db); }
 
     sqlite3* db;
     SqlStatement findEntry{db, "SELECT score, token_hash FROM entries WHERE board = ?1 AND name = ?2"};
