@@ -10,9 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -20,12 +17,7 @@ namespace {
 class LevelProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Per process too: other checkouts may run the same test at the same time.
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = game_program::scratchFolder("plinkora-level-");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
