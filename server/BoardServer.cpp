@@ -19,8 +19,10 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Set when a request's routing starts, read when its line is logged (same thread).
 thread_local SteadyClock::time_point requestStart;
+thread_local std::string requestNote;
 
 void send(httplib::Response& res, const Reply& reply) {
+    requestNote = reply.note;
     res.status = reply.status;
     res.set_content(reply.body, reply.contentType.c_str());
 }
@@ -85,6 +87,7 @@ bool BoardServer::running() const { return http_->is_running(); }
 void BoardServer::route() {
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         requestStart = SteadyClock::now();
+        requestNote.clear();
         if (limiter_.allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
         send(res, BoardService::error(429, "too many requests"));
         // Refused before its body was read: the connection cannot carry another request.
@@ -119,7 +122,8 @@ void BoardServer::route() {
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - requestStart).count();
         log_(utcNow() + " " + req.remote_addr + " " + req.method + " " + printable(req.path) + " " +
-                   std::to_string(res.status) + " " + std::to_string(micros) + "us");
+                   std::to_string(res.status) + " " + std::to_string(micros) + "us" +
+                   (requestNote.empty() ? "" : " (" + printable(requestNote) + ")"));
     });
 }
 

@@ -87,8 +87,10 @@ template <class Answer> Reply BoardService::guarded(Answer answer) {
         return answer();
     } catch (const BadRequest& bad) {
         return error(400, bad.message);
-    } catch (const StoreError&) {
-        return error(503, "store unavailable");
+    } catch (const StoreError& failure) {
+        Reply reply = error(503, "store unavailable");
+        reply.note = failure.what();
+        return reply;
     }
 }
 

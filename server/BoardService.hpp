@@ -10,6 +10,7 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    std::string note; // why a store failed, for the request's log line only
 };
 
 // The board's requests, apart from HTTP: checks every input before the store sees it and

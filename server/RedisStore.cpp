@@ -34,20 +34,17 @@ if not stored then return false end
 return {0 - tonumber(stored), redis.call('ZRANK', KEYS[1], ARGV[1])}
 )";
 
-// ARGV[1] how many leaders, ARGV[2] (when given) the caller's name.
+// ARGV[1] how many leaders, ARGV[2] (when given) the caller's name. The leaders come back as
+// ZRANGE gives them (name, minus score, ...): converting them here would cost the server more.
 constexpr const char* kListing = R"(
-local top = redis.call('ZRANGE', KEYS[1], 0, tonumber(ARGV[1]) - 1, 'WITHSCORES')
-local reply = {redis.call('ZCARD', KEYS[1]), false, false}
+local reply = {redis.call('ZCARD', KEYS[1]), false, false,
+               redis.call('ZRANGE', KEYS[1], 0, tonumber(ARGV[1]) - 1, 'WITHSCORES')}
 if ARGV[2] then
   local stored = redis.call('ZSCORE', KEYS[1], ARGV[2])
   if stored then
     reply[2] = 0 - tonumber(stored)
     reply[3] = redis.call('ZRANK', KEYS[1], ARGV[2])
   end
-end
-for i = 1, #top, 2 do
-  reply[#reply + 1] = top[i]
-  reply[#reply + 1] = 0 - tonumber(top[i + 1])
 end
 return reply
 )";
@@ -118,9 +115,10 @@ Listing RedisStore::listing(const std::string& board, const std::optional<std::s
     Listing out;
     out.total = integerAt(*reply, 0);
     if (name && element(*reply, 1).type != REDIS_REPLY_NIL) out.own = entryFrom(*reply, 1, *name);
-    for (size_t i = 3; i + 1 < reply->elements; i += 2)
-        out.entries.push_back({static_cast<int>(out.entries.size()) + 1, textAt(*reply, i),
-                               static_cast<int>(integerAt(*reply, i + 1))});
+    const redisReply& leaders = element(*reply, 3);
+    for (size_t i = 0; i + 1 < leaders.elements; i += 2)
+        out.entries.push_back(
+            {static_cast<int>(out.entries.size()) + 1, textAt(leaders, i), -std::stoi(textAt(leaders, i + 1))});
     return out;
 }
 

@@ -41,13 +41,18 @@ void ScrollScript::describe(eng::TypeBuilder<ScrollScript>& t) {
         .field("bigNameText", &ScrollScript::bigNameText)
         .field("bestPlayerName", &ScrollScript::bestPlayerName)
         .field("checkForInternetTimer", &ScrollScript::checkForInternetTimer)
+        .operation("startPreFlow", &ScrollScript::startPreFlow)
+        .operation("startMainSlow", &ScrollScript::startMainSlow)
+        .operation("updateInternetStatusResultAndHandleErrors", &ScrollScript::updateInternetStatusResultAndHandleErrors)
         .operation("refreshScoreBoard", &ScrollScript::refreshScoreBoard)
         .operation("tryAddNewName", &ScrollScript::tryAddNewName)
         .operation("goToMainMenu", &ScrollScript::goToMainMenu);
 }
 
+// The client is found when the screen is made, so that no operation ever runs without it.
+void ScrollScript::Awake() { dl = &eng::Services::theLeaderboard(); }
+
 void ScrollScript::Start() {
-    dl = &eng::Services::theLeaderboard();
     dl->keepTokensWith({Data::getLeaderboardToken, Data::saveLeaderboardToken});
     dl->setCompletionListener([this] { startMainSlow(); });
     amountOfStars = Data::getTotalStarsCount() + Data::getStarsCountFromChallenges();
@@ -59,10 +64,11 @@ void ScrollScript::Start() {
 
 void ScrollScript::OnDestroy() {
     if (internetCheck) internetCheck->RemoveListener();
-    if (dl) dl->removeCompletionListener();
+    if (dl) dl->removeCompletionListener(); // never awake: nothing to remove
 }
 
 void ScrollScript::startPreFlow() {
+    if (!internetCheck) return;
     internetCheck->RemoveListener();
     isInternetAvilable = internetCheck->GetResult();
     if (!isInternetAvilable) {
@@ -204,6 +210,7 @@ void ScrollScript::countDownToNextCheck() {
 }
 
 void ScrollScript::updateInternetStatusResultAndHandleErrors() {
+    if (!internetCheck) return;
     internetCheck->RemoveListener();
     periodicCheckRunning_ = false;
     checkForInternetTimer = kCheckSeconds;

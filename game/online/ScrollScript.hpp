@@ -57,6 +57,7 @@ public:
 
     static void describe(eng::TypeBuilder<ScrollScript>& t);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 // Plays a cannon level as a player who times the meter: carries one piece of ammunition at
 // a time along a route to a spot above the loader, holds it there until the meter shows
@@ -52,6 +53,18 @@ public:
         touch("ended", {route_.hover.x, route_.dropY});
         h_.step();
         return !over();
+    }
+
+    // Feeds the pieces named in `order` in turn, then lets the level run until it is decided.
+    void feedAll(const std::vector<const char*>& order, const std::function<bool(float)>& ready,
+                 const std::function<bool()>& over) {
+        for (const char* name : order) {
+            eng::GameObject* ammo = h_.find(name);
+            if (!ammo || over()) break;
+            feed(*ammo, ready, over);
+            h_.step(20);
+        }
+        h_.runUntil(over, 60 * 35);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,10 +17,7 @@ namespace {
 class LevelProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = game_program::scratchFolder("plinkora-level-");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -32,11 +30,25 @@ protected:
     nlohmann::json run(const std::string& scene, const fs::path& script, int frames, const std::string& seed) const {
         return game_program::run(dir_, arguments(scene, frames, seed), script);
     }
+    // The argument that overrides the shipped settings with `json`.
+    std::string settings(const std::string& json) const {
+        const fs::path file = dir_ / "settings.json";
+        std::ofstream(file) << json;
+        return " --settings '" + file.string() + "'";
+    }
     static std::string arguments(const std::string& scene, int frames, const std::string& seed) {
         return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed);
     }
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
         return game_program::object(dump, path);
+    }
+    // A reflected field of the component `type` on the object at `path`.
+    static nlohmann::json field(const nlohmann::json& dump, const std::string& path, const std::string& type,
+                                const std::string& name) {
+        for (const auto& c : object(dump, path)["components"])
+            if (c["type"] == type) return c["fields"][name];
+        ADD_FAILURE() << "no " << type << " on " << path;
+        return {};
     }
 
     fs::path dir_;
@@ -109,8 +121,9 @@ struct PlayedLevel {
     const char* scene;
     int seconds; // the clock, with room for the win panel
 };
-const PlayedLevel kNewLevels[] = {{"Level31", 31}, {"Level32", 31}, {"Level33", 31}, {"Level34", 31},
-                                  {"Level35", 31}, {"Level46", 28}};
+const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
+                                  {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
+                                  {"Level46", 28}};
 
 // The stored play for a level on a seed: its own for that seed where the seed decides the
 // line (when the emitters fire, say), else the level's one line.
@@ -256,9 +269,7 @@ TEST_F(LevelProgram, PausingALevelShowsItsBannerTopRight) {
 
 TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
     // The rewarded ad fails to load while the game-over panel shows; the interstitial loads.
-    const fs::path settings = dir_ / "scripted-ads.json";
-    std::ofstream(settings) << R"({"adProvider": "scripted"})";
-    auto dump = game_program::play(dir_, arguments("Level2", 430, "") + " --settings '" + settings.string() + "'", R"([
+    auto dump = game_program::play(dir_, arguments("Level2", 430, "") + settings(R"({"adProvider": "scripted"})"), R"([
         {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
         {"frame": 420, "ad": "failedToLoad", "format": "rewarded"},
         {"frame": 421, "ad": "loaded", "format": "interstitial"},
@@ -271,4 +282,64 @@ TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
     EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(),
                         "input script: frame 422: no scripted ad waits for that outcome"),
               dump["log"].end());
+}
+
+TEST_F(LevelProgram, AFillRateOfNoneFailsEveryHouseLoadAfterItsDelay) {
+    // Level 2 is lost a little after five seconds; the loads end after seven.
+    const std::string none = settings(R"({"adFillRate": 0, "adLoadDelay": 7})");
+    const std::string close = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])";
+    const std::string skip = "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton";
+    auto waiting = game_program::play(dir_, arguments("Level2", 400, "") + none, close);
+    EXPECT_EQ(waiting["ads"]["rewardedAds"][0]["state"], "loading");
+    EXPECT_EQ(object(waiting, skip + "/Spinner")["activeSelf"], true) << "the skip button waits for the ad";
+    auto failed = game_program::play(dir_, arguments("Level2", 450, "") + none, close);
+    EXPECT_EQ(failed["ads"]["rewardedAds"][0]["state"], "failedToLoad");
+    EXPECT_EQ(failed["ads"]["interstitials"][0]["state"], "failedToLoad");
+    EXPECT_EQ(object(failed, skip + "/Status")["text"], "Unavailable");
+    EXPECT_EQ(object(failed, skip)["interactable"], false);
+}
+
+TEST_F(LevelProgram, ASecondFingerTakesOverWhenTheFirstLiftsAndDragsAGoo) {
+    // The first finger rests on empty ground; the second lands on the left goo; the first
+    // lifts, so the second becomes the first touch: its first move on the goo grabs it and
+    // the drag carries it.
+    auto dump = play("Level1", R"([
+        {"frame": 10, "touch": "began", "world": [0, 3]},
+        {"frame": 20, "touch": "began", "world": [-4.5, -1.2], "finger": 1},
+        {"frame": 30, "touch": "ended", "world": [0, 3]},
+        {"frame": 32, "touch": "moved", "world": [-4.4, -1.1], "finger": 1},
+        {"frame": 34, "touch": "moved", "world": [-3.5, 0.5], "finger": 1},
+        {"frame": 36, "touch": "ended", "world": [-3.5, 0.5], "finger": 1}])",
+                     40);
+    const auto& position = object(dump, "GooLeft")["position"];
+    EXPECT_NEAR(position[0].get<double>(), -3.5, 0.01);
+    EXPECT_NEAR(position[1].get<double>(), 0.5, 0.01);
+    EXPECT_EQ(field(dump, "Canvas", "GameMaster", "movesCounter"), 1) << "one grab";
+}
+
+TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
+    std::ifstream file(std::string(PLINKORA_ASSETS) + "/build_settings.json");
+    const auto scenes = nlohmann::json::parse(file)["scenes"];
+    int levels = 0;
+    for (const auto& entry : scenes) {
+        const std::string scene = entry.get<std::string>();
+        const bool level = scene.rfind("Level", 0) == 0 && scene != "LevelSelector";
+        if (!level || !fs::exists(std::string(PLINKORA_ASSETS) + "/scenes/" + scene + ".json")) continue;
+        ++levels;
+        const auto dump = game_program::play(dir_, arguments(scene, 1, "") + " --size 1024x768", "[]");
+        int pieces = 0;
+        for (const auto& o : dump["objects"]) {
+            // Goo of the player (also the draggable ammunition of the boss levels) and droppers.
+            bool piece = o["tag"] == "Bubbles";
+            for (const auto& c : o["components"])
+                piece = piece || c["type"] == "Shooting" || c["type"] == "DragAndDrop" || c["type"] == "CantDragIt";
+            if (!piece) continue;
+            ++pieces;
+            const auto r = o["rect"].get<std::array<float, 4>>();
+            EXPECT_TRUE(r[0] >= 0.f && r[1] >= 0.f && r[0] + r[2] <= 1024.f && r[1] + r[3] <= 768.f)
+                << scene << ": " << o["path"] << " at [" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << "]";
+        }
+        EXPECT_GT(pieces, 0) << scene << " has goo";
+    }
+    EXPECT_GE(levels, 29);
 }

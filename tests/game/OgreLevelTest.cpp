@@ -16,11 +16,11 @@
 #include <cmath>
 
 namespace {
-const CannonFeeder::Route kRoute{-3.3f, 4.3f, {6.1f, -1.6f}, -2.9f};
+const CannonFeeder::Route kRoute{-3.3f, 4.2f, {5.7f, -1.6f}, -2.9f};
 std::function<bool(float)> atLeast(float fill) {
     return [fill](float shown) { return shown >= fill; };
 }
-const char* const kFeedOrder[] = {"Ammo1", "Ammo6", "Ammo2", "Ammo7", "Ammo3", "Ammo4", "Ammo5"};
+const std::vector<const char*> kFeedOrder{"Ammo1", "Ammo6", "Ammo2", "Ammo7", "Ammo3", "Ammo4", "Ammo5"};
 
 class OgreLevel : public LevelFixture {
 protected:
@@ -40,13 +40,7 @@ protected:
                 if (root->name() == "OgreBomb" && root->transform().position().y < -0.5f) return true;
             return false;
         };
-        for (const char* name : kFeedOrder) {
-            eng::GameObject* ammo = h->find(name);
-            if (!ammo || over()) break;
-            feeder.feed(*ammo, ready, [&] { return over(); });
-            h->step(20);
-        }
-        h->runUntil([&] { return over(); }, 60 * 35);
+        feeder.feedAll(kFeedOrder, ready, [&] { return over(); });
     }
 };
 } // namespace

@@ -55,10 +55,10 @@ RedisServers::~RedisServers() {
     fs::remove_all(folder_, ignored);
 }
 
-std::unique_ptr<ChildProcess> RedisServers::start(int port, bool clustered) {
-    const std::string name = folder_ + "/" + std::to_string(port);
+std::unique_ptr<ChildProcess> startRedisServer(int port, const std::string& folder, bool clustered) {
+    const std::string name = folder + "/" + std::to_string(port);
     std::vector<std::string> argv{"redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1",
-                                  "--save", "", "--appendonly", "no", "--dir", folder_};
+                                  "--save", "", "--appendonly", "no", "--dir", folder};
     if (clustered) {
         for (const char* arg : {"--cluster-enabled", "yes", "--cluster-node-timeout", "5000"}) argv.push_back(arg);
         argv.push_back("--cluster-config-file");
@@ -74,7 +74,7 @@ std::unique_ptr<ChildProcess> RedisServers::start(int port, bool clustered) {
 std::string RedisServers::single() {
     if (single_.empty()) {
         const int port = freePort();
-        servers_.push_back(start(port, false));
+        servers_.push_back(startRedisServer(port, folder_));
         single_ = loopback(port);
     }
     return single_;
@@ -86,7 +86,7 @@ std::vector<std::string> RedisServers::cluster() {
     std::vector<std::string> nodes;
     for (int i = 0; i < kClusterNodes; ++i) {
         const int port = freePort(true);
-        servers_.push_back(start(port, true));
+        servers_.push_back(startRedisServer(port, folder_, true));
         nodes.push_back(loopback(port));
         argv.push_back(nodes.back());
     }

@@ -22,13 +22,15 @@ public:
 
 private:
     RedisServers();
-    std::unique_ptr<ChildProcess> start(int port, bool clustered);
 
     std::string folder_;
     std::string single_;
     std::vector<std::string> cluster_;
     std::vector<std::unique_ptr<ChildProcess>> servers_;
 };
+
+// A redis-server on a loopback port keeping its files in `folder`, once it answers PING.
+std::unique_ptr<ChildProcess> startRedisServer(int port, const std::string& folder, bool clustered = false);
 
 // The reply of one command to a Redis server, as text ("" when it cannot be reached).
 std::string redisAnswer(const std::string& address, const std::vector<std::string>& argv);
