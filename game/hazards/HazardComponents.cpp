@@ -1,11 +1,16 @@
 #include "game/hazards/HazardComponents.hpp"
 
 #include "engine/reflect/ComponentRegistry.hpp"
+#include "game/hazards/BlackHoleBossBehavior.hpp"
 #include "game/hazards/BossColorChange.hpp"
 #include "game/hazards/BossMovment.hpp"
 #include "game/hazards/BossShooting.hpp"
 #include "game/hazards/HealthBarScript.hpp"
 #include "game/hazards/IronManProjectileBehaviourScript.hpp"
+#include "game/hazards/LaserCannonScript.hpp"
+#include "game/hazards/LaserReloaderScript.hpp"
+#include "game/hazards/LaserScript.hpp"
+#include "game/hazards/MindControlGoo.hpp"
 #include "game/hazards/MoveAtRandomTimes.hpp"
 #include "game/hazards/MoveAwayBehavior.hpp"
 #include "game/hazards/MoveTowardsBehavior.hpp"
@@ -30,6 +35,7 @@ void registerHazardComponents() {
     r.add<OrbitScript>("OrbitScript");
     // Enemy goo.
     r.add<TwoPointsPatrolScript>("TwoPointsPatrolScript");
+    r.add<MindControlGoo>("MindControlGoo");
     // Portals and level props.
     r.add<PortalScript>("PortalScript");
     r.add<randomSkinGen>("randomSkinGen");
@@ -42,6 +48,11 @@ void registerHazardComponents() {
     r.add<BossShooting>("BossShooting");
     r.add<BossColorChange>("BossColorChange");
     r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
+    r.add<BlackHoleBossBehavior>("BlackHoleBossBehavior");
+    // Laser cannons.
+    r.add<LaserCannonScript>("LaserCannonScript");
+    r.add<LaserReloaderScript>("LaserReloaderScript");
+    r.add<LaserScript>("LaserScript");
 }
 
 } // namespace game
