@@ -27,6 +27,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -197,18 +198,19 @@ void App::runWindowed() {
         frame(i, static_cast<float>(static_cast<double>(now - last) / frequency), draw);
         last = now;
         window.present();
-        holdFrameRate(now, frequency);
+        holdFrameRate(frequency);
     }
     if (!options_.screenshotPath.empty()) screenshot(window.renderer());
 }
 
-// Reduced quality spares the battery: frames wait out the rest of their share of a second.
-void App::holdFrameRate(unsigned long long frameStart, double frequency) {
-    const int cap = QualitySettings::maxFramesPerSecond();
-    if (cap <= 0) return;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    const double left = 1.0 / cap - spent;
-    if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+// Vsync is not always honoured (virtual displays, some drivers): the loop never runs faster
+// than the display shows, and reduced quality spares the battery at its own lower rate.
+void App::holdFrameRate(double frequency) {
+    const int rate = FramePacer::framesPerSecond(window_->refreshRate(), QualitySettings::maxFramesPerSecond());
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    const double wait = pacer_.waitAfterFrame(now, rate);
+    // Whole milliseconds, rounded up, so that the rate is never exceeded.
+    if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
 }
 
 void App::screenshot(SDL_Renderer* renderer) {

@@ -126,7 +126,11 @@ std::string CommandLine::usage() {
            "  --dump FILE          write the scene state as JSON at exit\n"
            "  --log FILE           also write the engine log there\n"
            "  --assets DIR         the assets folder (default: the one beside the game)\n"
-           "  --network            a headless run uses the real network (default: every request fails)\n";
+           "  --network            a headless run uses the real network (default: every request fails)\n"
+           "  --help               this text\n"
+           "exit codes: 0 a normal end (the window closed, or --frames ran out); 2 bad arguments,\n"
+           "  bad data (a scene, prefab, settings or input-script file) or no display, with one\n"
+           "  line on stderr; 1 any other failure. Formats: docs/ beside the game's sources.\n";
 }
 
 } // namespace eng

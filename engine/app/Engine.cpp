@@ -49,12 +49,22 @@ Engine::~Engine() {
     AnimatorController::setAssets(nullptr);
 }
 
+std::string Engine::sceneList() const {
+    std::string out;
+    const auto add = [&out](const std::string& entry) { out += (out.empty() ? "" : ", ") + entry; };
+    for (int i = 0; i < build_.count(); ++i)
+        if (sceneExists(i)) add(std::to_string(i) + " " + build_.nameOf(i));
+    for (const std::string& name : assets_.names(AssetKind::Scene))
+        if (build_.indexOf(name) < 0) add(name);
+    return out;
+}
+
 void Engine::start(const std::string& sceneNameOrIndex) {
     std::string name = sceneNameOrIndex;
-    if (isNumber(name)) {
-        name = build_.nameOf(std::stoi(sceneNameOrIndex));
-        if (name.empty()) throw LoadError("no scene with build index " + sceneNameOrIndex);
-    }
+    if (isNumber(name)) name = build_.nameOf(std::stoi(sceneNameOrIndex));
+    // One line that tells a mistyped name what there is to choose from.
+    if (name.empty() || !assets_.exists(AssetKind::Scene, name))
+        throw LoadError("--scene: no scene \"" + sceneNameOrIndex + "\"; the scenes are " + sceneList());
     std::vector<std::string> errors;
     auto scene = loadScene(name, errors);
     if (!scene) throw LoadError(joined(errors));

@@ -32,7 +32,8 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine() override;
 
-    // Loads the first scene at once; throws LoadError with the file and field on a bad file.
+    // Loads the first scene (by name or build index) at once; throws LoadError with the
+    // file and field on a bad file, and listing the scenes there are for a missing one.
     void start(const std::string& sceneNameOrIndex);
     // Runs one frame of `realSeconds`; `draw` is step 7.
     void frame(float realSeconds, const std::function<void()>& draw = {});
@@ -57,6 +58,8 @@ private:
     std::unique_ptr<Scene> loadScene(const std::string& name, std::vector<std::string>& errors);
     void becomeActive(std::unique_ptr<Scene> scene);
     void coveredFrame(float realSeconds, const std::function<void()>& draw);
+    // "0 MainMenu, 1 LevelSelector, ..., Sandbox": the scene files, by build index first.
+    std::string sceneList() const;
     void physicsSteps();
     void performRequestedLoad();
     GameObject* placeBuilt(GameObject* built, const std::vector<std::string>& errors, Vec3 position, Vec3 euler,

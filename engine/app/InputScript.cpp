@@ -21,6 +21,8 @@ using Space = ScriptAction::Space;
 
 constexpr std::array<const char*, 6> kEventKinds{"touch", "mouse", "drag", "click", "type", "ad"};
 constexpr const char* kKindList = "touch, mouse, drag, click, type or ad";
+// Fingers a script can name: more than any hand puts on a phone.
+constexpr int kFingers = 10;
 
 const std::array<std::pair<const char*, AdFormat>, 3> kAdFormats{
     {{"banner", AdFormat::Banner}, {"interstitial", AdFormat::Interstitial}, {"rewarded", AdFormat::Rewarded}}};
@@ -94,15 +96,16 @@ private:
         const bool pointed = kind == "touch" || kind == "mouse";
         const Pointed at = pointed ? point(e) : Pointed{};
         const Space space = kind == "drag" ? dragSpace(e) : Space::Current;
+        const int finger = fingerOf(e);
         const std::optional<AdFormat> format = kind == "ad" ? adFormat(e) : std::nullopt;
         PathStep step(ctx_, kind);
         const json& v = e[kind];
         if (kind == "touch")
-            touch(frame, v, at);
+            touch(frame, v, at, finger);
         else if (kind == "mouse")
             mouse(frame, v, at);
         else if (kind == "drag")
-            drag(frame, v, space);
+            drag(frame, v, space, finger);
         else if (kind == "click")
             text(frame, Kind::ClickPress, v, "the path of an element");
         else if (kind == "ad")
@@ -112,9 +115,19 @@ private:
     }
 
     static bool allowed(const std::string& kind, const std::string& key) {
-        if (kind == "touch" || kind == "mouse") return key == "world" || key == "screen";
+        if (kind == "touch") return key == "world" || key == "screen" || key == "finger";
+        if (kind == "mouse") return key == "world" || key == "screen";
         if (kind == "ad") return key == "format";
-        return kind == "drag" && key == "space";
+        return kind == "drag" && (key == "space" || key == "finger");
+    }
+
+    int fingerOf(const json& e) {
+        if (!e.contains("finger")) return 0;
+        const json& f = e["finger"];
+        if (f.is_number_integer() && f.get<int>() >= 0 && f.get<int>() < kFingers) return f.get<int>();
+        PathStep step(ctx_, "finger");
+        ctx_.error("a finger number from 0 to " + std::to_string(kFingers - 1), f);
+        return 0;
     }
 
     std::optional<AdFormat> adFormat(const json& e) {
@@ -165,12 +178,12 @@ private:
         return Space::World;
     }
 
-    void touch(long frame, const json& v, const Pointed& at) {
+    void touch(long frame, const json& v, const Pointed& at, int finger) {
         static const std::array<std::pair<const char*, Kind>, 4> phases{
             {{"began", Kind::Press}, {"moved", Kind::Move}, {"ended", Kind::Release}, {"canceled", Kind::Cancel}}};
         if (v == "stationary") return; // a held touch stays where it is
         for (const auto& [name, kind] : phases)
-            if (v == name) return add(frame, kind, at, kind == Kind::Press || kind == Kind::Move);
+            if (v == name) return add(frame, kind, at, kind == Kind::Press || kind == Kind::Move, finger);
         ctx_.error("began, moved, stationary, ended or canceled", v);
     }
 
@@ -180,14 +193,14 @@ private:
         ctx_.error("down or up", v);
     }
 
-    void add(long frame, Kind kind, const Pointed& at, bool pointRequired) {
+    void add(long frame, Kind kind, const Pointed& at, bool pointRequired, int finger = 0) {
         if (at.given && !at.ok) return;
         if (!at.given && pointRequired)
             return ctx_.error("expected a point beside it: \"world\": [x, y] or \"screen\": [px, py]");
-        out_.push_back({frame, kind, at.given ? at.space : Space::Current, at.point, {}});
+        out_.push_back({frame, kind, at.given ? at.space : Space::Current, at.point, {}, finger});
     }
 
-    void drag(long frame, const json& v, Space space) {
+    void drag(long frame, const json& v, Space space, int finger) {
         if (!v.is_object()) return ctx_.error("{\"from\": [x, y], \"to\": [x, y], \"frames\": N}", v);
         for (const auto& [key, value] : v.items())
             if (key != "from" && key != "to" && key != "frames") unknownKey(key);
@@ -198,10 +211,10 @@ private:
         if (!v["frames"].is_number_integer() || v["frames"].get<int>() < 1)
             return ctx_.error("a whole number of frames from 1", v["frames"]);
         const int frames = v["frames"].get<int>();
-        out_.push_back({frame, Kind::Press, space, from, {}});
+        out_.push_back({frame, Kind::Press, space, from, {}, finger});
         for (int k = 1; k <= frames; ++k)
-            out_.push_back({frame + k, Kind::Move, space, Vec2::lerp(from, to, float(k) / float(frames)), {}});
-        out_.push_back({frame + frames + 1, Kind::Release, space, to, {}});
+            out_.push_back({frame + k, Kind::Move, space, Vec2::lerp(from, to, float(k) / float(frames)), {}, finger});
+        out_.push_back({frame + frames + 1, Kind::Release, space, to, {}, finger});
     }
 
     void text(long frame, Kind kind, const json& v, const char* expected) {
@@ -252,7 +265,7 @@ void InputScript::feed(long frame) {
 std::optional<Vec2> InputScript::screenPoint(const ScriptAction& a) const {
     switch (a.space) {
     case Space::Screen: return a.point;
-    case Space::Current: return Input::mousePosition();
+    case Space::Current: return where(a.finger);
     case Space::World:
         if (Camera* camera = Camera::main()) {
             Vec3 s = camera->worldToScreenPoint(Vec3{a.point.x, a.point.y, 0.f});
@@ -264,6 +277,11 @@ std::optional<Vec2> InputScript::screenPoint(const ScriptAction& a) const {
     return std::nullopt;
 }
 
+Vec2 InputScript::where(int finger) const {
+    auto it = fingerAt_.find(finger);
+    return it != fingerAt_.end() ? it->second : Input::mousePosition();
+}
+
 void InputScript::apply(const ScriptAction& a) {
     switch (a.kind) {
     case Kind::Press:
@@ -271,19 +289,21 @@ void InputScript::apply(const ScriptAction& a) {
     case Kind::Release:
         if (auto p = screenPoint(a)) {
             if (a.kind == Kind::Press)
-                Input::pressed(*p);
+                Input::pressed(*p, a.finger);
             else if (a.kind == Kind::Move)
-                Input::moved(*p);
+                Input::moved(*p, a.finger);
             else
-                Input::released(*p);
+                Input::released(*p, a.finger);
+            fingerAt_[a.finger] = *p;
         }
         break;
-    case Kind::Cancel: Input::canceled(); break;
+    case Kind::Cancel: Input::canceled(a.finger); break;
     case Kind::ClickPress:
         clickPoint_.reset();
         if (auto rect = ScreenRects::ofPath(a.text)) {
             clickPoint_ = rect->center();
             Input::pressed(*clickPoint_);
+            fingerAt_[0] = *clickPoint_;
         } else {
             Log::write("input script: frame " + std::to_string(a.frame) + ": nothing on screen at " + a.text);
         }

@@ -2,6 +2,7 @@
 #include "engine/ads/AdTypes.hpp"
 #include "engine/core/Vec2.hpp"
 
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct ScriptAction {
     Space space = Space::Current;
     Vec2 point;
     std::string text; // the element path of a click, or the typed text
+    int finger = 0;   // the finger of a touch or a drag
     // An outcome decided for the newest ad of a format (scripted ads only).
     AdFormat adFormat = AdFormat::Banner;
     AdEventKind adOutcome = AdEventKind::Loaded;
@@ -30,7 +32,8 @@ struct ScriptAction {
 
 // A replayed input script: {"events": [...]}, each event at a frame counted from the start
 // of the run (frame 0 is the first frame), so a script survives scene changes:
-//   {"frame": 10, "touch": "began"|"moved"|"stationary"|"ended"|"canceled", "world": [x, y]}
+//   {"frame": 10, "touch": "began"|"moved"|"stationary"|"ended"|"canceled", "world": [x, y],
+//    "finger": 1}   (finger 0 when left out; also on a drag)
 //   {"frame": 12, "mouse": "down"|"up", "screen": [px, py]}
 //   {"frame": 20, "drag": {"from": [x, y], "to": [x, y], "frames": 15}, "space": "world"}
 //   {"frame": 40, "click": "Canvas/GameWinPanel/NextButton"}
@@ -59,10 +62,13 @@ public:
 private:
     void apply(const ScriptAction& action);
     std::optional<Vec2> screenPoint(const ScriptAction& action) const;
+    // Where the script last put a finger (the pointer, for one it has not used).
+    Vec2 where(int finger) const;
 
     std::vector<ScriptAction> actions_;
     size_t next_ = 0;
     std::optional<Vec2> clickPoint_;
+    std::map<int, Vec2> fingerAt_;
 };
 
 } // namespace eng

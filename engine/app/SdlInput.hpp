@@ -1,11 +1,15 @@
 #pragma once
 #include <SDL_events.h>
 
+#include <map>
+#include <optional>
+
 namespace eng {
 
-// Turns SDL's pointer, finger and text events into the game's input: the mouse acts as
-// the first finger, only the first finger of a multi-touch counts, and positions change
-// once here from SDL's top-left, y-down pixels to the game's bottom-left, y-up pixels.
+// Turns SDL's pointer, finger and text events into the game's input: the mouse acts as a
+// finger, every finger of a multi-touch counts (numbered from 0, the lowest number that is
+// free when it goes down), and positions change once here from SDL's top-left, y-down
+// pixels to the game's bottom-left, y-up pixels.
 class SdlInput {
 public:
     // Feeds one event; false when it was not an input event.
@@ -14,9 +18,13 @@ public:
 private:
     bool mouse(const SDL_Event& event);
     bool finger(const SDL_Event& event);
+    // The game's number of a finger that is down (SDL's id, or kMouse for the mouse).
+    std::optional<int> numberOf(SDL_FingerID id) const;
+    int takeNumber(SDL_FingerID id);
+    void freeNumber(SDL_FingerID id);
 
-    SDL_FingerID finger_ = 0;
-    bool fingerDown_ = false;
+    static constexpr SDL_FingerID kMouse = -1;
+    std::map<SDL_FingerID, int> down_;
 };
 
 } // namespace eng

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,10 +17,7 @@ namespace {
 class LevelProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = game_program::scratchFolder("plinkora-level-");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -37,6 +35,14 @@ protected:
     }
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
         return game_program::object(dump, path);
+    }
+    // A reflected field of the component `type` on the object at `path`.
+    static nlohmann::json field(const nlohmann::json& dump, const std::string& path, const std::string& type,
+                                const std::string& name) {
+        for (const auto& c : object(dump, path)["components"])
+            if (c["type"] == type) return c["fields"][name];
+        ADD_FAILURE() << "no " << type << " on " << path;
+        return {};
     }
 
     fs::path dir_;
@@ -272,4 +278,49 @@ TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
     EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(),
                         "input script: frame 422: no scripted ad waits for that outcome"),
               dump["log"].end());
+}
+
+TEST_F(LevelProgram, ASecondFingerTakesOverWhenTheFirstLiftsAndDragsAGoo) {
+    // The first finger rests on empty ground; the second lands on the left goo; the first
+    // lifts, so the second becomes the first touch: its first move on the goo grabs it and
+    // the drag carries it.
+    auto dump = play("Level1", R"([
+        {"frame": 10, "touch": "began", "world": [0, 3]},
+        {"frame": 20, "touch": "began", "world": [-4.5, -1.2], "finger": 1},
+        {"frame": 30, "touch": "ended", "world": [0, 3]},
+        {"frame": 32, "touch": "moved", "world": [-4.4, -1.1], "finger": 1},
+        {"frame": 34, "touch": "moved", "world": [-3.5, 0.5], "finger": 1},
+        {"frame": 36, "touch": "ended", "world": [-3.5, 0.5], "finger": 1}])",
+                     40);
+    const auto& position = object(dump, "GooLeft")["position"];
+    EXPECT_NEAR(position[0].get<double>(), -3.5, 0.01);
+    EXPECT_NEAR(position[1].get<double>(), 0.5, 0.01);
+    EXPECT_EQ(field(dump, "Canvas", "GameMaster", "movesCounter"), 1) << "one grab";
+}
+
+TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
+    std::ifstream file(std::string(PLINKORA_ASSETS) + "/build_settings.json");
+    const auto scenes = nlohmann::json::parse(file)["scenes"];
+    int levels = 0;
+    for (const auto& entry : scenes) {
+        const std::string scene = entry.get<std::string>();
+        const bool level = scene.rfind("Level", 0) == 0 && scene != "LevelSelector";
+        if (!level || !fs::exists(std::string(PLINKORA_ASSETS) + "/scenes/" + scene + ".json")) continue;
+        ++levels;
+        const auto dump = game_program::play(dir_, arguments(scene, 1, "") + " --size 1024x768", "[]");
+        int pieces = 0;
+        for (const auto& o : dump["objects"]) {
+            // Goo of the player (also the draggable ammunition of the boss levels) and droppers.
+            bool piece = o["tag"] == "Bubbles";
+            for (const auto& c : o["components"])
+                piece = piece || c["type"] == "Shooting" || c["type"] == "DragAndDrop" || c["type"] == "CantDragIt";
+            if (!piece) continue;
+            ++pieces;
+            const auto r = o["rect"].get<std::array<float, 4>>();
+            EXPECT_TRUE(r[0] >= 0.f && r[1] >= 0.f && r[0] + r[2] <= 1024.f && r[1] + r[3] <= 768.f)
+                << scene << ": " << o["path"] << " at [" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << "]";
+        }
+        EXPECT_GT(pieces, 0) << scene << " has goo";
+    }
+    EXPECT_GE(levels, 29);
 }
