@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 #include <unistd.h>
@@ -331,4 +332,30 @@ TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
         EXPECT_GT(pieces, 0) << scene << " has goo";
     }
     EXPECT_GE(levels, 29);
+}
+
+TEST_F(LevelProgram, ThePauseMenuAndBothPanelsFitEveryLandscapeShape) {
+    struct Panel {
+        const char* scene;
+        const char* events;
+        int frames;
+        const char* path;
+    };
+    const Panel panels[] = {
+        {"Level3", R"([{"frame": 30, "click": "Canvas/PauseButton"}])", 90, "Canvas/PauseMenu"},
+        {"Level1", "[]", 960, "Canvas/GameWinPanel"},
+        {"Level2", R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])", 420,
+         "Canvas/GameOverPanel"},
+    };
+    const std::tuple<const char*, int, int> shapes[] = {
+        {"1024x768", 1024, 768}, {"1280x1024", 1280, 1024}, {"1280x720", 1280, 720}, {"2400x1080", 2400, 1080}};
+    for (const auto& [size, width, height] : shapes) {
+        for (const Panel& panel : panels) {
+            const auto dump = game_program::play(
+                dir_, arguments(panel.scene, panel.frames, "") + " --size " + size, panel.events);
+            ASSERT_TRUE(object(dump, panel.path)["activeSelf"].get<bool>()) << panel.path << " at " << size;
+            for (const std::string& off : game_program::controlsOffScreen(dump, panel.path, width, height))
+                ADD_FAILURE() << off << " is off the " << size << " screen";
+        }
+    }
 }
