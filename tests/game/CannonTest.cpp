@@ -6,12 +6,16 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/controls/CannonMovment.hpp"
 #include "game/controls/PowerMeterUpdateFill.hpp"
 #include "game/controls/Projectile.hpp"
 #include "game/controls/ReloaderScript.hpp"
+#include "game/controls/ProjectileMovment.hpp"
+#include "game/controls/Shooting.hpp"
 #include "game/controls/ShootingSpotRorationScript.hpp"
+#include "game/controls/projectilebodychangeScript.hpp"
 #include "game/controls/followCamera.hpp"
 #include "game/controls/followShotSpot.hpp"
 
@@ -19,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using game::CannonMovment;
 using game::PowerMeterUpdateFill;
@@ -350,4 +355,39 @@ TEST_F(CannonParts, ACameraFollowerSitsUnderTheFingerTenUnitsInFrontOfTheCamera)
         h->release(spot);
         h->step();
     }
+}
+
+TEST_F(CannonParts, AnEmitterHiddenForALongTimeLaunchesOnTheFirstStepItShowsThenWaitsTwoToFourSeconds) {
+    eng::GameObject* dropper = eng::SceneManager::instantiate("HazardDropper", {6.f, 3.f, 0.f});
+    auto& emitter = *dropper->getComponent<game::Shooting>();
+    auto* sprite = dropper->getComponent<eng::SpriteRenderer>();
+    h->step();
+    sprite->setEnabled(false);
+    h->runSeconds(10.f);
+    EXPECT_LT(emitter.timer, -6.f) << "hidden, it keeps counting down";
+    auto falling = [&] { return h->scene().findObjectsOfType<game::ProjectileMovment>().size(); };
+    const size_t before = falling();
+    sprite->setEnabled(true);
+    h->runUntil([&] { return emitter.timer > 0.f; }, 2);
+    EXPECT_EQ(falling(), before + 1) << "launched on the first step it shows";
+    EXPECT_TRUE(emitter.timer == 2.f || emitter.timer == 3.f || emitter.timer == 4.f) << emitter.timer;
+}
+
+TEST_F(CannonParts, ARandomSkinComesFromTheFirstFiveSpritesOnly) {
+    const std::vector<eng::SpriteName> six{{"rock"}, {"spike_ball"}, {"drop_red"}, {"goo_blue"}, {"goo_pink"}, {"goo_green"}};
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        eng::GameObject& piece = h->scene().createObject("Piece");
+        piece.setActive(false);
+        piece.addComponent<eng::SpriteRenderer>();
+        auto& skin = piece.addComponent<game::projectilebodychangeScript>();
+        skin.bodyArray = six;
+        skin.body = &piece;
+        piece.setActive(true);
+        seen.insert(piece.getComponent<eng::SpriteRenderer>()->sprite.name);
+        eng::SceneManager::destroy(&piece);
+    }
+    h->step();
+    EXPECT_EQ(seen, (std::set<std::string>{"rock", "spike_ball", "drop_red", "goo_blue", "goo_pink"}))
+        << "all five, never the sixth";
 }

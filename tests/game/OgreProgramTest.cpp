@@ -12,10 +12,7 @@ namespace {
 class OgreProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-ogre-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = game_program::scratchFolder("plinkora-ogre-");
     }
     void TearDown() override { fs::remove_all(dir_); }
     static std::string arguments(int frames, const std::string& seed) {

@@ -14,6 +14,9 @@ namespace game_program {
 nlohmann::json run(const std::filesystem::path& dir, const std::string& arguments, const std::filesystem::path& script);
 // The same with the input `events`, written as a script in `dir`.
 nlohmann::json play(const std::filesystem::path& dir, const std::string& arguments, const std::string& events);
+// A fresh, empty folder for the running test, named by `prefix`, the test and this process,
+// so that test programs of several checkouts running at once never share one.
+std::filesystem::path scratchFolder(const std::string& prefix);
 // The object at `path` in a dump; null when there is none.
 const nlohmann::json& object(const nlohmann::json& dump, const std::string& path);
 // The paths of the shown controls (buttons, toggles, sliders) at or under `path` that reach
