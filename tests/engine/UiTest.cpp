@@ -68,12 +68,8 @@ protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     UiTest() {
-        static bool registered = [] {
-            eng::registerUiComponents();
-            eng::ComponentRegistry::global().add<UiCallLog>("UiCallLog");
-            return true;
-        }();
-        (void)registered;
+        eng::registerUiComponents();
+        eng::ComponentRegistry::global().add<UiCallLog>("UiCallLog");
         eng::Time::reset();
         eng::Input::reset();
         eng::TextInput::reset();

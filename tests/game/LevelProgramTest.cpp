@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,12 @@ protected:
     // The same with a stored input script.
     nlohmann::json run(const std::string& scene, const fs::path& script, int frames, const std::string& seed) const {
         return game_program::run(dir_, arguments(scene, frames, seed), script);
+    }
+    // The argument that overrides the shipped settings with `json`.
+    std::string settings(const std::string& json) const {
+        const fs::path file = dir_ / "settings.json";
+        std::ofstream(file) << json;
+        return " --settings '" + file.string() + "'";
     }
     static std::string arguments(const std::string& scene, int frames, const std::string& seed) {
         return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed);
@@ -263,9 +270,7 @@ TEST_F(LevelProgram, PausingALevelShowsItsBannerTopRight) {
 
 TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
     // The rewarded ad fails to load while the game-over panel shows; the interstitial loads.
-    const fs::path settings = dir_ / "scripted-ads.json";
-    std::ofstream(settings) << R"({"adProvider": "scripted"})";
-    auto dump = game_program::play(dir_, arguments("Level2", 430, "") + " --settings '" + settings.string() + "'", R"([
+    auto dump = game_program::play(dir_, arguments("Level2", 430, "") + settings(R"({"adProvider": "scripted"})"), R"([
         {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
         {"frame": 420, "ad": "failedToLoad", "format": "rewarded"},
         {"frame": 421, "ad": "loaded", "format": "interstitial"},
@@ -278,6 +283,21 @@ TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
     EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(),
                         "input script: frame 422: no scripted ad waits for that outcome"),
               dump["log"].end());
+}
+
+TEST_F(LevelProgram, AFillRateOfNoneFailsEveryHouseLoadAfterItsDelay) {
+    // Level 2 is lost a little after five seconds; the loads end after seven.
+    const std::string none = settings(R"({"adFillRate": 0, "adLoadDelay": 7})");
+    const std::string close = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])";
+    const std::string skip = "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton";
+    auto waiting = game_program::play(dir_, arguments("Level2", 400, "") + none, close);
+    EXPECT_EQ(waiting["ads"]["rewardedAds"][0]["state"], "loading");
+    EXPECT_EQ(object(waiting, skip + "/Spinner")["activeSelf"], true) << "the skip button waits for the ad";
+    auto failed = game_program::play(dir_, arguments("Level2", 450, "") + none, close);
+    EXPECT_EQ(failed["ads"]["rewardedAds"][0]["state"], "failedToLoad");
+    EXPECT_EQ(failed["ads"]["interstitials"][0]["state"], "failedToLoad");
+    EXPECT_EQ(object(failed, skip + "/Status")["text"], "Unavailable");
+    EXPECT_EQ(object(failed, skip)["interactable"], false);
 }
 
 TEST_F(LevelProgram, ASecondFingerTakesOverWhenTheFirstLiftsAndDragsAGoo) {
@@ -323,4 +343,30 @@ TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
         EXPECT_GT(pieces, 0) << scene << " has goo";
     }
     EXPECT_GE(levels, 29);
+}
+
+TEST_F(LevelProgram, ThePauseMenuAndBothPanelsFitEveryLandscapeShape) {
+    struct Panel {
+        const char* scene;
+        const char* events;
+        int frames;
+        const char* path;
+    };
+    const Panel panels[] = {
+        {"Level3", R"([{"frame": 30, "click": "Canvas/PauseButton"}])", 90, "Canvas/PauseMenu"},
+        {"Level1", "[]", 960, "Canvas/GameWinPanel"},
+        {"Level2", R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])", 420,
+         "Canvas/GameOverPanel"},
+    };
+    const std::tuple<const char*, int, int> shapes[] = {
+        {"1024x768", 1024, 768}, {"1280x1024", 1280, 1024}, {"1280x720", 1280, 720}, {"2400x1080", 2400, 1080}};
+    for (const auto& [size, width, height] : shapes) {
+        for (const Panel& panel : panels) {
+            const auto dump = game_program::play(
+                dir_, arguments(panel.scene, panel.frames, "") + " --size " + size, panel.events);
+            ASSERT_TRUE(object(dump, panel.path)["activeSelf"].get<bool>()) << panel.path << " at " << size;
+            for (const std::string& off : game_program::controlsOffScreen(dump, panel.path, width, height))
+                ADD_FAILURE() << off << " is off the " << size << " screen";
+        }
+    }
 }
