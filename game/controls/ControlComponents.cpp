@@ -8,6 +8,7 @@
 #include "game/controls/LineDrawScript.hpp"
 #include "game/controls/ProjectileMovment.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/controls/SizeIncreaseOnTouchScript.hpp"
 #include "game/controls/ShootingSpotRorationScript.hpp"
 #include "game/controls/SprintToTouch.hpp"
 #include "game/controls/hintpinkgoolinerender.hpp"
@@ -31,6 +32,7 @@ void registerControlComponents() {
     r.add<LineDrawScript>("LineDrawScript");
     r.add<hintpinkgoolinerender>("hintpinkgoolinerender");
     // Goo that swell or sprint instead of being dragged.
+    r.add<SizeIncreaseOnTouchScript>("SizeIncreaseOnTouchScript");
     r.add<sizeIncreaseScript>("sizeIncreaseScript");
     r.add<sizeChangeSupportScript>("sizeChangeSupportScript");
     r.add<SprintToTouch>("SprintToTouch");

@@ -33,6 +33,7 @@ std::vector<Recipe> catalogue() {
         {"ogreThrow", Kind::Effect, effects::ogreThrow},
         {"ogreDeath", Kind::Effect, effects::ogreDeath},
         {"reload", Kind::Effect, effects::reload},
+        {"inflate", Kind::Loop, effects::inflate},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
     };
