@@ -119,12 +119,18 @@ struct PlayedLevel {
     const char* scene;
     int seconds; // the clock, with room for the win panel
 };
-const PlayedLevel kNewLevels[] = {{"Level46", 28}};
+const PlayedLevel kNewLevels[] = {{"Level46", 28}, {"Level47", 33}, {"Level48", 33}, {"Level49", 38}, {"Level50", 33}};
 
-fs::path solution(const std::string& scene) { return fs::path(PLINKORA_ASSETS) / "solutions" / (scene + ".json"); }
+// The stored winning play: one per level, or one per level and seed where the seed's draws
+// (emitter intervals, patrol targets) call for a different line of play.
+fs::path solution(const std::string& scene, const std::string& seed) {
+    const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
+    const fs::path perSeed = folder / (scene + "-seed" + seed + ".json");
+    return fs::exists(perSeed) ? perSeed : folder / (scene + ".json");
+}
 } // namespace
 
-TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
+TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonWithThreeStarsByItsStoredPlay) {
     for (const PlayedLevel& level : kNewLevels) {
         for (const char* seed : {"1", "2", "3"}) {
             SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
@@ -132,11 +138,26 @@ TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
             auto idle = play(level.scene, "[]", frames, seed);
             EXPECT_EQ(object(idle, "Canvas/GameOverPanel")["activeSelf"], true) << "doing nothing loses";
             EXPECT_EQ(object(idle, "Canvas/GameWinPanel")["activeSelf"], false);
-            auto played = run(level.scene, solution(level.scene), frames, seed);
+            auto played = run(level.scene, solution(level.scene, seed), frames, seed);
             EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
             EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
+            EXPECT_EQ(played["store"]["totalstarscount"], 3) << "with three stars";
         }
     }
+}
+
+TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel) {
+    // Held from frame 30 to the end of frame 149: 120 frames of 1/60 s.
+    auto dump = play("Level48", R"([{"frame": 30, "touch": "began", "world": [-5.5, -4.3]}])", 150, "1");
+    const auto& puff = object(dump, "Puff");
+    ASSERT_FALSE(puff.is_null());
+    double sizeIncrease = 0;
+    for (const auto& c : puff["components"])
+        if (c["type"] == "SizeIncreaseOnTouchScript") sizeIncrease = c["fields"]["sizeIncrease"].get<double>();
+    ASSERT_GT(sizeIncrease, 0.0);
+    EXPECT_NEAR(puff["scale"][0].get<double>(), 1.0 + 0.02 * sizeIncrease, 1e-3);
+    EXPECT_NEAR(puff["scale"][1].get<double>(), 1.0 + 0.02 * sizeIncrease, 1e-3);
+    EXPECT_EQ(dump["flags"]["GameIsOver"], false);
 }
 
 TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
