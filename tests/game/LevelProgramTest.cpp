@@ -83,12 +83,13 @@ TEST_F(LevelProgram, PausingALevelStopsTime) {
 }
 
 // The pause menu stops time only once it has slid in; a resume or a loss before that must
-// leave a level that runs and buttons that answer. The resume button comes on screen
-// about 0.1 s into the slide.
+// leave a level that runs and buttons that answer. The resume button rises onto the
+// screen 0.1 s into the slide: a tap at (640, 230) lands on it there and a frame later.
 TEST_F(LevelProgram, ResumingWhileThePauseMenuSlidesInKeepsTheLevelRunning) {
     auto dump = play("Level3", R"([
         {"frame": 30, "click": "Canvas/PauseButton"},
-        {"frame": 40, "click": "Canvas/PauseMenu/Card/ResumeButton"}])",
+        {"frame": 37, "touch": "began", "screen": [640, 230]},
+        {"frame": 38, "touch": "ended", "screen": [640, 230]}])",
                      120);
     EXPECT_EQ(dump["timeScale"], 1.0);
     EXPECT_EQ(dump["flags"]["GameIsPaused"], false);
@@ -98,7 +99,8 @@ TEST_F(LevelProgram, ResumingWhileThePauseMenuSlidesInKeepsTheLevelRunning) {
 
     auto again = play("Level3", R"([
         {"frame": 30, "click": "Canvas/PauseButton"},
-        {"frame": 40, "click": "Canvas/PauseMenu/Card/ResumeButton"},
+        {"frame": 37, "touch": "began", "screen": [640, 230]},
+        {"frame": 38, "touch": "ended", "screen": [640, 230]},
         {"frame": 100, "click": "Canvas/PauseButton"}])",
                       160);
     EXPECT_EQ(again["flags"]["GameIsPaused"], true) << "the pause button works again";
