@@ -73,18 +73,14 @@ std::string benchFolder() {
     return folder;
 }
 
-void registerOnce() {
-    static bool done = [] {
-        eng::registerEngineComponents();
-        eng::ComponentRegistry::global().add<Wanderer>("Wanderer");
-        eng::ComponentRegistry::global().add<Faller>("Faller");
-        return true;
-    }();
-    (void)done;
+void registerComponents() {
+    eng::registerEngineComponents();
+    eng::ComponentRegistry::global().add<Wanderer>("Wanderer");
+    eng::ComponentRegistry::global().add<Faller>("Faller");
 }
 
 std::unique_ptr<eng::Engine> makeEngine() {
-    registerOnce();
+    registerComponents();
     return std::make_unique<eng::Engine>(eng::AssetLocator(benchFolder(), benchFolder()),
                                          eng::BuildSettings::load(benchFolder() + "/build_settings.json"),
                                          eng::Services::doubles(std::make_unique<eng::MemoryStore>()));

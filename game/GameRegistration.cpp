@@ -7,6 +7,7 @@
 #include "game/hazards/HazardComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
+#include "game/online/OnlineComponents.hpp"
 #include "game/play/FinishLevel.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/GameOverScript.hpp"
@@ -45,6 +46,7 @@ void registerGameComponents() {
     registerMenuComponents();
     registerAchievementComponents();
     registerTutorialComponents();
+    registerOnlineComponents();
 }
 
 nlohmann::json gameFlags() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -74,7 +75,6 @@ void AdNetwork::load(AdId id, const AdRequest&) {
     if (it == ads_.end() || it->second.state != AdState::Created) return;
     it->second.state = AdState::Loading;
     it->second.seconds = 0.f;
-    startLoad(it->second);
 }
 
 bool AdNetwork::isLoaded(AdId id) const {
@@ -116,7 +116,7 @@ const AdPlacement* AdNetwork::find(AdId id) const {
 
 bool AdNetwork::coversGame() const { return onScreen() != nullptr; }
 
-void AdNetwork::advance(float realSeconds) { tick(realSeconds); }
+void AdNetwork::advance(float) {}
 
 void AdNetwork::deliver() {
     for (auto& done : std::exchange(initialized_, {})) done();
@@ -185,8 +185,6 @@ ScreenRect AdNetwork::bannerRect(const AdPlacement& banner) {
     return {x, y, w, h};
 }
 
-void AdNetwork::tick(float) {}
-
 std::optional<ScreenRect> AdNetwork::closeButton(const AdPlacement&) const { return std::nullopt; }
 
 void AdNetwork::finishLoad(AdPlacement& ad, bool filled) {
@@ -212,13 +210,13 @@ void AdNetwork::close(AdPlacement& ad) {
     queue(ad, AdEventKind::Closed);
 }
 
-AdPlacement* AdNetwork::onScreen() {
-    for (auto& [id, ad] : ads_)
+const AdPlacement* AdNetwork::onScreen() const {
+    for (const auto& [id, ad] : ads_)
         if (fullScreen(ad) && ad.state == AdState::Showing) return &ad;
     return nullptr;
 }
 
-const AdPlacement* AdNetwork::onScreen() const { return const_cast<AdNetwork*>(this)->onScreen(); }
+AdPlacement* AdNetwork::onScreen() { return const_cast<AdPlacement*>(std::as_const(*this).onScreen()); }
 
 AdPlacement* AdNetwork::newest(AdFormat format, AdState state) {
     for (auto it = ads_.rbegin(); it != ads_.rend(); ++it)

@@ -21,7 +21,6 @@ class AdNetwork {
 public:
     using Listener = std::function<void(const AdEvent&)>;
 
-    AdNetwork() = default;
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;
     virtual ~AdNetwork() = default;
@@ -42,8 +41,9 @@ public:
     // The engine's side.
     // True while a full-screen ad is on screen.
     bool coversGame() const;
-    // Advances loads and the ad on screen by `realSeconds`.
-    void advance(float realSeconds);
+    // Advances the provider's own time by `realSeconds`: load delays, the countdown and the
+    // close button of the ad on screen.
+    virtual void advance(float realSeconds);
     // Hands the queued events to their listeners.
     void deliver();
     // Draws what is on screen over the game.
@@ -64,10 +64,9 @@ public:
     static ScreenRect bannerRect(const AdPlacement& banner);
 
 protected:
-    // A load was requested; the provider ends it with finishLoad, now or later.
-    virtual void startLoad(AdPlacement& ad) = 0;
-    // The provider's own time: load delays, the shown ad's countdown and close button.
-    virtual void tick(float realSeconds);
+    // A provider ends each requested load with finishLoad, when it sees fit.
+    AdNetwork() = default;
+
     // The close button of the full-screen ad on screen, when it shows one.
     virtual std::optional<ScreenRect> closeButton(const AdPlacement& ad) const;
 

@@ -24,9 +24,7 @@ bool HouseAds::fills() const {
     return Random::value() < config_.fillRate;
 }
 
-void HouseAds::startLoad(AdPlacement&) {}
-
-void HouseAds::tick(float realSeconds) {
+void HouseAds::advance(float realSeconds) {
     const float dt = std::min(realSeconds, Time::kMaximumDeltaTime);
     for (auto& [id, ad] : ads_) {
         if (ad.state == AdState::Loading) {

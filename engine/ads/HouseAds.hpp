@@ -21,11 +21,10 @@ public:
 
     explicit HouseAds(Config config);
 
+    void advance(float realSeconds) override;
     void draw(RenderContext& ctx) const override;
 
 protected:
-    void startLoad(AdPlacement& ad) override;
-    void tick(float realSeconds) override;
     std::optional<ScreenRect> closeButton(const AdPlacement& ad) const override;
 
 private:

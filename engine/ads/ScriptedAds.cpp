@@ -2,8 +2,6 @@
 
 namespace eng {
 
-void ScriptedAds::startLoad(AdPlacement&) {}
-
 bool ScriptedAds::decide(AdFormat format, AdEventKind outcome) {
     const bool isLoad = outcome == AdEventKind::Loaded || outcome == AdEventKind::FailedToLoad;
     AdPlacement* ad = newest(format, isLoad ? AdState::Loading : AdState::Showing);

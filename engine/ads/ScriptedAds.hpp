@@ -10,9 +10,6 @@ public:
     // Loaded or FailedToLoad ends the newest pending load of `format`; EarnedReward and
     // Closed act on the ad of `format` on screen.
     bool decide(AdFormat format, AdEventKind outcome) override;
-
-protected:
-    void startLoad(AdPlacement& ad) override;
 };
 
 } // namespace eng

@@ -12,9 +12,10 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SdlMixerDevice.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/device/QualitySettings.hpp"
-#include "engine/device/Screen.hpp"
+#include "engine/net/CurlHttpClient.hpp"
+#include "engine/net/FakeHttpClient.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -25,6 +26,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,6 +34,9 @@
 
 namespace eng {
 namespace {
+// The longest a headless frame waits for the network.
+constexpr float kReplySeconds = 10.f;
+
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 void checkWritable(const std::string& flag, const std::string& path) {
@@ -72,9 +77,6 @@ App::App(Options options, const GameSetup& setup) : options_(std::move(options))
 App::~App() {
     // The engine's services and sounds go before the window ends SDL.
     engine_.reset();
-    Audio::reset();
-    Audio::setAssets(nullptr);
-    Settings::install(nullptr);
     Log::setFile("");
 }
 
@@ -100,24 +102,25 @@ void App::prepare() {
         throw UsageError(options_.assetsDir.empty() ? "no assets folder beside the game; name one with --assets DIR"
                                                     : "--assets: no folder \"" + options_.assetsDir + "\"");
     settings_ = Settings::load(folders.assets + "/settings.json", options_.settingsPath);
-    Settings::install(&settings_);
     BuildSettings build = BuildSettings::load(folders.assets + "/build_settings.json");
     if (!options_.inputPath.empty()) script_ = InputScript::load(options_.inputPath);
     checkWritable("--log", options_.logPath);
     Log::setFile(options_.logPath);
 
-    Screen::setSize(options_.width, options_.height);
+    RunSetup run;
+    run.settings = &settings_;
+    // A portrait --size is letterboxed like a portrait window.
+    const Letterbox::Area game = Letterbox::area(options_.width, options_.height);
+    run.screenWidth = game.w;
+    run.screenHeight = game.h;
     // A headless run repeats exactly; a played game gets a fresh sequence each time.
-    if (options_.seed)
-        Random::seed(*options_.seed);
-    else if (!options_.headless)
-        Random::seed(std::random_device{}());
+    run.seed = options_.seed;
+    if (!options_.seed && !options_.headless) run.seed = std::random_device{}();
 
     registerEngineComponents();
     if (setup_.registerComponents) setup_.registerComponents();
-    engine_ =
-        std::make_unique<Engine>(AssetLocator(folders.assets, folders.generated), std::move(build), makeServices());
-    Audio::setAssets(&engine_->assets());
+    engine_ = std::make_unique<Engine>(AssetLocator(folders.assets, folders.generated), std::move(build),
+                                       makeServices(), run);
 }
 
 void App::openWindow() {
@@ -126,14 +129,20 @@ void App::openWindow() {
 }
 
 std::unique_ptr<Services> App::makeServices() const {
+    const std::string leaderboardUrl = settings_.text("leaderboardUrl");
     std::unique_ptr<Services> services;
     if (!options_.headless)
-        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
-    // Headless runs never touch the player's own progress.
+        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath,
+                                  leaderboardUrl);
+    // Headless runs never touch the player's own progress, nor the network unless asked.
     else if (options_.storePath.empty())
         services = Services::doubles(std::make_unique<MemoryStore>());
     else
         services = Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
+    if (options_.headless && options_.network)
+        services->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
+    else if (options_.headless)
+        services->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
     services->ads = makeAds();
     return services;
 }
@@ -158,10 +167,17 @@ void App::frame(long index, float seconds, const std::function<void()>& draw) {
 void App::runHeadless() {
     const long total = options_.frames.value_or(script_.lastFrame() + 2);
     std::unique_ptr<SoftwareTarget> target;
-    if (!options_.screenshotPath.empty()) target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
+    if (!options_.screenshotPath.empty()) {
+        target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
+        Letterbox::apply(target->renderer());
+    }
     const std::function<void()> none;
     const std::function<void()> shoot = [&] { screenshot(target->renderer()); };
-    for (long i = 0; i < total; ++i) frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    for (long i = 0; i < total; ++i) {
+        // With the network, each reply comes on the frame after its request, so a run repeats.
+        if (options_.network) engine_->services().http->awaitReplies(kReplySeconds);
+        frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+    }
     if (target && total == 0) shoot();
 }
 
@@ -182,18 +198,19 @@ void App::runWindowed() {
         frame(i, static_cast<float>(static_cast<double>(now - last) / frequency), draw);
         last = now;
         window.present();
-        holdFrameRate(now, frequency);
+        holdFrameRate(frequency);
     }
     if (!options_.screenshotPath.empty()) screenshot(window.renderer());
 }
 
-// Reduced quality spares the battery: frames wait out the rest of their share of a second.
-void App::holdFrameRate(unsigned long long frameStart, double frequency) {
-    const int cap = QualitySettings::maxFramesPerSecond();
-    if (cap <= 0) return;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    const double left = 1.0 / cap - spent;
-    if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+// Vsync is not always honoured (virtual displays, some drivers): the loop never runs faster
+// than the display shows, and reduced quality spares the battery at its own lower rate.
+void App::holdFrameRate(double frequency) {
+    const int rate = FramePacer::framesPerSecond(window_->refreshRate(), QualitySettings::maxFramesPerSecond());
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    const double wait = pacer_.waitAfterFrame(now, rate);
+    // Whole milliseconds, rounded up, so that the rate is never exceeded.
+    if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
 }
 
 void App::screenshot(SDL_Renderer* renderer) {

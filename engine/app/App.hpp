@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/app/CommandLine.hpp"
+#include "engine/app/FramePacer.hpp"
 #include "engine/app/InputScript.hpp"
 #include "engine/app/Settings.hpp"
 
@@ -51,7 +52,7 @@ private:
     void frame(long index, float seconds, const std::function<void()>& draw);
     // Draws the active scene into `renderer` and saves it as the screenshot.
     void screenshot(SDL_Renderer* renderer);
-    void holdFrameRate(unsigned long long frameStart, double frequency);
+    void holdFrameRate(double frequency);
     void finish();
     nlohmann::json flags() const;
 
@@ -61,6 +62,7 @@ private:
     InputScript script_;
     std::unique_ptr<Window> window_; // windowed runs only; outlives the engine
     std::unique_ptr<Engine> engine_;
+    FramePacer pacer_;
     bool screenshotSaved_ = false;
 };
 

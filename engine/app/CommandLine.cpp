@@ -74,6 +74,14 @@ const std::map<std::string, ValueReader>& valueOptions() {
     return options;
 }
 
+// The flag's switch among the options without a value, or nullptr.
+bool* switchOf(Options& o, const std::string& flag) {
+    if (flag == "--headless") return &o.headless;
+    if (flag == "--network") return &o.network;
+    if (flag == "--help" || flag == "-h") return &o.help;
+    return nullptr;
+}
+
 } // namespace
 
 Options CommandLine::parse(int argc, char** argv) {
@@ -86,9 +94,9 @@ Options CommandLine::parse(int argc, char** argv) {
             value = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        if (flag == "--headless" || flag == "--help" || flag == "-h") {
+        if (bool* on = switchOf(o, flag)) {
             if (value) throw UsageError(flag + " takes no value");
-            (flag == "--headless" ? o.headless : o.help) = true;
+            *on = true;
             continue;
         }
         auto it = valueOptions().find(flag);
@@ -117,7 +125,12 @@ std::string CommandLine::usage() {
            "  --screenshot FILE    write the last frame as PNG\n"
            "  --dump FILE          write the scene state as JSON at exit\n"
            "  --log FILE           also write the engine log there\n"
-           "  --assets DIR         the assets folder (default: the one beside the game)\n";
+           "  --assets DIR         the assets folder (default: the one beside the game)\n"
+           "  --network            a headless run uses the real network (default: every request fails)\n"
+           "  --help               this text\n"
+           "exit codes: 0 a normal end (the window closed, or --frames ran out); 2 bad arguments,\n"
+           "  bad data (a scene, prefab, settings or input-script file) or no display, with one\n"
+           "  line on stderr; 1 any other failure. Formats: docs/ beside the game's sources.\n";
 }
 
 } // namespace eng

@@ -19,6 +19,7 @@ struct Options {
     std::string settingsPath;
     std::optional<std::uint32_t> seed;
     bool headless = false;
+    bool network = false; // a headless run talks to the real network
     std::optional<long> frames;
     float dt = 1.f / 60.f; // frame time of a headless run
     int width = 1280;

@@ -1,9 +1,6 @@
 #include "engine/app/Engine.hpp"
 
-#include "engine/anim/AnimatorController.hpp"
-#include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/VisibilitySystem.hpp"
@@ -31,30 +28,32 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 } // namespace
 
-Engine::Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services)
-    : assets_(std::move(assets)), build_(std::move(build)), prefabs_(assets_), services_(std::move(services)) {
-    Services::install(services_.get());
-    SceneManager::setHost(this);
-    // Clips, mixers and animation controllers are resources found by name.
-    Audio::setAssets(&assets_);
-    AnimatorController::setAssets(&assets_);
-}
+Engine::Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services, const RunSetup& setup)
+    : assets_(std::move(assets)), build_(std::move(build)), prefabs_(assets_), services_(std::move(services)),
+      context_(*this, assets_, *services_, setup) {}
 
+// The scene goes while the services it used are still installed.
 Engine::~Engine() {
     if (scene_) scene_->unload();
     scene_.reset();
-    if (SceneManager::host() == this) SceneManager::setHost(nullptr);
-    Services::install(nullptr);
-    Audio::setAssets(nullptr);
-    AnimatorController::setAssets(nullptr);
+}
+
+std::string Engine::sceneList() const {
+    std::string out;
+    const auto add = [&out](const std::string& entry) { out += (out.empty() ? "" : ", ") + entry; };
+    for (int i = 0; i < build_.count(); ++i)
+        if (sceneExists(i)) add(std::to_string(i) + " " + build_.nameOf(i));
+    for (const std::string& name : assets_.names(AssetKind::Scene))
+        if (build_.indexOf(name) < 0) add(name);
+    return out;
 }
 
 void Engine::start(const std::string& sceneNameOrIndex) {
     std::string name = sceneNameOrIndex;
-    if (isNumber(name)) {
-        name = build_.nameOf(std::stoi(sceneNameOrIndex));
-        if (name.empty()) throw LoadError("no scene with build index " + sceneNameOrIndex);
-    }
+    if (isNumber(name)) name = build_.nameOf(std::stoi(sceneNameOrIndex));
+    // One line that tells a mistyped name what there is to choose from.
+    if (name.empty() || !assets_.exists(AssetKind::Scene, name))
+        throw LoadError("--scene: no scene \"" + sceneNameOrIndex + "\"; the scenes are " + sceneList());
     std::vector<std::string> errors;
     auto scene = loadScene(name, errors);
     if (!scene) throw LoadError(joined(errors));
@@ -96,6 +95,7 @@ void Engine::frame(float realSeconds, const std::function<void()>& draw) {
     scene_->runAdvance(Time::deltaTime());
     scene_->runLateUpdate();
     services_->http->poll();
+    services_->leaderboard->poll();
     ads.advance(Time::unscaledDeltaTime());
     ads.deliver();
     if (draw) draw();

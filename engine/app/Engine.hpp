@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/app/EngineContext.hpp"
 #include "engine/app/Services.hpp"
 #include "engine/core/AssetLocator.hpp"
 #include "engine/core/Scene.hpp"
@@ -27,12 +28,13 @@ namespace eng {
 // While a full-screen ad is on screen, a frame only feeds it the input and draws.
 class Engine : public SceneHost {
 public:
-    Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services);
+    Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services, const RunSetup& setup = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine() override;
 
-    // Loads the first scene at once; throws LoadError with the file and field on a bad file.
+    // Loads the first scene (by name or build index) at once; throws LoadError with the
+    // file and field on a bad file, and listing the scenes there are for a missing one.
     void start(const std::string& sceneNameOrIndex);
     // Runs one frame of `realSeconds`; `draw` is step 7.
     void frame(float realSeconds, const std::function<void()>& draw = {});
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<Scene> loadScene(const std::string& name, std::vector<std::string>& errors);
     void becomeActive(std::unique_ptr<Scene> scene);
     void coveredFrame(float realSeconds, const std::function<void()>& draw);
+    // "0 MainMenu, 1 LevelSelector, ..., Sandbox": the scene files, by build index first.
+    std::string sceneList() const;
     void physicsSteps();
     void performRequestedLoad();
     GameObject* placeBuilt(GameObject* built, const std::vector<std::string>& errors, Vec3 position, Vec3 euler,
@@ -66,6 +70,7 @@ private:
     BuildSettings build_;
     PrefabLibrary prefabs_;
     std::unique_ptr<Services> services_;
+    EngineContext context_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::variant<std::string, int>> requested_;
     float accumulator_ = 0.f;

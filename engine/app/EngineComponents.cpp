@@ -13,19 +13,15 @@
 namespace eng {
 
 void registerEngineComponents() {
-    static const bool registered = [] {
-        registerRenderComponents();
-        // Before the interface's, so that its own element rectangles take precedence.
-        registerRenderDumpKeys();
-        registerEffectComponents();
-        registerPhysicsComponents();
-        registerUiComponents();
-        registerAnimComponents();
-        registerAudioComponents();
-        ComponentRegistry::global().add<PointerFollower>("PointerFollower");
-        return true;
-    }();
-    (void)registered;
+    registerRenderComponents();
+    // Before the interface's, so that its own element rectangles take precedence.
+    registerRenderDumpKeys();
+    registerEffectComponents();
+    registerPhysicsComponents();
+    registerUiComponents();
+    registerAnimComponents();
+    registerAudioComponents();
+    ComponentRegistry::global().add<PointerFollower>("PointerFollower");
 }
 
 } // namespace eng

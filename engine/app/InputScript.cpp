@@ -1,6 +1,7 @@
 #include "engine/app/InputScript.hpp"
 
 #include "engine/app/ScreenRects.hpp"
+#include "engine/app/Services.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/TextInput.hpp"
@@ -18,7 +19,25 @@ namespace {
 using Kind = ScriptAction::Kind;
 using Space = ScriptAction::Space;
 
-constexpr std::array<const char*, 5> kEventKinds{"touch", "mouse", "drag", "click", "type"};
+constexpr std::array<const char*, 6> kEventKinds{"touch", "mouse", "drag", "click", "type", "ad"};
+constexpr const char* kKindList = "touch, mouse, drag, click, type or ad";
+// Fingers a script can name: more than any hand puts on a phone.
+constexpr int kFingers = 10;
+
+const std::array<std::pair<const char*, AdFormat>, 3> kAdFormats{
+    {{"banner", AdFormat::Banner}, {"interstitial", AdFormat::Interstitial}, {"rewarded", AdFormat::Rewarded}}};
+const std::array<std::pair<const char*, AdEventKind>, 4> kAdOutcomes{{{"loaded", AdEventKind::Loaded},
+                                                                      {"failedToLoad", AdEventKind::FailedToLoad},
+                                                                      {"earnedReward", AdEventKind::EarnedReward},
+                                                                      {"closed", AdEventKind::Closed}}};
+
+// The value named `v` in `table`, or nothing.
+template <class T, size_t N>
+std::optional<T> named(const std::array<std::pair<const char*, T>, N>& table, const json& v) {
+    for (const auto& [name, value] : table)
+        if (v == name) return value;
+    return std::nullopt;
+}
 
 // Turns the events of a script into actions, recording every problem with its JSON path.
 class Parser {
@@ -58,10 +77,10 @@ private:
         for (const char* k : kEventKinds) {
             if (!e.contains(k)) continue;
             if (!kind.empty())
-                return ctx_.error("expected one of touch, mouse, drag, click or type, got both " + kind + " and " + k);
+                return ctx_.error(std::string("expected one of ") + kKindList + ", got both " + kind + " and " + k);
             kind = k;
         }
-        if (kind.empty()) return ctx_.error("one of touch, mouse, drag, click or type", e);
+        if (kind.empty()) return ctx_.error(std::string("one of ") + kKindList, e);
         long frame = 0;
         {
             PathStep step(ctx_, "frame");
@@ -77,23 +96,59 @@ private:
         const bool pointed = kind == "touch" || kind == "mouse";
         const Pointed at = pointed ? point(e) : Pointed{};
         const Space space = kind == "drag" ? dragSpace(e) : Space::Current;
+        const int finger = fingerOf(e);
+        const std::optional<AdFormat> format = kind == "ad" ? adFormat(e) : std::nullopt;
         PathStep step(ctx_, kind);
         const json& v = e[kind];
         if (kind == "touch")
-            touch(frame, v, at);
+            touch(frame, v, at, finger);
         else if (kind == "mouse")
             mouse(frame, v, at);
         else if (kind == "drag")
-            drag(frame, v, space);
+            drag(frame, v, space, finger);
         else if (kind == "click")
             text(frame, Kind::ClickPress, v, "the path of an element");
+        else if (kind == "ad")
+            ad(frame, v, format);
         else
             text(frame, Kind::Type, v, "the text to type");
     }
 
     static bool allowed(const std::string& kind, const std::string& key) {
-        if (kind == "touch" || kind == "mouse") return key == "world" || key == "screen";
-        return kind == "drag" && key == "space";
+        if (kind == "touch") return key == "world" || key == "screen" || key == "finger";
+        if (kind == "mouse") return key == "world" || key == "screen";
+        if (kind == "ad") return key == "format";
+        return kind == "drag" && (key == "space" || key == "finger");
+    }
+
+    int fingerOf(const json& e) {
+        if (!e.contains("finger")) return 0;
+        const json& f = e["finger"];
+        if (f.is_number_integer() && f.get<int>() >= 0 && f.get<int>() < kFingers) return f.get<int>();
+        PathStep step(ctx_, "finger");
+        ctx_.error("a finger number from 0 to " + std::to_string(kFingers - 1), f);
+        return 0;
+    }
+
+    std::optional<AdFormat> adFormat(const json& e) {
+        PathStep step(ctx_, "format");
+        if (!e.contains("format")) {
+            ctx_.error("expected the format beside it: banner, interstitial or rewarded");
+            return std::nullopt;
+        }
+        auto format = named(kAdFormats, e["format"]);
+        if (!format) ctx_.error("banner, interstitial or rewarded", e["format"]);
+        return format;
+    }
+
+    void ad(long frame, const json& v, std::optional<AdFormat> format) {
+        auto outcome = named(kAdOutcomes, v);
+        if (!outcome) return ctx_.error("loaded, failedToLoad, earnedReward or closed", v);
+        if (!format) return;
+        ScriptAction a{frame, Kind::Ad, Space::Current, {}, {}};
+        a.adFormat = *format;
+        a.adOutcome = *outcome;
+        out_.push_back(a);
     }
 
     void unknownKey(const std::string& key) {
@@ -123,12 +178,12 @@ private:
         return Space::World;
     }
 
-    void touch(long frame, const json& v, const Pointed& at) {
+    void touch(long frame, const json& v, const Pointed& at, int finger) {
         static const std::array<std::pair<const char*, Kind>, 4> phases{
             {{"began", Kind::Press}, {"moved", Kind::Move}, {"ended", Kind::Release}, {"canceled", Kind::Cancel}}};
         if (v == "stationary") return; // a held touch stays where it is
         for (const auto& [name, kind] : phases)
-            if (v == name) return add(frame, kind, at, kind == Kind::Press || kind == Kind::Move);
+            if (v == name) return add(frame, kind, at, kind == Kind::Press || kind == Kind::Move, finger);
         ctx_.error("began, moved, stationary, ended or canceled", v);
     }
 
@@ -138,14 +193,14 @@ private:
         ctx_.error("down or up", v);
     }
 
-    void add(long frame, Kind kind, const Pointed& at, bool pointRequired) {
+    void add(long frame, Kind kind, const Pointed& at, bool pointRequired, int finger = 0) {
         if (at.given && !at.ok) return;
         if (!at.given && pointRequired)
             return ctx_.error("expected a point beside it: \"world\": [x, y] or \"screen\": [px, py]");
-        out_.push_back({frame, kind, at.given ? at.space : Space::Current, at.point, {}});
+        out_.push_back({frame, kind, at.given ? at.space : Space::Current, at.point, {}, finger});
     }
 
-    void drag(long frame, const json& v, Space space) {
+    void drag(long frame, const json& v, Space space, int finger) {
         if (!v.is_object()) return ctx_.error("{\"from\": [x, y], \"to\": [x, y], \"frames\": N}", v);
         for (const auto& [key, value] : v.items())
             if (key != "from" && key != "to" && key != "frames") unknownKey(key);
@@ -156,10 +211,10 @@ private:
         if (!v["frames"].is_number_integer() || v["frames"].get<int>() < 1)
             return ctx_.error("a whole number of frames from 1", v["frames"]);
         const int frames = v["frames"].get<int>();
-        out_.push_back({frame, Kind::Press, space, from, {}});
+        out_.push_back({frame, Kind::Press, space, from, {}, finger});
         for (int k = 1; k <= frames; ++k)
-            out_.push_back({frame + k, Kind::Move, space, Vec2::lerp(from, to, float(k) / float(frames)), {}});
-        out_.push_back({frame + frames + 1, Kind::Release, space, to, {}});
+            out_.push_back({frame + k, Kind::Move, space, Vec2::lerp(from, to, float(k) / float(frames)), {}, finger});
+        out_.push_back({frame + frames + 1, Kind::Release, space, to, {}, finger});
     }
 
     void text(long frame, Kind kind, const json& v, const char* expected) {
@@ -210,7 +265,7 @@ void InputScript::feed(long frame) {
 std::optional<Vec2> InputScript::screenPoint(const ScriptAction& a) const {
     switch (a.space) {
     case Space::Screen: return a.point;
-    case Space::Current: return Input::mousePosition();
+    case Space::Current: return where(a.finger);
     case Space::World:
         if (Camera* camera = Camera::main()) {
             Vec3 s = camera->worldToScreenPoint(Vec3{a.point.x, a.point.y, 0.f});
@@ -222,6 +277,11 @@ std::optional<Vec2> InputScript::screenPoint(const ScriptAction& a) const {
     return std::nullopt;
 }
 
+Vec2 InputScript::where(int finger) const {
+    auto it = fingerAt_.find(finger);
+    return it != fingerAt_.end() ? it->second : Input::mousePosition();
+}
+
 void InputScript::apply(const ScriptAction& a) {
     switch (a.kind) {
     case Kind::Press:
@@ -229,19 +289,21 @@ void InputScript::apply(const ScriptAction& a) {
     case Kind::Release:
         if (auto p = screenPoint(a)) {
             if (a.kind == Kind::Press)
-                Input::pressed(*p);
+                Input::pressed(*p, a.finger);
             else if (a.kind == Kind::Move)
-                Input::moved(*p);
+                Input::moved(*p, a.finger);
             else
-                Input::released(*p);
+                Input::released(*p, a.finger);
+            fingerAt_[a.finger] = *p;
         }
         break;
-    case Kind::Cancel: Input::canceled(); break;
+    case Kind::Cancel: Input::canceled(a.finger); break;
     case Kind::ClickPress:
         clickPoint_.reset();
         if (auto rect = ScreenRects::ofPath(a.text)) {
             clickPoint_ = rect->center();
             Input::pressed(*clickPoint_);
+            fingerAt_[0] = *clickPoint_;
         } else {
             Log::write("input script: frame " + std::to_string(a.frame) + ": nothing on screen at " + a.text);
         }
@@ -251,6 +313,10 @@ void InputScript::apply(const ScriptAction& a) {
         clickPoint_.reset();
         break;
     case Kind::Type: TextInput::type(a.text); break;
+    case Kind::Ad:
+        if (!Services::theAds().decide(a.adFormat, a.adOutcome))
+            Log::write("input script: frame " + std::to_string(a.frame) + ": no scripted ad waits for that outcome");
+        break;
     }
 }
 

@@ -1,22 +1,44 @@
 #pragma once
+#include "engine/core/Vec2.hpp"
+#include "engine/render/Letterbox.hpp"
+
 #include <SDL_events.h>
+
+#include <map>
+#include <optional>
 
 namespace eng {
 
-// Turns SDL's pointer, finger and text events into the game's input: the mouse acts as
-// the first finger, only the first finger of a multi-touch counts, and positions change
-// once here from SDL's top-left, y-down pixels to the game's bottom-left, y-up pixels.
+// Turns SDL's pointer, finger and text events into the game's input: the mouse acts as a
+// finger, every finger of a multi-touch counts (numbered from 0, the lowest number that is
+// free when it goes down), and positions change once here from SDL's top-left, y-down
+// pixels to the game's bottom-left, y-up pixels.
 class SdlInput {
 public:
     // Feeds one event; false when it was not an input event.
     bool handle(const SDL_Event& event);
+    // The window's size and the game's part of it (letterboxed on a portrait window).
+    void setArea(int windowWidth, int windowHeight, Letterbox::Area game);
 
 private:
     bool mouse(const SDL_Event& event);
     bool finger(const SDL_Event& event);
+    // The game's number of a finger that is down (SDL's id, or kMouse for the mouse).
+    std::optional<int> numberOf(SDL_FingerID id) const;
+    int takeNumber(SDL_FingerID id);
+    void freeNumber(SDL_FingerID id);
 
-    SDL_FingerID finger_ = 0;
-    bool fingerDown_ = false;
+    // The game's pixels, from the bottom-left corner of its area, of a window pixel.
+    Vec2 fromWindowPixels(float x, float y) const;
+    // The centre of the window pixel SDL names.
+    Vec2 atPixel(int x, int y) const;
+    // The same for a finger, placed as shares of the window from its top-left corner.
+    Vec2 fromShares(float x, float y) const;
+
+    static constexpr SDL_FingerID kMouse = -1;
+    std::map<SDL_FingerID, int> down_;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    Letterbox::Area game_;
 };
 
 } // namespace eng

@@ -2,6 +2,7 @@
 #include "engine/ads/AdNetwork.hpp"
 #include "engine/device/Vibration.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "engine/net/LeaderboardClient.hpp"
 #include "engine/net/LinkOpener.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
@@ -9,27 +10,33 @@
 
 namespace eng {
 
-// The outside world as the game sees it: the progress store, HTTP, links, vibration and
-// the advertising SDK.
+// The outside world as the game sees it: the progress store, HTTP, the leaderboard, links,
+// vibration and the advertising SDK.
 // Each has a real implementation and a test double; whoever starts the engine chooses,
 // and components reach them through the static accessors.
 class Services {
 public:
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<HttpClient> http;
+    std::unique_ptr<LeaderboardClient> leaderboard;
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<Vibration> vibration;
     std::unique_ptr<AdNetwork> ads;
 
-    // The real ones (house advertisements); the store lives at `storePath`.
-    static std::unique_ptr<Services> real(const std::string& storePath);
+    // The real ones (house advertisements); the store lives at `storePath`, the leaderboard
+    // service at `leaderboardUrl`.
+    static std::unique_ptr<Services> real(const std::string& storePath, const std::string& leaderboardUrl);
     // Doubles that touch nothing outside the process, over the given store; ads are scripted.
     static std::unique_ptr<Services> doubles(std::unique_ptr<KeyValueStore> store);
+
+    // Sends HTTP through `client`, and the leaderboard through it to the service at `leaderboardUrl`.
+    void useWeb(std::unique_ptr<HttpClient> client, const std::string& leaderboardUrl);
 
     // The services of the running game.
     static void install(Services* services);
     static KeyValueStore& theStore();
     static HttpClient& theHttp();
+    static LeaderboardClient& theLeaderboard();
     static LinkOpener& theLinks();
     static Vibration& theVibration();
     static AdNetwork& theAds();

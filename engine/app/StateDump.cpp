@@ -33,7 +33,10 @@ json store(KeyValueStore& store) {
 }
 } // namespace
 
-void StateDump::addContributor(Contributor contributor) { contributors().push_back(std::move(contributor)); }
+void StateDump::addContributor(Contributor contributor) {
+    auto& all = contributors();
+    if (std::find(all.begin(), all.end(), contributor) == all.end()) all.push_back(contributor);
+}
 
 json StateDump::object(const GameObject& o) {
     const Transform& t = o.transform();

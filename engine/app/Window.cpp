@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/render/Letterbox.hpp"
 
 #include <SDL.h>
 
@@ -77,12 +78,24 @@ bool Window::pollEvents() {
     return open;
 }
 
-void Window::present() { SDL_RenderPresent(renderer_); }
+void Window::present() {
+    Letterbox::paintBars(renderer_);
+    SDL_RenderPresent(renderer_);
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
 
 void Window::updateScreenSize() {
+    const Letterbox::Area game = Letterbox::apply(renderer_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    Screen::setSize(w, h);
+    input_.setArea(w, h, game);
+    Screen::setSize(game.w, game.h);
 }
 
 } // namespace eng

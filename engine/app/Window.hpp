@@ -23,6 +23,8 @@ public:
     bool pollEvents();
     SDL_Renderer* renderer() const { return renderer_; }
     void present();
+    // The refresh rate of the display the window is on; 0 when it is not known.
+    int refreshRate() const;
 
     struct NoDisplay : std::runtime_error {
         using std::runtime_error::runtime_error;

@@ -1,102 +1,128 @@
 #include "engine/input/Input.hpp"
 
-#include <deque>
+#include "engine/input/PointerState.hpp"
+
+#include <algorithm>
 
 namespace eng {
 namespace {
-enum class Kind { Press, Move, Release, Cancel };
-struct Event {
-    Kind kind;
-    Vec2 position;
-};
+using Kind = PointerState::Kind;
+using Event = PointerState::Event;
+using Finger = PointerState::Finger;
 
-struct PointerState {
-    std::deque<Event> queue; // fed since the last frame
-    bool held = false;
-    bool down = false;
-    bool up = false;
-    bool ending = false;   // the touch ends this frame and is gone the next
-    bool moved = false;
-    bool canceled = false;
-    Vec2 position;
-    Vec2 previous;
-};
+PointerState* g_installed = nullptr;
+
 PointerState& state() {
-    static PointerState s;
-    return s;
+    static PointerState own;
+    return g_installed ? *g_installed : own;
+}
+
+Finger* fingerWith(int id) {
+    auto& f = state().fingers;
+    auto it = std::find_if(f.begin(), f.end(), [id](const Finger& x) { return x.id == id; });
+    return it == f.end() ? nullptr : &*it;
+}
+
+const Finger* pointerFinger() {
+    const auto& s = state();
+    return s.pointer ? fingerWith(*s.pointer) : nullptr;
+}
+
+// Whether an event must wait for the next frame: a finger shows its began phase before it
+// ends, and a finger that lifts this frame goes down again only on the next.
+bool waits(const Event& e) {
+    const Finger* f = fingerWith(e.finger);
+    if (e.kind == Kind::Press) return f != nullptr;
+    return f && (f->down || f->ending) && (e.kind == Kind::Release || e.kind == Kind::Cancel);
+}
+
+void apply(const Event& e) {
+    auto& s = state();
+    Finger* f = fingerWith(e.finger);
+    switch (e.kind) {
+    case Kind::Press:
+        s.fingers.push_back({e.finger, true, false, false, false, e.position, e.position});
+        if (!s.pointer) {
+            s.pointer = e.finger;
+            s.pointerDown = true;
+        }
+        break;
+    case Kind::Move:
+        // A mouse moving with its button up still moves the pointer.
+        if (!f && !s.pointer) s.pointerPosition = e.position;
+        if (!f || f->ending) break;
+        f->moved = f->moved || e.position != f->position;
+        f->position = e.position;
+        break;
+    case Kind::Release:
+    case Kind::Cancel:
+        if (!f || f->ending) break;
+        if (e.kind == Kind::Release) f->position = e.position;
+        f->ending = true;
+        f->canceled = e.kind == Kind::Cancel;
+        if (s.pointer == e.finger) s.pointerUp = true;
+        break;
+    }
+    if (s.pointer == e.finger)
+        if (const Finger* p = fingerWith(e.finger)) s.pointerPosition = p->position;
 }
 } // namespace
 
-int Input::touchCount() {
-    const auto& s = state();
-    return (s.held || s.ending) ? 1 : 0;
-}
+int Input::touchCount() { return static_cast<int>(state().fingers.size()); }
 
 Touch Input::getTouch(int index) {
-    const auto& s = state();
+    const auto& fingers = state().fingers;
     Touch t;
-    if (index != 0 || touchCount() == 0) return t;
-    t.position = s.position;
-    t.deltaPosition = s.position - s.previous;
-    if (s.down) t.phase = TouchPhase::Began;
-    else if (s.ending) t.phase = s.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-    else if (s.moved) t.phase = TouchPhase::Moved;
+    if (index < 0 || index >= touchCount()) return t;
+    const Finger& f = fingers[static_cast<size_t>(index)];
+    t.fingerId = f.id;
+    t.position = f.position;
+    t.deltaPosition = f.position - f.previous;
+    if (f.down) t.phase = TouchPhase::Began;
+    else if (f.ending) t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    else if (f.moved) t.phase = TouchPhase::Moved;
     else t.phase = TouchPhase::Stationary;
     return t;
 }
 
-bool Input::getMouseButtonDown(int button) { return button == 0 && state().down; }
-bool Input::getMouseButton(int button) { return button == 0 && state().held; }
-bool Input::getMouseButtonUp(int button) { return button == 0 && state().up; }
-Vec2 Input::mousePosition() { return state().position; }
-
-void Input::pressed(Vec2 position) { state().queue.push_back({Kind::Press, position}); }
-void Input::moved(Vec2 position) { state().queue.push_back({Kind::Move, position}); }
-void Input::released(Vec2 position) { state().queue.push_back({Kind::Release, position}); }
-void Input::canceled() { state().queue.push_back({Kind::Cancel, state().position}); }
-
-namespace {
-void apply(const Event& e) {
-    auto& s = state();
-    switch (e.kind) {
-    case Kind::Press:
-        s.held = true;
-        s.down = true;
-        s.previous = e.position;
-        s.position = e.position;
-        break;
-    case Kind::Move:
-        s.moved = s.moved || e.position != s.position;
-        s.position = e.position;
-        break;
-    case Kind::Release:
-    case Kind::Cancel:
-        if (!s.held) break;
-        s.position = e.position;
-        s.held = false;
-        s.up = true;
-        s.ending = true;
-        s.canceled = e.kind == Kind::Cancel;
-        break;
-    }
+bool Input::getMouseButtonDown(int button) { return button == 0 && state().pointerDown; }
+bool Input::getMouseButton(int button) {
+    const Finger* p = pointerFinger();
+    return button == 0 && p && !p->ending;
 }
-} // namespace
+bool Input::getMouseButtonUp(int button) { return button == 0 && state().pointerUp; }
+Vec2 Input::mousePosition() { return state().pointerPosition; }
+bool Input::pointerCanceled() {
+    const Finger* p = pointerFinger();
+    return state().pointerUp && p && p->canceled;
+}
+
+void Input::pressed(Vec2 position, int finger) { state().queue.push_back({Kind::Press, finger, position}); }
+void Input::moved(Vec2 position, int finger) { state().queue.push_back({Kind::Move, finger, position}); }
+void Input::released(Vec2 position, int finger) { state().queue.push_back({Kind::Release, finger, position}); }
+void Input::canceled(int finger) {
+    const Finger* f = fingerWith(finger);
+    state().queue.push_back({Kind::Cancel, finger, f ? f->position : Vec2{}});
+}
 
 void Input::beginFrame() {
     auto& s = state();
-    s.down = s.up = s.ending = s.moved = s.canceled = false;
-    s.previous = s.position;
-    // A press and a release fed in one frame are seen on two frames, so a quick tap still
-    // shows its began phase before it ends.
-    while (!s.queue.empty()) {
-        Event e = s.queue.front();
-        bool ends = e.kind == Kind::Release || e.kind == Kind::Cancel;
-        if (ends && s.down) break;
-        if (e.kind == Kind::Press && (s.held || s.ending)) break;
+    // Fingers that lifted last frame are gone; the others start the frame where they are.
+    std::erase_if(s.fingers, [](const Finger& f) { return f.ending; });
+    if (s.pointer && !fingerWith(*s.pointer)) s.pointer.reset();
+    s.pointerDown = s.pointerUp = false;
+    for (Finger& f : s.fingers) {
+        f.down = f.moved = false;
+        f.previous = f.position;
+    }
+    // Events are taken in the order they came, up to the first that must wait a frame.
+    while (!s.queue.empty() && !waits(s.queue.front())) {
+        apply(s.queue.front());
         s.queue.pop_front();
-        apply(e);
     }
 }
+
+void Input::install(PointerState* installed) { g_installed = installed; }
 
 void Input::reset() { state() = PointerState{}; }
 

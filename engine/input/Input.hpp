@@ -3,9 +3,16 @@
 
 namespace eng {
 
+struct PointerState;
+
 // Touches and the primary pointer as the game reads them during a frame. The platform
-// layer (SDL events, the mouse acting as the first finger, or an input script) feeds
-// raw events between frames; beginFrame turns them into this frame's state.
+// layer (SDL events, the mouse acting as a finger, or an input script) feeds raw events
+// of numbered fingers between frames; beginFrame turns them into this frame's state.
+//
+// Touches are ordered by when they went down: touch 0, "the first touch", is the oldest
+// finger still down, so when it lifts the next one becomes first (a finger that lifts is
+// still listed, ended, on the frame it lifts). The primary pointer is the finger that went
+// down while no other was down, until it lifts; fingers added meanwhile do not move it.
 class Input {
 public:
     static int touchCount();
@@ -16,14 +23,19 @@ public:
     static bool getMouseButton(int button = 0);
     static bool getMouseButtonUp(int button = 0);
     static Vec2 mousePosition();
+    // The primary pointer's release this frame was a cancel (the system took the touch).
+    static bool pointerCanceled();
 
-    // Feeding, between frames; positions in pixels from the bottom-left corner.
-    static void pressed(Vec2 position);
-    static void moved(Vec2 position);
-    static void released(Vec2 position);
-    static void canceled();
+    // Feeding, between frames; positions in pixels from the bottom-left corner. `finger`
+    // names the finger (any number, unique while it is down).
+    static void pressed(Vec2 position, int finger = 0);
+    static void moved(Vec2 position, int finger = 0);
+    static void released(Vec2 position, int finger = 0);
+    static void canceled(int finger = 0);
     // Frame step 1.
     static void beginFrame();
+    // The state of the running engine; without one, a state of the process's own.
+    static void install(PointerState* state);
     static void reset();
 };
 

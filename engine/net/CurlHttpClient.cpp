@@ -1,6 +1,7 @@
 #include "engine/net/CurlHttpClient.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #ifndef PLINKORA_VERSION
 #define PLINKORA_VERSION "1.0.0"
@@ -28,9 +29,13 @@ struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
     Callback done;
     std::string body;
+    curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    ~Transfer() { curl_easy_cleanup(easy); }
+    ~Transfer() {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
 };
 
 CurlHttpClient::CurlHttpClient() {
@@ -45,6 +50,14 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 void CurlHttpClient::get(const std::string& url, Callback done, float timeoutSeconds) {
+    start(url, nullptr, std::move(done), timeoutSeconds);
+}
+
+void CurlHttpClient::post(const std::string& url, const std::string& jsonBody, Callback done, float timeoutSeconds) {
+    start(url, &jsonBody, std::move(done), timeoutSeconds);
+}
+
+void CurlHttpClient::start(const std::string& url, const std::string* jsonBody, Callback done, float timeoutSeconds) {
     auto transfer = std::make_unique<Transfer>();
     transfer->easy = curl_easy_init();
     transfer->done = std::move(done);
@@ -67,6 +80,12 @@ void CurlHttpClient::get(const std::string& url, Callback done, float timeoutSec
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    if (jsonBody) {
+        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(jsonBody->size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, jsonBody->c_str());
+    }
     curl_multi_add_handle(multi_, easy);
     transfers_[easy] = std::move(transfer);
 }
@@ -79,6 +98,17 @@ void CurlHttpClient::poll() {
 }
 
 bool CurlHttpClient::busy() const { return !transfers_.empty() || !finished_.empty(); }
+
+void CurlHttpClient::awaitReplies(float maxSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(maxSeconds);
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    while (running > 0 && std::chrono::steady_clock::now() < deadline) {
+        curl_multi_poll(multi_, nullptr, 0, 10, nullptr);
+        curl_multi_perform(multi_, &running);
+    }
+    collectFinished();
+}
 
 void CurlHttpClient::collectFinished() {
     int left = 0;

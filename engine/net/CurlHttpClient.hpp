@@ -19,8 +19,10 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     void get(const std::string& url, Callback done, float timeoutSeconds = 10.f) override;
+    void post(const std::string& url, const std::string& jsonBody, Callback done, float timeoutSeconds = 10.f) override;
     void poll() override;
     bool busy() const override;
+    void awaitReplies(float maxSeconds) override;
 
 private:
     struct Transfer;
@@ -29,6 +31,8 @@ private:
         HttpResponse response;
     };
 
+    // Sets up one transfer; a POST when `jsonBody` is given.
+    void start(const std::string& url, const std::string* jsonBody, Callback done, float timeoutSeconds);
     void collectFinished();
     void deliverFinished();
 

@@ -10,11 +10,23 @@ void FakeHttpClient::respondToOthers(HttpResponse response, int afterPolls) {
     others_ = {std::move(response), afterPolls};
 }
 
-void FakeHttpClient::get(const std::string& url, Callback done, float) {
-    requested_.push_back(url);
-    auto found = canned_.find(url);
+std::vector<std::string> FakeHttpClient::requested() const {
+    std::vector<std::string> urls;
+    for (const Sent& s : sent_) urls.push_back(s.url);
+    return urls;
+}
+
+void FakeHttpClient::get(const std::string& url, Callback done, float) { start({"GET", url, ""}, std::move(done)); }
+
+void FakeHttpClient::post(const std::string& url, const std::string& jsonBody, Callback done, float) {
+    start({"POST", url, jsonBody}, std::move(done));
+}
+
+void FakeHttpClient::start(Sent request, Callback done) {
+    auto found = canned_.find(request.url);
     const Canned& canned = found != canned_.end() ? found->second : others_;
     pending_.push_back({std::move(done), canned.response, canned.afterPolls});
+    sent_.push_back(std::move(request));
 }
 
 void FakeHttpClient::poll() {

@@ -1,6 +1,5 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
@@ -16,16 +15,13 @@ void CapsuleCollider2D::setSize(Vec2 size) {
     reshape();
 }
 
-void CapsuleCollider2D::setDirection(const std::string& direction) {
+void CapsuleCollider2D::setDirection(CapsuleDirection direction) {
     direction_ = direction;
     reshape();
 }
 
 void CapsuleCollider2D::buildShapes(ShapeBuilder& build) const {
-    if (direction_ != "vertical" && direction_ != "horizontal")
-        Log::write(gameObject().path() + ": capsule direction \"" + direction_ +
-                   "\" is neither vertical nor horizontal; using vertical");
-    build.capsule(size_, direction_ != "horizontal");
+    build.capsule(size_, direction_ == CapsuleDirection::Vertical);
 }
 
 } // namespace eng

@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
@@ -27,13 +26,12 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 b2Vec2 toBox(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromBox(b2Vec2 v) { return {v.x, v.y}; }
 
-b2BodyType boxType(const Rigidbody2D& body) {
-    const std::string& type = body.bodyType();
-    if (type == "dynamic") return b2_dynamicBody;
-    if (type == "kinematic") return b2_kinematicBody;
-    if (type == "static") return b2_staticBody;
-    Log::write(body.gameObject().path() + ": unknown body type \"" + type +
-               "\" (dynamic, kinematic or static); using dynamic");
+b2BodyType boxType(BodyType type) {
+    switch (type) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: break;
+    }
     return b2_dynamicBody;
 }
 } // namespace
@@ -58,7 +56,7 @@ void Rigidbody2D::OnDisable() {
 
 void Rigidbody2D::createBody(b2World& world) {
     b2BodyDef def;
-    def.type = boxType(*this);
+    def.type = boxType(bodyType_);
     Vec3 p = transform().position();
     def.position.Set(p.x, p.y);
     def.angle = transform().rotationZ() * kDegToRad;
@@ -79,10 +77,10 @@ void Rigidbody2D::noteSynced() {
     syncedRotation_ = {xf.q.s, xf.q.c};
 }
 
-void Rigidbody2D::setBodyType(const std::string& type) {
+void Rigidbody2D::setBodyType(BodyType type) {
     bodyType_ = type;
     if (!body_) return;
-    body_->SetType(boxType(*this));
+    body_->SetType(boxType(bodyType_));
     massDirty_ = true; // Box2D reset the mass from the (massless) fixtures
 }
 
@@ -126,7 +124,7 @@ void Rigidbody2D::addForce(Vec2 force) { stepForce_ += force; }
 
 void Rigidbody2D::addImpulse(Vec2 impulse) {
     if (body_) body_->ApplyLinearImpulseToCenter(toBox(impulse), true);
-    else if (bodyType_ == "dynamic" && mass_ > 0.f) velocity_ += impulse / mass_;
+    else if (bodyType_ == BodyType::Dynamic && mass_ > 0.f) velocity_ += impulse / mass_;
 }
 
 Vec2 Rigidbody2D::position() const { return body_ ? fromBox(body_->GetPosition()) : transform().position().xy(); }

@@ -3,14 +3,16 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
-#include <string>
-
 class b2Body;
 class b2World;
 
 namespace eng {
 
 class PhysicsWorld;
+
+// Dynamic: gravity, forces and contacts move it. Kinematic: only its velocity and its
+// transform move it; contacts do not. Static: it stays where it is put.
+enum class BodyType { Dynamic, Kinematic, Static };
 
 // A body moved by Box2D. Its colliders are those on its object and its children (the
 // nearest rigid body up the hierarchy owns a collider). Its mass is exactly the designer's
@@ -23,11 +25,9 @@ public:
 
     static void describe(TypeBuilder<Rigidbody2D>& t);
 
-    // "dynamic" (gravity, forces and contacts move it), "kinematic" (only its velocity and
-    // its transform move it; contacts do not) or "static" (it stays where it is put).
-    const std::string& bodyType() const { return bodyType_; }
-    void setBodyType(const std::string& type);
-    bool isKinematic() const { return bodyType_ == "kinematic"; }
+    BodyType bodyType() const { return bodyType_; }
+    void setBodyType(BodyType type);
+    bool isKinematic() const { return bodyType_ == BodyType::Kinematic; }
     float mass() const { return mass_; }
     void setMass(float mass);
     float gravityScale() const { return gravityScale_; }
@@ -59,7 +59,7 @@ private:
     void writeBack();
     void noteSynced();
 
-    std::string bodyType_ = "dynamic";
+    BodyType bodyType_ = BodyType::Dynamic;
     float mass_ = 1.f;
     float gravityScale_ = 1.f;
     float linearDamping_ = 0.f;
@@ -79,3 +79,8 @@ private:
 };
 
 } // namespace eng
+
+template <>
+struct eng::EnumNames<eng::BodyType> {
+    static constexpr const char* names[] = {"dynamic", "kinematic", "static"};
+};

@@ -10,6 +10,7 @@ namespace eng {
 
 void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("orthographicSize", &Camera::orthographicSize)
+        .field("playAreaAspect", &Camera::playAreaAspect)
         .field("backgroundColor", &Camera::backgroundColor)
         .field("depth", &Camera::depth);
 }
@@ -56,6 +57,14 @@ Vec2 Camera::viewportSize() const {
 float Camera::aspect() const {
     Vec2 size = viewportSize();
     return size.x / size.y;
+}
+
+float Camera::viewHeight() const {
+    const float height = orthographicSize * 2.f;
+    // A screen narrower than the play area shows it whole, with more room above and below.
+    const float shape = aspect();
+    if (playAreaAspect <= 0.f || shape <= 0.f || shape >= playAreaAspect) return height;
+    return height * playAreaAspect / shape;
 }
 
 float Camera::pixelsPerUnit() const { return viewportSize().y / viewHeight(); }

@@ -10,13 +10,17 @@ namespace eng {
 
 class Scene;
 
-// An orthographic view of the world, centred on the object's position (x, y) and showing
-// 2 × orthographicSize world units of height whatever the screen, so a wider screen shows
-// more of the world at the sides. Screen points are pixels of eng::Screen from the
-// bottom-left corner, y up.
+// An orthographic view of the world, centred on the object's position (x, y). It shows
+// the play area, 2 × orthographicSize world units high and `playAreaAspect` times that
+// wide, whole on every screen: a wider screen shows more of the world at the sides, a
+// narrower one more above and below. `playAreaAspect` 0 keeps the height fixed whatever
+// the width. Screen points are pixels of eng::Screen from the bottom-left corner, y up.
 class Camera : public Component {
 public:
+    static constexpr float kDesignAspect = 16.f / 9.f;
+
     float orthographicSize = 5.f;
+    float playAreaAspect = kDesignAspect;
     Color backgroundColor = Color::rgb255(12, 17, 38);
     float depth = 0.f;
 
@@ -35,7 +39,7 @@ public:
     float aspect() const;
     // The world units shown across and up the screen.
     float viewWidth() const { return viewHeight() * aspect(); }
-    float viewHeight() const { return orthographicSize * 2.f; }
+    float viewHeight() const;
     float pixelsPerUnit() const;
 
     // World point under a screen point; z is the camera's z plus `screen.z`.

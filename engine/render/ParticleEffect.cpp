@@ -146,10 +146,8 @@ void ParticleEffect::simulate(float dt) {
 
 void ParticleEffect::finish() {
     played_ = false;
-    if (stopAction == "destroy") gameObject().scene().destroy(gameObject());
-    else if (stopAction == "disable") gameObject().setActive(false);
-    else if (stopAction != "none")
-        Log::write("particle effect on " + gameObject().path() + ": unknown stop action \"" + stopAction + "\"");
+    if (stopAction == StopAction::Destroy) gameObject().scene().destroy(gameObject());
+    else if (stopAction == StopAction::Disable) gameObject().setActive(false);
 }
 
 float ParticleEffect::sizeOf(const Particle& p) const {

@@ -11,6 +11,10 @@
 
 namespace eng {
 
+// What happens once a non-looping effect has no particle left: nothing, the object is
+// deactivated, or the object is removed.
+enum class StopAction { None, Disable, Destroy };
+
 // A burst and/or a stream of small sprites flying out from the object: confetti, pops,
 // smoke, sparks. Ranges are [min, max] and each particle draws its values from them. Each
 // play seeds the effect's own generator from the game's, so a run repeats, and how many
@@ -50,9 +54,7 @@ public:
     // Degrees at birth and per second.
     Vec2 startRotation{0.f, 0.f};
     Vec2 angularSpeed{0.f, 0.f};
-    // What happens once a non-looping effect has no particle left: "none", "disable"
-    // (the object is deactivated) or "destroy" (the object is removed).
-    std::string stopAction = "none";
+    StopAction stopAction = StopAction::None;
 
     static void describe(TypeBuilder<ParticleEffect>& t);
 
@@ -108,3 +110,8 @@ private:
 };
 
 } // namespace eng
+
+template <>
+struct eng::EnumNames<eng::StopAction> {
+    static constexpr const char* names[] = {"none", "disable", "destroy"};
+};

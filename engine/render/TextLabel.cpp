@@ -22,14 +22,14 @@ namespace {
 constexpr float typicalAdvance = 0.55f;
 } // namespace
 
-int TextLabel::align() const { return alignment == "left" ? -1 : alignment == "right" ? 1 : 0; }
-
 float TextLabel::lineHeight() const { return fontSize * std::fabs(transform().lossyScale().y); }
 
 ScreenRect TextLabel::placed(const Camera& camera, Vec2 size) const {
     Vec3 anchor = camera.worldToScreenPoint(transform().position());
     Vec2 s = size * camera.pixelsPerUnit();
-    float x = align() < 0 ? anchor.x : align() > 0 ? anchor.x - s.x : anchor.x - s.x * 0.5f;
+    float x = alignment == TextAlignment::Left    ? anchor.x
+              : alignment == TextAlignment::Right ? anchor.x - s.x
+                                                  : anchor.x - s.x * 0.5f;
     return {x, anchor.y - s.y * 0.5f, s.x, s.y};
 }
 
@@ -44,7 +44,7 @@ void TextLabel::draw(RenderContext& ctx, const Camera& camera) {
     int pixelSize = ctx.fonts().pixelSizeForLineHeight(font, lineHeight() * ppu);
     Vec3 anchor = camera.worldToScreenPoint(transform().position());
     // An empty box at the anchor: the alignment places the text around it.
-    Vec2 drawn = ctx.drawText(text, font, pixelSize, color, {anchor.x, anchor.y, 0.f, 0.f}, align(), 0);
+    Vec2 drawn = ctx.drawText(text, font, pixelSize, color, {anchor.x, anchor.y, 0.f, 0.f}, direction(alignment), 0);
     drawnSize_ = drawn / ppu;
     drawnText_ = text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/render/TextAlignment.hpp"
 #include "engine/render/WorldDrawable.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
@@ -10,15 +11,15 @@ namespace eng {
 
 // A line (or lines, split at '\n') of text standing in the world, upright, with its line
 // height given in world units and scaled by the object's vertical scale. The object's
-// position is the left end, the middle or the right end of the text by `alignment`
-// ("left", "center", "right"), vertically centred.
+// position is the left end, the middle or the right end of the text by `alignment`,
+// vertically centred.
 class TextLabel : public WorldDrawable {
 public:
     std::string text;
     std::string font = "Comfortaa";
     float fontSize = 0.5f;
     Color color = Color::white();
-    std::string alignment = "center";
+    TextAlignment alignment = TextAlignment::Center;
 
     static void describe(TypeBuilder<TextLabel>& t);
 
@@ -27,7 +28,6 @@ public:
     ScreenRect screenRect(const Camera& camera) const override;
 
 private:
-    int align() const;
     float lineHeight() const;
     // The rectangle of a text `size` world units large, placed by the alignment.
     ScreenRect placed(const Camera& camera, Vec2 size) const;

@@ -132,12 +132,14 @@ void readRecord(const ValueType& type, void* record, const json& j, LoadContext&
         PathStep step(ctx, f.name);
         readValue(*f.type, f.address(record), j[f.name], ctx);
     }
+    std::string names;
+    for (const FieldInfo& f : type.fields) names += (names.empty() ? "" : ", ") + f.name;
     for (const auto& item : j.items()) {
         bool known = false;
         for (const FieldInfo& f : type.fields) known = known || f.name == item.key();
         if (known) continue;
         PathStep step(ctx, item.key());
-        ctx.error("a field of " + type.recordName + ", got \"" + item.key() + "\"");
+        ctx.error("expected a field of " + type.recordName + " (" + names + "), got \"" + item.key() + "\"");
     }
 }
 

@@ -50,10 +50,10 @@ Image::Share Image::fillShare() const {
     Share s;
     if (!filled()) return s;
     float f = std::clamp(fillAmount, 0.f, 1.f);
-    if (fillMethod == "horizontal") {
+    if (fillMethod == FillMethod::Horizontal) {
         if (fillOrigin == 1) s.u0 = 1.f - f;
         else s.u1 = f;
-    } else if (fillMethod == "vertical") {
+    } else if (fillMethod == FillMethod::Vertical) {
         if (fillOrigin == 1) s.v0 = 1.f - f;
         else s.v1 = f;
     }
@@ -68,7 +68,7 @@ ScreenRect Image::filledRect(const ScreenRect& rect) const {
 void Image::draw(RenderContext& ctx, const ScreenRect& rect) {
     Color c = drawColor();
     if (c.a <= 0.f) return;
-    if (filled() && fillMethod == "radial360") return drawRadial(ctx, rect, c);
+    if (filled() && fillMethod == FillMethod::Radial360) return drawRadial(ctx, rect, c);
     if (sprite.empty()) return ctx.fillRect(filledRect(rect), c);
     if (!filled()) return ctx.drawSprite(sprite.name, rect, transform().rotationZ(), c);
     Share s = fillShare();

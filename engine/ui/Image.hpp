@@ -2,9 +2,10 @@
 #include "engine/reflect/AssetName.hpp"
 #include "engine/ui/Graphic.hpp"
 
-#include <string>
-
 namespace eng {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // A sprite (or, without one, a plain colour) in the element's box. An image whose
 // `imageType` is "filled" (the plain "type" is the scene file's component key) shows only
@@ -15,8 +16,8 @@ namespace eng {
 class Image : public Graphic {
 public:
     SpriteName sprite;
-    std::string imageType = "simple";
-    std::string fillMethod = "horizontal";
+    ImageType imageType = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.f;
     int fillOrigin = 0;
     bool fillClockwise = true;
@@ -36,8 +37,17 @@ public:
     void draw(RenderContext& ctx, const ScreenRect& rect) override;
 
 private:
-    bool filled() const { return imageType == "filled"; }
+    bool filled() const { return imageType == ImageType::Filled; }
     void drawRadial(RenderContext& ctx, const ScreenRect& rect, Color c);
 };
 
 } // namespace eng
+
+template <>
+struct eng::EnumNames<eng::ImageType> {
+    static constexpr const char* names[] = {"simple", "filled"};
+};
+template <>
+struct eng::EnumNames<eng::FillMethod> {
+    static constexpr const char* names[] = {"horizontal", "vertical", "radial360"};
+};

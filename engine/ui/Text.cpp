@@ -19,9 +19,6 @@ void Text::describe(TypeBuilder<Text>& t) {
 }
 
 namespace {
-int horizontal(const std::string& a) { return a == "left" ? -1 : a == "right" ? 1 : 0; }
-int vertical(const std::string& a) { return a == "bottom" ? -1 : a == "top" ? 1 : 0; }
-
 // Offsets of the outline copies: the eight compass directions.
 constexpr float kRing[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 } // namespace
@@ -36,7 +33,7 @@ void Text::draw(RenderContext& ctx, const ScreenRect& rect) {
     if (text.empty()) return;
     Color c = drawColor();
     int size = pixelSize();
-    int align = horizontal(alignment), valign = vertical(verticalAlignment);
+    int align = direction(alignment), valign = direction(verticalAlignment);
     if (outlineWidth > 0.f) {
         const RectTransform* rt = rectTransform();
         float width = outlineWidth * (rt ? rt->contentScale().y : 1.f);

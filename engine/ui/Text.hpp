@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/TextAlignment.hpp"
 #include "engine/ui/Graphic.hpp"
 
 #include <string>
@@ -6,8 +7,7 @@
 namespace eng {
 
 // A text label. `fontSize` is in reference pixels and scales with the canvas; the text is
-// placed in the element's box by `alignment` ("left", "center", "right") and
-// `verticalAlignment` ("top", "middle", "bottom"), and breaks into lines at the box's
+// placed in the element's box by `alignment` and `verticalAlignment`, and breaks into lines at the box's
 // width when `wrap` is on. An outline (`outlineWidth` reference pixels of
 // `outlineColor`, 0 for none) keeps white labels readable on bright buttons.
 class Text : public Graphic {
@@ -17,8 +17,8 @@ public:
     std::string text;
     std::string font = defaultFont;
     int fontSize = 40;
-    std::string alignment = "center";
-    std::string verticalAlignment = "middle";
+    TextAlignment alignment = TextAlignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
     bool wrap = false;
     Color outlineColor = Color::black();
     float outlineWidth = 0.f;

@@ -51,28 +51,23 @@ void dumpKeys(const GameObject& o, json& entry) {
 } // namespace
 
 void registerUiComponents() {
-    // Registering twice would replace type records that live components point at.
-    static const bool registered = [] {
-        ComponentRegistry& registry = ComponentRegistry::global();
-        registry.add<Canvas>("Canvas");
-        registry.add<RectTransform>("RectTransform");
-        registry.add<Text>("Text");
-        registry.add<Image>("Image");
-        registry.add<Button>("Button");
-        registry.add<Toggle>("Toggle");
-        registry.add<Slider>("Slider");
-        registry.add<ScrollView>("ScrollView");
-        registry.add<InputField>("InputField");
-        registry.add<DragEvents>("DragEvents");
-        ScreenRects::add([](const GameObject& o) -> std::optional<ScreenRect> {
-            const RectTransform* rt = o.getComponent<RectTransform>();
-            if (!rt) return std::nullopt;
-            return rt->screenRect();
-        });
-        StateDump::addContributor(dumpKeys);
-        return true;
-    }();
-    (void)registered;
+    ComponentRegistry& registry = ComponentRegistry::global();
+    registry.add<Canvas>("Canvas");
+    registry.add<RectTransform>("RectTransform");
+    registry.add<Text>("Text");
+    registry.add<Image>("Image");
+    registry.add<Button>("Button");
+    registry.add<Toggle>("Toggle");
+    registry.add<Slider>("Slider");
+    registry.add<ScrollView>("ScrollView");
+    registry.add<InputField>("InputField");
+    registry.add<DragEvents>("DragEvents");
+    ScreenRects::add([](const GameObject& o) -> std::optional<ScreenRect> {
+        const RectTransform* rt = o.getComponent<RectTransform>();
+        if (!rt) return std::nullopt;
+        return rt->screenRect();
+    });
+    StateDump::addContributor(dumpKeys);
 }
 
 } // namespace eng

@@ -118,7 +118,7 @@ void UiSystem::afterInput() {
 
     if (down) press(p);
     if (held_) move(p);
-    if (up) release(p, Input::getTouch(0).phase == TouchPhase::Canceled);
+    if (up) release(p, Input::pointerCanceled());
     pointerOverUi_ = GuiOverlay::covers(p) || raycast(p) != nullptr;
     deliverTyping();
 }

@@ -1,6 +1,5 @@
 #include "game/achievements/AchivmentWindowScript.hpp"
 
-#include "engine/app/Services.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/achievements/AchivmentsImageColorScript.hpp"
 #include "game/play/Data.hpp"
@@ -30,7 +29,7 @@ constexpr std::array<Milestone, 12> kMilestones{{
 } // namespace
 
 void AchivmentWindowScript::Awake() {
-    totalStarCount = eng::Services::theStore().getInt("totalstarscount", 0);
+    totalStarCount = Data::getTotalStarsCount();
     for (size_t i = 0; i < AchivmentTokens.size(); ++i) {
         auto* colour = AchivmentTokens[i] ? AchivmentTokens[i]->getComponent<AchivmentsImageColorScript>() : nullptr;
         if (!colour) continue;

@@ -1,6 +1,9 @@
 #include "game/hazards/HazardComponents.hpp"
 
 #include "engine/reflect/ComponentRegistry.hpp"
+#include "game/hazards/BossColorChange.hpp"
+#include "game/hazards/BossMovment.hpp"
+#include "game/hazards/BossShooting.hpp"
 #include "game/hazards/HealthBarScript.hpp"
 #include "game/hazards/IronManProjectileBehaviourScript.hpp"
 #include "game/hazards/MoveAtRandomTimes.hpp"
@@ -35,6 +38,9 @@ void registerHazardComponents() {
     r.add<ignoreColliderAtStart>("ignoreColliderAtStart");
     // Bosses.
     r.add<HealthBarScript>("HealthBarScript");
+    r.add<BossMovment>("BossMovment");
+    r.add<BossShooting>("BossShooting");
+    r.add<BossColorChange>("BossColorChange");
     r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
 }
 

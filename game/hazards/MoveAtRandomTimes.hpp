@@ -1,11 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec3.hpp"
-
-namespace eng {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 

@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 class SpriteRenderer;
-template <class T>
-class TypeBuilder;
 } // namespace eng
 
 namespace game {

@@ -2,13 +2,9 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <vector>
-
-namespace eng {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -3,13 +3,12 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vec3.hpp"
 #include "engine/reflect/AssetName.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 class AudioSource;
 class CapsuleCollider2D;
 class Collider2D;
-template <class T>
-class TypeBuilder;
 } // namespace eng
 
 namespace game {

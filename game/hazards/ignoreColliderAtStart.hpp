@@ -1,12 +1,11 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace eng {
 class CapsuleCollider2D;
 class Rigidbody2D;
-template <class T>
-class TypeBuilder;
 } // namespace eng
 
 namespace game {

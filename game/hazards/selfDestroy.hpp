@@ -1,10 +1,6 @@
 #pragma once
 #include "engine/core/Component.hpp"
-
-namespace eng {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 

@@ -1,6 +1,5 @@
 #include "game/levelselect/LevelSelectionLogic.hpp"
 
-#include "engine/app/Services.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -15,12 +14,8 @@
 #include "game/levelselect/PageSwiper.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameSounds.hpp"
-#include "game/play/StoredPosition.hpp"
 
 namespace game {
-namespace {
-const char* const kCameraKey = "currentCamPos";
-} // namespace
 
 void LevelSelectionLogic::describe(eng::TypeBuilder<LevelSelectionLogic>& t) {
     t.field("levelList", &LevelSelectionLogic::levelList)
@@ -44,17 +39,15 @@ void LevelSelectionLogic::Awake() {
 }
 
 void LevelSelectionLogic::placeCameraFromStore() {
-    eng::KeyValueStore& store = eng::Services::theStore();
-    if (cam && cam->cameraPosition == CameraPosition::SaveCurrent && store.hasKey(kCameraKey))
-        cam->defaultPosition = StoredPosition::decode(store.getString(kCameraKey));
+    if (!cam || cam->cameraPosition != CameraPosition::SaveCurrent) return;
+    if (std::optional<eng::Vec3> stored = Data::getMapCameraPosition()) cam->defaultPosition = *stored;
 }
 
 // Keys that are not stored leave the designer's values.
 void LevelSelectionLogic::loadProgress() {
-    eng::KeyValueStore& store = eng::Services::theStore();
     for (LevelList& level : levelList) {
         level.isFinished = Data::readBool(Data::isFinishedKey(level.LevelIndex), level.isFinished);
-        level.starsCount = store.getInt(Data::starsKey(level.LevelIndex), level.starsCount);
+        level.starsCount = Data::getStarsCount(level.LevelIndex, level.starsCount);
     }
 }
 
@@ -120,7 +113,7 @@ void LevelSelectionLogic::startLevel(const LevelList& level) {
     if (audioSource) audioSource->play();
     if (pageSwiper) pageSwiper->stopDragEffect();
     startRoutine(startMoveOutAnimation(level));
-    if (cam) eng::Services::theStore().setString(kCameraKey, StoredPosition::encode(cam->transform().position()));
+    if (cam) Data::saveMapCameraPosition(cam->transform().position());
 }
 
 eng::Routine LevelSelectionLogic::startMoveOutAnimation(LevelList level) {

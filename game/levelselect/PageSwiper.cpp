@@ -1,6 +1,5 @@
 #include "game/levelselect/PageSwiper.hpp"
 
-#include "engine/app/Services.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/Screen.hpp"
@@ -42,7 +41,7 @@ float PageSwiper::widthFactorFor(int screenWidth, int screenHeight) {
 }
 
 void PageSwiper::Start() {
-    currentStarsAmount = eng::Services::theStore().getInt("totalstarscount", 0) + Data::getStarsCountFromChallenges();
+    currentStarsAmount = Data::getTotalStarsCount() + Data::getStarsCountFromChallenges();
     if (blockScreen) blockScreenControlScript = blockScreen->getComponent<blockScreenControl>();
     screenWidthOffest = widthFactorFor(eng::Screen::width(), eng::Screen::height());
     panelLocation = stripPosition();
@@ -71,10 +70,10 @@ eng::Vec3 PageSwiper::pagesToTheLeft(int pages) const {
 }
 
 void PageSwiper::adjustCurrentPageFocus() {
-    eng::KeyValueStore& store = eng::Services::theStore();
-    if (!store.hasKey("currentPage")) return;
+    const std::optional<int> stored = Data::getCurrentLevelSelectionPage();
+    if (!stored) return;
     // A stored page that this map does not have counts as its nearest page.
-    const int page = std::clamp(store.getInt("currentPage", 1), 1, std::max(totalPages, 1));
+    const int page = std::clamp(*stored, 1, std::max(totalPages, 1));
     if (page != 1) startRoutine(focusOnLastPageLooked(page));
 }
 

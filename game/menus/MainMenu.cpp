@@ -74,27 +74,25 @@ void MainMenu::adjustToggles() {
 }
 
 void MainMenu::Start() {
-    eng::KeyValueStore& store = eng::Services::theStore();
-    if (!store.hasKey("music") && !store.hasKey("sound")) {
+    if (!Data::hasVolumeSettings()) {
         // A fresh install: both channels play. A toggle that was on unmutes through its handler.
         if (musicToggle) musicToggle->setIsOn(false);
         if (soundToggle) soundToggle->setIsOn(false);
         return;
     }
-    const float music = store.getFloat("music", kFullVolume);
-    const float sound = store.getFloat("sound", kFullVolume);
+    const float music = Data::getMusicVolume(kFullVolume);
+    const float sound = Data::getSoundVolume(kFullVolume);
     setMixer("music", music);
     setMixer("soundeffects", sound);
     showMuted(music, musicToggle.get(), isFromAdjustSettingsMusic);
     showMuted(sound, soundToggle.get(), isFromAdjustSettingsSound);
-    eng::QualitySettings::setLevel(Data::readBool("isReducedQuality", false) ? eng::QualitySettings::kReduced
-                                                                             : eng::QualitySettings::kFull);
+    eng::QualitySettings::setLevel(Data::isReducedQuality() ? eng::QualitySettings::kReduced : eng::QualitySettings::kFull);
     updateStarCount();
 }
 
 void MainMenu::updateStarCount() {
     totalStarCount = Data::sumOfLevelStars(Data::kFirstLevel, Data::kLastLevel);
-    eng::Services::theStore().setInt("totalstarscount", totalStarCount);
+    Data::saveTotalStarsCount(totalStarCount);
 }
 
 void MainMenu::setMixer(const std::string& parameter, float level) {
@@ -152,8 +150,7 @@ void MainMenu::openInfoWindow() { open(infoMenuUi.get(), infoMenuAnimator.get(),
 void MainMenu::closeInfoWindow() { close(infoMenuUi.get(), infoMenuAnimator.get(), kInfoPanelSeconds); }
 
 void MainMenu::GoToLevelSelectionScene() {
-    const bool didTutorial = eng::Services::theStore().getInt("isDidTutorial", 0) == 1;
-    eng::SceneManager::loadScene(didTutorial ? "LevelSelector" : "tutorialLevel");
+    eng::SceneManager::loadScene(Data::didTutorial() ? "LevelSelector" : "tutorialLevel");
 }
 
 void MainMenu::GoToLeaderboardScene() {

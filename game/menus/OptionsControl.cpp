@@ -1,6 +1,5 @@
 #include "game/menus/OptionsControl.hpp"
 
-#include "engine/app/Services.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Log.hpp"
@@ -12,9 +11,6 @@
 #include "game/play/Data.hpp"
 
 namespace game {
-namespace {
-float storedVolume(const std::string& key) { return eng::Services::theStore().getFloat(key, 0.f); }
-} // namespace
 
 void OptionsControl::describe(eng::TypeBuilder<OptionsControl>& t) {
     t.field("audioMixer", &OptionsControl::audioMixer)
@@ -35,15 +31,15 @@ void OptionsControl::describe(eng::TypeBuilder<OptionsControl>& t) {
         .operation("adjustSliders", &OptionsControl::adjustSliders);
 }
 
-bool OptionsControl::storedReducedQuality() { return Data::readBool("isReducedQuality", false); }
+bool OptionsControl::storedReducedQuality() { return Data::isReducedQuality(); }
 
-bool OptionsControl::storedVibration() { return Data::readBool("isVibrationOn", true); }
+bool OptionsControl::storedVibration() { return Data::isVibrationOn(); }
 
 // The panel's first showing: the stored settings onto the panel, the controls and the mixer.
 // Setting a control runs its handler when its value changes.
 void OptionsControl::Start() {
-    musicVol = storedVolume("music");
-    soundVol = storedVolume("sound");
+    musicVol = Data::getMusicVolume(0.f);
+    soundVol = Data::getSoundVolume(0.f);
     isReduced = storedReducedQuality();
     isVibrationOn = storedVibration();
     if (graphicToggle) graphicToggle->setIsOn(isReduced);
@@ -82,8 +78,8 @@ void OptionsControl::SaveSettings() { Data::SaveUserSettingsData(musicVol, sound
 
 // Through the controls' handlers this also restores the mixer, the quality and the fields.
 void OptionsControl::closeWithoutSaving() {
-    if (musicSlider) musicSlider->setValue(storedVolume("music"));
-    if (soundSlider) soundSlider->setValue(storedVolume("sound"));
+    if (musicSlider) musicSlider->setValue(Data::getMusicVolume(0.f));
+    if (soundSlider) soundSlider->setValue(Data::getSoundVolume(0.f));
     if (graphicToggle) graphicToggle->setIsOn(storedReducedQuality());
     if (vibrationToggle) vibrationToggle->setIsOn(storedVibration());
 }

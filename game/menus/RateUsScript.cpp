@@ -13,7 +13,7 @@ void RateUsScript::describe(eng::TypeBuilder<RateUsScript>& t) {
 }
 
 void RateUsScript::Start() {
-    if (Data::readBool("IsRate", false)) {
+    if (Data::isRated()) {
         gameObject().setActive(false);
         return;
     }

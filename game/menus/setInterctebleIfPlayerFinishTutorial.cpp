@@ -6,7 +6,7 @@
 namespace game {
 
 void setInterctebleIfPlayerFinishTutorial::Start() {
-    if (Data::readBool("isDidTutorial", false)) return;
+    if (Data::didTutorial()) return;
     if (auto* button = getComponent<eng::Button>()) button->interactable = false;
 }
 

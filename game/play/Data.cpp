@@ -1,6 +1,7 @@
 #include "game/play/Data.hpp"
 
 #include "engine/app/Services.hpp"
+#include "game/play/StoredPosition.hpp"
 
 namespace game {
 namespace {
@@ -28,22 +29,52 @@ void Data::SaveData(int levelIndex, bool isFinished, int starsCount) {
 }
 
 void Data::SaveUserSettingsData(float music, float sound, bool isReducedQuality, bool isVibrationOn) {
-    writeBool("isReducedQuality", isReducedQuality);
-    writeBool("isVibrationOn", isVibrationOn);
-    store().setFloat("music", music);
-    store().setFloat("sound", sound);
+    writeBool(Key::isReducedQuality, isReducedQuality);
+    writeBool(Key::isVibrationOn, isVibrationOn);
+    store().setFloat(Key::music, music);
+    store().setFloat(Key::sound, sound);
 }
 
-void Data::SaveUserSoundData(float sound) { store().setFloat("sound", sound); }
-void Data::SaveUserMusicData(float music) { store().setFloat("music", music); }
-void Data::SaveCurrnetLevelSelectionCurrentPage(int pageNumber) { store().setInt("currentPage", pageNumber); }
-void Data::saveRateUsStatus() { store().setInt("IsRate", 1); }
-void Data::saveName(const std::string& name) { store().setString("Name", name); }
-void Data::saveDidTutorial() { writeBool("isDidTutorial", true); }
-void Data::saveNameIsSyncOnline() { writeBool("isSynced", true); }
+void Data::SaveUserSoundData(float sound) { store().setFloat(Key::sound, sound); }
+void Data::SaveUserMusicData(float music) { store().setFloat(Key::music, music); }
+void Data::SaveCurrnetLevelSelectionCurrentPage(int pageNumber) { store().setInt(Key::currentPage, pageNumber); }
+void Data::saveRateUsStatus() { store().setInt(Key::IsRate, 1); }
+void Data::saveName(const std::string& name) { store().setString(Key::Name, name); }
+void Data::saveDidTutorial() { writeBool(Key::isDidTutorial, true); }
+void Data::saveNameIsSyncOnline() { writeBool(Key::isSynced, true); }
+std::string Data::getName() { return store().getString(Key::Name, ""); }
+bool Data::isNameSyncedOnline() { return readBool(Key::isSynced, false); }
+int Data::getTotalStarsCount() { return store().getInt(Key::totalstarscount, 0); }
+void Data::saveTotalStarsCount(int count) { store().setInt(Key::totalstarscount, count); }
+int Data::getStarsCount(int levelIndex, int fallback) { return store().getInt(starsKey(levelIndex), fallback); }
+bool Data::didTutorial() { return readBool(Key::isDidTutorial, false); }
+bool Data::isRated() { return readBool(Key::IsRate, false); }
+bool Data::isReducedQuality() { return readBool(Key::isReducedQuality, false); }
+bool Data::isVibrationOn() { return readBool(Key::isVibrationOn, true); }
 
-void Data::setNewChallengeComplete(int status) { store().setInt("newChallenge", status); }
-int Data::isNewChallengeComplete() { return store().getInt("newChallenge", 0); }
+bool Data::hasVolumeSettings() { return store().hasKey(Key::music) || store().hasKey(Key::sound); }
+float Data::getMusicVolume(float fallback) { return store().getFloat(Key::music, fallback); }
+float Data::getSoundVolume(float fallback) { return store().getFloat(Key::sound, fallback); }
+
+std::optional<int> Data::getCurrentLevelSelectionPage() {
+    if (!store().hasKey(Key::currentPage)) return std::nullopt;
+    return store().getInt(Key::currentPage, 1);
+}
+
+std::optional<eng::Vec3> Data::getMapCameraPosition() {
+    if (!store().hasKey(Key::currentCamPos)) return std::nullopt;
+    return StoredPosition::decode(store().getString(Key::currentCamPos));
+}
+
+void Data::saveMapCameraPosition(eng::Vec3 position) {
+    store().setString(Key::currentCamPos, StoredPosition::encode(position));
+}
+
+std::string Data::getLeaderboardToken() { return store().getString(Key::leaderboardToken, ""); }
+void Data::saveLeaderboardToken(const std::string& token) { store().setString(Key::leaderboardToken, token); }
+
+void Data::setNewChallengeComplete(int status) { store().setInt(Key::newChallenge, status); }
+int Data::isNewChallengeComplete() { return store().getInt(Key::newChallenge, 0); }
 
 void Data::saveChallengeStatus(int challengeNumber, int Status) {
     const std::string key = challengeKey(challengeNumber);
@@ -67,23 +98,23 @@ int Data::getChallengeProgression(int challangeNumber) {
     return 0;
 }
 
-void Data::saveStarFromChallenges(int starsToAdd) { add("starsFromChallenges", starsToAdd); }
-int Data::getStarsCountFromChallenges() { return store().getInt("starsFromChallenges", 0); }
+void Data::saveStarFromChallenges(int starsToAdd) { add(Key::starsFromChallenges, starsToAdd); }
+int Data::getStarsCountFromChallenges() { return store().getInt(Key::starsFromChallenges, 0); }
 
-void Data::increaseSkipLevelCounter() { add("skiplevelcounter", 1); }
-int Data::getCurrentAmountOfSkips() { return store().getInt("skiplevelcounter", 0); }
-void Data::increaseAmountOfGamesWonCounter() { add("amountOfGamesWonCounter", 1); }
-int Data::getCurrentAmountOfGamesWonCounter() { return store().getInt("amountOfGamesWonCounter", 0); }
-void Data::increaseThreeStarsWinStrike() { add("AmountOfThreeStarsWinCounter", 1); }
-void Data::resetThreeStarsWinStrike() { store().setInt("AmountOfThreeStarsWinCounter", 0); }
-int Data::getThreeStarsWinStrike() { return store().getInt("AmountOfThreeStarsWinCounter", 0); }
+void Data::increaseSkipLevelCounter() { add(Key::skiplevelcounter, 1); }
+int Data::getCurrentAmountOfSkips() { return store().getInt(Key::skiplevelcounter, 0); }
+void Data::increaseAmountOfGamesWonCounter() { add(Key::amountOfGamesWonCounter, 1); }
+int Data::getCurrentAmountOfGamesWonCounter() { return store().getInt(Key::amountOfGamesWonCounter, 0); }
+void Data::increaseThreeStarsWinStrike() { add(Key::AmountOfThreeStarsWinCounter, 1); }
+void Data::resetThreeStarsWinStrike() { store().setInt(Key::AmountOfThreeStarsWinCounter, 0); }
+int Data::getThreeStarsWinStrike() { return store().getInt(Key::AmountOfThreeStarsWinCounter, 0); }
 
-int Data::getTransitionAdsStatus() { return store().getInt("transitionAdsStatus", 0); }
-void Data::increaseGamesUntilTransionalAdsCounter() { add("gamesUntilTransionaladcounter", 1); }
-int Data::getGamesUntilTransionaladcounter() { return store().getInt("gamesUntilTransionaladcounter", 0); }
-void Data::resetGamesUntilTransionalAdsCounter() { store().setInt("gamesUntilTransionaladcounter", 0); }
-int Data::getAmountOfGameBetweenTransionalAds() { return store().getInt("amountOfGamesBetweenTransionalAds", 5); }
-int Data::getIsNewLevelSkiped() { return store().getInt("isNewLevelSkiped", 0); }
-void Data::setIsNewLevelSkiped(int status) { store().setInt("isNewLevelSkiped", status); }
+int Data::getTransitionAdsStatus() { return store().getInt(Key::transitionAdsStatus, 0); }
+void Data::increaseGamesUntilTransionalAdsCounter() { add(Key::gamesUntilTransionaladcounter, 1); }
+int Data::getGamesUntilTransionaladcounter() { return store().getInt(Key::gamesUntilTransionaladcounter, 0); }
+void Data::resetGamesUntilTransionalAdsCounter() { store().setInt(Key::gamesUntilTransionaladcounter, 0); }
+int Data::getAmountOfGameBetweenTransionalAds() { return store().getInt(Key::amountOfGamesBetweenTransionalAds, 5); }
+int Data::getIsNewLevelSkiped() { return store().getInt(Key::isNewLevelSkiped, 0); }
+void Data::setIsNewLevelSkiped(int status) { store().setInt(Key::isNewLevelSkiped, status); }
 
 } // namespace game

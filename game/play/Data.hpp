@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/core/Vec3.hpp"
+
+#include <optional>
 #include <string>
 
 namespace game {
@@ -8,6 +11,31 @@ namespace game {
 class Data {
 public:
     Data() = delete;
+
+    // The stored keys are the save file's format: each is named here, once, as it is stored.
+    struct Key {
+        static constexpr const char* music = "music";
+        static constexpr const char* sound = "sound";
+        static constexpr const char* isReducedQuality = "isReducedQuality";
+        static constexpr const char* isVibrationOn = "isVibrationOn";
+        static constexpr const char* currentPage = "currentPage";
+        static constexpr const char* currentCamPos = "currentCamPos";
+        static constexpr const char* IsRate = "IsRate";
+        static constexpr const char* Name = "Name";
+        static constexpr const char* isDidTutorial = "isDidTutorial";
+        static constexpr const char* isSynced = "isSynced";
+        static constexpr const char* totalstarscount = "totalstarscount";
+        static constexpr const char* leaderboardToken = "leaderboardToken";
+        static constexpr const char* newChallenge = "newChallenge";
+        static constexpr const char* starsFromChallenges = "starsFromChallenges";
+        static constexpr const char* skiplevelcounter = "skiplevelcounter";
+        static constexpr const char* amountOfGamesWonCounter = "amountOfGamesWonCounter";
+        static constexpr const char* AmountOfThreeStarsWinCounter = "AmountOfThreeStarsWinCounter";
+        static constexpr const char* transitionAdsStatus = "transitionAdsStatus";
+        static constexpr const char* gamesUntilTransionaladcounter = "gamesUntilTransionaladcounter";
+        static constexpr const char* amountOfGamesBetweenTransionalAds = "amountOfGamesBetweenTransionalAds";
+        static constexpr const char* isNewLevelSkiped = "isNewLevelSkiped";
+    };
 
     // Level results: the finished flag always, the stars only when they beat the best.
     static void SaveData(int levelIndex, bool isFinished, int starsCount);
@@ -19,6 +47,28 @@ public:
     static void saveName(const std::string& name);
     static void saveDidTutorial();
     static void saveNameIsSyncOnline();
+    static std::string getName();
+    static bool isNameSyncedOnline();
+    // The sum of level stars, without challenge stars.
+    static int getTotalStarsCount();
+    static void saveTotalStarsCount(int count);
+    // A level's best stars, or `fallback` when it has none stored.
+    static int getStarsCount(int levelIndex, int fallback);
+    static bool didTutorial();
+    static bool isRated();
+    static bool isReducedQuality();
+    static bool isVibrationOn();
+    // Whether the player has set a volume yet; the volumes in decibels, or `fallback`.
+    static bool hasVolumeSettings();
+    static float getMusicVolume(float fallback);
+    static float getSoundVolume(float fallback);
+    // The map page and camera place the player left the level map at, when stored.
+    static std::optional<int> getCurrentLevelSelectionPage();
+    static std::optional<eng::Vec3> getMapCameraPosition();
+    static void saveMapCameraPosition(eng::Vec3 position);
+    // The leaderboard's secret for the registered name: proof that the name is this player's.
+    static std::string getLeaderboardToken();
+    static void saveLeaderboardToken(const std::string& token);
 
     static void setNewChallengeComplete(int status);
     static int isNewChallengeComplete();

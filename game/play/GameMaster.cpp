@@ -1,7 +1,6 @@
 #include "game/play/GameMaster.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/app/Services.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
@@ -11,7 +10,9 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/controls/CannonMovment.hpp"
 #include "game/controls/GooTouch.hpp"
+#include "game/hazards/BossShooting.hpp"
 #include "game/play/Data.hpp"
 #include "game/play/GameSounds.hpp"
 #include "game/play/GameWinPanelStarSystem.hpp"
@@ -86,7 +87,7 @@ void GameMaster::Awake() {
     movesObject = scene->findWithTag("MovesCounter");
     if (movesObject) movesCounterDisplay = movesObject->getComponent<eng::Text>();
 
-    isVibrationOn = Data::readBool("isVibrationOn", true);
+    isVibrationOn = Data::isVibrationOn();
     updateStarCount();
 
     pauseBtn = FindInActiveObjectByTag("PauseButton");
@@ -144,6 +145,8 @@ void GameMaster::clockRanOut() {
         if (!winGotCalled) Win();
         return;
     }
+    if (cannon)
+        if (auto* movement = cannon->getComponent<CannonMovment>()) movement->gameOver = true;
     if (ogreBossGoo)
         for (auto* capsule : ogreBossGoo->getComponentsInChildren<eng::CapsuleCollider2D>(true)) capsule->setEnabled(false);
     GameOver();
@@ -192,6 +195,8 @@ void GameMaster::GameOver() {
         pauseMenu->setActive(false);
     }
     if (musicSrc) musicSrc->stop();
+    if (bossShootSpot)
+        if (auto* shooter = bossShootSpot->getComponent<BossShooting>()) shooter->isGameOver = true;
     asLost = true;
     if (pauseBtn) pauseBtn->setActive(false);
     if (gameOverPanel) gameOverPanel->setActive(true);
@@ -263,7 +268,7 @@ void GameMaster::skipLevel() {
 
 void GameMaster::updateStarCount() {
     totalStarCount = Data::sumOfLevelStars(Data::kFirstLevel, Data::kLastLevel);
-    eng::Services::theStore().setInt("totalstarscount", totalStarCount);
+    Data::saveTotalStarsCount(totalStarCount);
 }
 
 eng::GameObject* GameMaster::FindInActiveObjectByTag(const std::string& tag) const {

@@ -1,6 +1,5 @@
 #include "game/play/GameWinPanelScript.hpp"
 
-#include "engine/app/Services.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -23,7 +22,7 @@ void GameWinPanelScript::Awake() {
 }
 
 bool GameWinPanelScript::isNextSceenUnLocked() const {
-    const int total = eng::Services::theStore().getInt("totalstarscount", 0) + Data::getStarsCountFromChallenges();
+    const int total = Data::getTotalStarsCount() + Data::getStarsCountFromChallenges();
     const int b = eng::SceneManager::activeScene().buildIndex();
     eng::Log::write("LEVEL INDEX" + std::to_string(b));
     // The last level of pages 1, 2 and 3 leads onto the next page, which has a star gate.

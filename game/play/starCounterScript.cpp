@@ -1,6 +1,5 @@
 #include "game/play/starCounterScript.hpp"
 
-#include "engine/app/Services.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
@@ -14,14 +13,14 @@ void starCounterScript::describe(eng::TypeBuilder<starCounterScript>& t) {
 
 void starCounterScript::Awake() {
     show();
-    eng::Log::write("STARS: " + std::to_string(eng::Services::theStore().getInt("totalstarscount", 0)));
+    eng::Log::write("STARS: " + std::to_string(Data::getTotalStarsCount()));
 }
 
 void starCounterScript::Update() { show(); }
 
 void starCounterScript::show() {
     if (!starsDisplay) return;
-    const int total = eng::Services::theStore().getInt("totalstarscount", 0) + Data::getStarsCountFromChallenges();
+    const int total = Data::getTotalStarsCount() + Data::getStarsCountFromChallenges();
     starsDisplay->text = std::to_string(total);
 }
 

@@ -141,8 +141,8 @@ void TutorialManagerScript::dragStep() {
 void TutorialManagerScript::showGoodJob() {
     if (eng::Text* label = labelOf(3)) {
         label->text = "Good Job!";
-        label->alignment = "center";
-        label->verticalAlignment = "middle";
+        label->alignment = eng::TextAlignment::Center;
+        label->verticalAlignment = eng::VerticalAlignment::Middle;
     }
     show(popup4Btn, false);
     if (eng::GameObject* exercise = popUp(3)) {

@@ -49,6 +49,8 @@ public:
     // name change follows the same rule.
     static bool isNameIsValid(const std::string& name);
     void saveName(const std::string& name);
+    // A touch that begins at normal speed, or a press of the primary pointer button.
+    static bool tapped();
 
 private:
     void showOnlyCurrentPopUp();
@@ -61,8 +63,6 @@ private:
     void showGoodJob();
     // Counts a timer down by the frame time; true once it has gone below zero.
     static bool ranOut(float& timer);
-    // A touch that begins at normal speed, or a press of the primary pointer button.
-    static bool tapped();
     void advance() { ++popUpIndex; }
     eng::GameObject* popUp(int index) const;
     // The "text" label of a pop-up, or nullptr.

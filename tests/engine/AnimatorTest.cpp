@@ -43,12 +43,8 @@ protected:
     static constexpr float kFrame = 0.0625f;
 
     void SetUp() override {
-        static const bool registered = [] {
-            eng::registerAnimComponents();
-            eng::ComponentRegistry::global().add<AnimProbe>("AnimProbe");
-            return true;
-        }();
-        (void)registered;
+        eng::registerAnimComponents();
+        eng::ComponentRegistry::global().add<AnimProbe>("AnimProbe");
         eng::Time::reset();
         eng::Log::clear();
         eng::Log::setQuiet(true);

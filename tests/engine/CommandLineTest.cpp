@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -35,7 +36,8 @@ class GameProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("plinkora-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("plinkora-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -73,8 +75,9 @@ TEST_F(GameProgram, BadArgumentsAndBadDataEndWithExitTwoAndOneLine) {
         {{"--headless", "--size", "1280x"}, "--size expects WIDTHxHEIGHT"},
         {{"--headless", "--dt", "0"}, "--dt expects a positive number"},
         {{"--headless", "--scene"}, "--scene needs a value"},
-        {{"--headless", "--scene", "NoSuchScene"}, "NoSuchScene.json: no such scene file"},
-        {{"--headless", "--scene", "99"}, "no scene with build index 99"},
+        {{"--headless", "--network=yes"}, "--network takes no value"},
+        {{"--headless", "--scene", "NoSuchScene"}, "no scene \"NoSuchScene\"; the scenes are 0 MainMenu, 1 LevelSelector, 2 Level1"},
+        {{"--headless", "--scene", "99"}, "no scene \"99\"; the scenes are 0 MainMenu"},
         {{"--headless", "--settings", "/nonexistent/settings.json"}, "/nonexistent/settings.json: cannot be read"},
         {{"--headless", "--input", script}, "script.json: events[0].touch: expected began, moved"},
         {{"--headless", "--assets", fixtures(), "--scene", "app_bad_field"},
@@ -87,6 +90,16 @@ TEST_F(GameProgram, BadArgumentsAndBadDataEndWithExitTwoAndOneLine) {
         ASSERT_EQ(r.errLines.size(), 1u) << shown;
         EXPECT_NE(r.errLines[0].find(c.says), std::string::npos) << r.errLines[0];
     }
+}
+
+TEST_F(GameProgram, HelpListsTheFlagsAndTheExitCodes) {
+    Outcome r = run({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    std::string text;
+    for (const std::string& line : lines(dir_ / "out.txt")) text += line + "\n";
+    for (const char* says : {"--scene NAME|INDEX", "--input FILE", "--dump FILE", "exit codes: 0 a normal end", "2 bad arguments",
+                             "1 any other failure"})
+        EXPECT_NE(text.find(says), std::string::npos) << says;
 }
 
 TEST_F(GameProgram, WithoutADisplayItSaysSoAndPointsAtHeadless) {
@@ -140,6 +153,18 @@ TEST_F(GameProgram, AHeadlessRunWritesTheScreenshotAndTheDumpAndLeavesThePlayers
     ASSERT_NE(objectAt(state, "GreenGoo/Face"), nullptr);
     EXPECT_EQ((*objectAt(state, "GreenGoo/Face"))["sprite"], "face_happy");
     EXPECT_FALSE(fs::exists(home)) << "a headless run must not create the player's store";
+}
+
+TEST_F(GameProgram, APortraitScreenShowsTheLandscapeGameLetterboxed) {
+    const std::string png = file("shot.png"), dump = file("dump.json");
+    Outcome r = run({"--headless", "--scene", "MainMenu", "--frames", "30", "--size", "720x1280", "--screenshot", png,
+                     "--dump", dump});
+    ASSERT_EQ(r.exitCode, 0) << (r.errLines.empty() ? "" : r.errLines[0]);
+    EXPECT_EQ(pngSize(png), (std::pair<std::uint32_t, std::uint32_t>{720, 1280})) << "the picture is the whole window";
+    nlohmann::json state = readJson(dump);
+    ASSERT_NE(objectAt(state, "Canvas"), nullptr);
+    EXPECT_EQ((*objectAt(state, "Canvas"))["rect"], nlohmann::json::parse("[0.0, 0.0, 720.0, 405.0]"))
+        << "the game's screen is the 16:9 band";
 }
 
 TEST_F(GameProgram, AnInputScriptDragMovesTheDraggableObject) {

@@ -48,11 +48,7 @@ public:
     static constexpr float kStep = 0.02f;
 
     CoreFixture() {
-        static bool registered = [] {
-            eng::ComponentRegistry::global().add<HookRecorder>("HookRecorder");
-            return true;
-        }();
-        (void)registered;
+        eng::ComponentRegistry::global().add<HookRecorder>("HookRecorder");
         eng::Time::reset();
         HookRecorder::calls().clear();
         engine = std::make_unique<eng::Engine>(eng::AssetLocator(fixtures(), fixtures()),

@@ -25,6 +25,11 @@ public:
         server_.Get("/agent", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("User-Agent"), "text/plain");
         });
+        // Echoes what was posted: its content type, a line break, its body.
+        server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = 201;
+            res.set_content(req.get_header_value("Content-Type") + "\n" + req.body, "text/plain");
+        });
         server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(1s);
             res.set_content("late", "text/plain");
@@ -180,6 +185,24 @@ TEST_F(CurlHttpClientTest, ARequestMadeFromACallbackIsDeliveredLater) {
     ASSERT_TRUE(second);
     ASSERT_TRUE(second->has_value());
     EXPECT_EQ((*second)->response.status, 200);
+}
+
+TEST_F(CurlHttpClientTest, PostsAJsonBody) {
+    std::optional<eng::HttpResponse> got;
+    client_.post(server_.url("/echo"), R"({"name": "Mia", "score": 67})", [&](const eng::HttpResponse& r) { got = r; });
+    pollUntilIdle();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->status, 201);
+    EXPECT_EQ(got->body, "application/json\n{\"name\": \"Mia\", \"score\": 67}");
+}
+
+TEST_F(CurlHttpClientTest, AwaitingRepliesKeepsThemForTheNextPoll) {
+    auto slot = request(server_.url("/slow"));
+    client_.awaitReplies(5.f);
+    EXPECT_FALSE(slot->has_value()) << "delivered outside poll()";
+    client_.poll();
+    ASSERT_TRUE(slot->has_value()) << "the reply was not in when the wait ended";
+    EXPECT_EQ((*slot)->response.body, "late");
 }
 
 TEST(CurlHttpClientShutdown, OutstandingRequestsAreDroppedWithoutACallback) {

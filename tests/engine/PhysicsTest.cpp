@@ -25,6 +25,13 @@ using Heard = std::vector<std::string>;
 
 namespace {
 
+// The body types as the scene files name them.
+eng::BodyType bodyTypeNamed(const std::string& name) {
+    if (name == "kinematic") return eng::BodyType::Kinematic;
+    if (name == "static") return eng::BodyType::Static;
+    return eng::BodyType::Dynamic;
+}
+
 constexpr float kStep = 0.02f;
 
 // Writes down the trigger contacts its object hears, by the other object's name.
@@ -56,7 +63,7 @@ struct PhysicsScene {
     // An object with a circle collider of radius 0.5, a contact log and, when asked, a body.
     eng::GameObject& ball(const std::string& name, Vec2 at, bool trigger, const std::string& bodyType = "") {
         eng::GameObject& o = object(name, at);
-        if (!bodyType.empty()) o.addComponent<eng::Rigidbody2D>().setBodyType(bodyType);
+        if (!bodyType.empty()) o.addComponent<eng::Rigidbody2D>().setBodyType(bodyTypeNamed(bodyType));
         o.addComponent<eng::CircleCollider2D>().setTrigger(trigger);
         o.addComponent<ContactLog>();
         return o;
@@ -238,17 +245,17 @@ TEST(PhysicsQueries, PointQueryPicksTheLowestZThenSceneOrder) {
 
 TEST(PhysicsQueries, CapsuleIsRoundAtItsEnds) {
     const struct {
-        const char* direction;
+        eng::CapsuleDirection direction;
         Vec2 size;
         Vec2 end;    // near the tip of a round end
         Vec2 corner; // inside the bounding box, outside the round end
         Vec2 side;   // on the straight part
     } cases[] = {
-        {"vertical", {1.f, 2.f}, {0.f, 0.95f}, {0.45f, 0.95f}, {0.45f, 0.f}},
-        {"horizontal", {2.f, 1.f}, {0.95f, 0.f}, {0.95f, -0.45f}, {0.f, -0.45f}},
+        {eng::CapsuleDirection::Vertical, {1.f, 2.f}, {0.f, 0.95f}, {0.45f, 0.95f}, {0.45f, 0.f}},
+        {eng::CapsuleDirection::Horizontal, {2.f, 1.f}, {0.95f, 0.f}, {0.95f, -0.45f}, {0.f, -0.45f}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.direction);
+        SCOPED_TRACE(static_cast<int>(c.direction));
         PhysicsScene s;
         auto& capsule = s.object("Capsule", {0.f, 0.f}).addComponent<eng::CapsuleCollider2D>();
         capsule.setSize(c.size);
@@ -391,7 +398,7 @@ TEST(PhysicsBodies, SolidsCollide) {
         SCOPED_TRACE(groundBody);
         PhysicsScene s;
         eng::GameObject& ground = s.object("Ground", {0.f, 0.f});
-        if (*groundBody) ground.addComponent<eng::Rigidbody2D>().setBodyType(groundBody);
+        if (*groundBody) ground.addComponent<eng::Rigidbody2D>().setBodyType(bodyTypeNamed(groundBody));
         ground.addComponent<eng::BoxCollider2D>().setSize({10.f, 1.f});
         eng::GameObject& ball = s.ball("Ball", {0.f, 3.f}, false, "dynamic");
         s.steps(150);

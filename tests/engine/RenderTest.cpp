@@ -190,6 +190,32 @@ TEST(CameraTest, ScreenAndWorldPointsMapBothWaysAndTheShownHeightIsTwiceTheSize)
     }
 }
 
+TEST(CameraTest, TheWholePlayAreaShowsOnEveryLandscapeShape) {
+    // 16:9 at size 5 is 17.78 x 10 units: narrower screens show more height, wider ones
+    // more width; with the play area off the height stays 10.
+    struct Case {
+        int width, height;
+        float playAreaAspect, shownWidth, shownHeight;
+    };
+    const Case cases[] = {
+        {1280, 720, Camera::kDesignAspect, 17.778f, 10.f},  {1024, 768, Camera::kDesignAspect, 17.778f, 13.333f},
+        {1280, 1024, Camera::kDesignAspect, 17.778f, 14.222f}, {2400, 1080, Camera::kDesignAspect, 22.222f, 10.f},
+        {1024, 768, 0.f, 13.333f, 10.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        eng::Screen::setSize(c.width, c.height);
+        eng::Scene scene("camera", 0);
+        auto& camera = scene.createObject("Camera").addComponent<Camera>();
+        camera.playAreaAspect = c.playAreaAspect;
+        EXPECT_NEAR(camera.viewWidth(), c.shownWidth, 1e-3);
+        EXPECT_NEAR(camera.viewHeight(), c.shownHeight, 1e-3);
+        Vec3 corner = camera.screenToWorldPoint({0, 0, 0});
+        EXPECT_NEAR(corner.x, -c.shownWidth / 2, 1e-3);
+        EXPECT_NEAR(corner.y, -c.shownHeight / 2, 1e-3);
+    }
+}
+
 struct MainCameraCase {
     const char* what;
     bool taggedActive, taggedEnabled, otherEnabled;
@@ -458,16 +484,18 @@ TEST_F(World, NothingIsRasterisedBeforeItIsDrawn) {
 
 TEST_F(World, TextLabelIsPlacedByItsAlignmentAndDrawnInItsColour) {
     struct AlignCase {
-        const char* alignment;
+        eng::TextAlignment alignment;
         float left, right; // expected edges in pixels, or NAN when only the centre is known
     };
-    const AlignCase cases[] = {{"left", 100, NAN}, {"center", NAN, NAN}, {"right", NAN, 100}};
+    const AlignCase cases[] = {{eng::TextAlignment::Left, 100, NAN},
+                                {eng::TextAlignment::Center, NAN, NAN},
+                                {eng::TextAlignment::Right, NAN, 100}};
     auto& label = scene.createObject("Label").addComponent<eng::TextLabel>();
     label.text = "Goo";
     label.fontSize = 2;
     label.color = kYellow;
     for (const AlignCase& c : cases) {
-        SCOPED_TRACE(c.alignment);
+        SCOPED_TRACE(static_cast<int>(c.alignment));
         label.alignment = c.alignment;
         render();
         ScreenRect r = label.screenRect(*camera);
@@ -560,7 +588,7 @@ TEST(RenderComponentsTest, SceneFilesKnowTheDrawingComponentsAndTheirFields) {
         std::vector<std::string> fields;
     };
     const Expected cases[] = {
-        {"Camera", {"orthographicSize", "backgroundColor", "depth"}},
+        {"Camera", {"orthographicSize", "playAreaAspect", "backgroundColor", "depth"}},
         {"SpriteRenderer", {"sprite", "color", "size", "flipX", "flipY", "sortingOrder"}},
         {"TextLabel", {"text", "font", "fontSize", "color", "alignment", "sortingOrder"}},
     };

@@ -68,12 +68,8 @@ protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     UiTest() {
-        static bool registered = [] {
-            eng::registerUiComponents();
-            eng::ComponentRegistry::global().add<UiCallLog>("UiCallLog");
-            return true;
-        }();
-        (void)registered;
+        eng::registerUiComponents();
+        eng::ComponentRegistry::global().add<UiCallLog>("UiCallLog");
         eng::Time::reset();
         eng::Input::reset();
         eng::TextInput::reset();
@@ -416,15 +412,15 @@ TEST_F(UiTest, FillsAndScrollViewportsLimitWhatIsDrawn) {
     RectTransform& bar = element({0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {});
     auto& image = bar.gameObject().addComponent<eng::Image>();
     image.color = {1.f, 0.f, 0.f, 1.f};
-    image.imageType = "filled";
+    image.imageType = eng::ImageType::Filled;
     image.fillAmount = 0.5f;
     expectRect(image.filledRect(bar.screenRect()), {0.f, 0.f, 100.f, 100.f});
     image.fillOrigin = 1;
     expectRect(image.filledRect(bar.screenRect()), {100.f, 0.f, 100.f, 100.f});
-    image.fillMethod = "vertical";
+    image.fillMethod = eng::FillMethod::Vertical;
     image.fillOrigin = 0;
     expectRect(image.filledRect(bar.screenRect()), {0.f, 0.f, 200.f, 50.f});
-    image.fillMethod = "horizontal";
+    image.fillMethod = eng::FillMethod::Horizontal;
 
     // A scroll view over the right half whose content reaches far beyond it.
     GameObject& view = scene().createObject("View", &bar.gameObject());

@@ -1,4 +1,4 @@
-// Every level so far can be lost by doing nothing (or by pushing two goo
+// Every dropper level (the warm-up and levels 2 to 27) can be lost by doing nothing (or by pushing two goo
 // together on the warm-up) and won by putting each goo where nothing falls.
 #include "LevelPopUps.hpp"
 #include "support/Harness.hpp"
@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kLevels = 29;
+constexpr int kLevels = 27; // the dropper levels; 28 and 29 are cannon levels
 constexpr float kDangerHalfWidth = 1.2f; // a goo's half width plus a hazard's radius, with room
 const float kRows[] = {-3.4f, -1.9f, -0.4f, 1.1f};
 

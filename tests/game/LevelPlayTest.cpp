@@ -205,7 +205,7 @@ TEST_F(LevelPlay, AHeldPieceTaggedProjectileHangsStillAndFallsWhenReleased) {
 TEST_F(LevelPlay, AnOrdinaryGooKeepsItsPhysicsSettingsWhenDragged) {
     start();
     auto& body = h->find("GooLeft")->addComponent<eng::Rigidbody2D>();
-    body.setBodyType("kinematic");
+    body.setBodyType(eng::BodyType::Kinematic);
     body.setGravityScale(0.5f);
     h->drag(kLeftGoo, kLeftGoo + eng::Vec2{0.f, 1.f}, 5);
     EXPECT_EQ(body.gravityScale(), 0.5f);

@@ -1,14 +1,16 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
+#include "support/GameProgram.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -16,37 +18,38 @@ namespace {
 class LevelProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = game_program::scratchFolder("plinkora-level-");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     // Plays `scene` headless for `frames` frames with the input `events`; the dump at the end.
     nlohmann::json play(const std::string& scene, const std::string& events, int frames,
                         const std::string& seed = "") const {
-        const fs::path script = dir_ / "input.json";
-        std::ofstream(script) << R"({"events": )" << events << "}";
-        return run(scene, script, frames, seed);
+        return game_program::play(dir_, arguments(scene, frames, seed), events);
     }
     // The same with a stored input script.
     nlohmann::json run(const std::string& scene, const fs::path& script, int frames, const std::string& seed) const {
-        const fs::path dump = dir_ / "dump.json";
-        const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene " + scene +
-                                    " --frames " + std::to_string(frames) + " --input '" + script.string() +
-                                    "' --dump '" + dump.string() + "'" + (seed.empty() ? "" : " --seed " + seed) +
-                                    " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-        std::ifstream in(dump);
-        return nlohmann::json::parse(in);
+        return game_program::run(dir_, arguments(scene, frames, seed), script);
+    }
+    // The argument that overrides the shipped settings with `json`.
+    std::string settings(const std::string& json) const {
+        const fs::path file = dir_ / "settings.json";
+        std::ofstream(file) << json;
+        return " --settings '" + file.string() + "'";
+    }
+    static std::string arguments(const std::string& scene, int frames, const std::string& seed) {
+        return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed);
     }
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
-        for (const auto& o : dump["objects"])
-            if (o["path"] == path) return o;
-        static const nlohmann::json none;
-        return none;
+        return game_program::object(dump, path);
+    }
+    // A reflected field of the component `type` on the object at `path`.
+    static nlohmann::json field(const nlohmann::json& dump, const std::string& path, const std::string& type,
+                                const std::string& name) {
+        for (const auto& c : object(dump, path)["components"])
+            if (c["type"] == type) return c["fields"][name];
+        ADD_FAILURE() << "no " << type << " on " << path;
+        return {};
     }
 
     fs::path dir_;
@@ -80,12 +83,13 @@ TEST_F(LevelProgram, PausingALevelStopsTime) {
 }
 
 // The pause menu stops time only once it has slid in; a resume or a loss before that must
-// leave a level that runs and buttons that answer. The resume button comes on screen
-// about 0.1 s into the slide.
+// leave a level that runs and buttons that answer. The resume button rises onto the
+// screen 0.1 s into the slide: a tap at (640, 230) lands on it there and a frame later.
 TEST_F(LevelProgram, ResumingWhileThePauseMenuSlidesInKeepsTheLevelRunning) {
     auto dump = play("Level3", R"([
         {"frame": 30, "click": "Canvas/PauseButton"},
-        {"frame": 40, "click": "Canvas/PauseMenu/Card/ResumeButton"}])",
+        {"frame": 37, "touch": "began", "screen": [640, 230]},
+        {"frame": 38, "touch": "ended", "screen": [640, 230]}])",
                      120);
     EXPECT_EQ(dump["timeScale"], 1.0);
     EXPECT_EQ(dump["flags"]["GameIsPaused"], false);
@@ -95,7 +99,8 @@ TEST_F(LevelProgram, ResumingWhileThePauseMenuSlidesInKeepsTheLevelRunning) {
 
     auto again = play("Level3", R"([
         {"frame": 30, "click": "Canvas/PauseButton"},
-        {"frame": 40, "click": "Canvas/PauseMenu/Card/ResumeButton"},
+        {"frame": 37, "touch": "began", "screen": [640, 230]},
+        {"frame": 38, "touch": "ended", "screen": [640, 230]},
         {"frame": 100, "click": "Canvas/PauseButton"}])",
                       160);
     EXPECT_EQ(again["flags"]["GameIsPaused"], true) << "the pause button works again";
@@ -119,14 +124,17 @@ struct PlayedLevel {
     const char* scene;
     int seconds; // the clock, with room for the win panel
 };
-const PlayedLevel kNewLevels[] = {{"Level46", 28}, {"Level47", 33}, {"Level48", 33}, {"Level49", 38}, {"Level50", 33}};
+const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
+                                  {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
+                                  {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
+                                  {"Level49", 38}, {"Level50", 33}};
 
-// The stored winning play: one per level, or one per level and seed where the seed's draws
-// (emitter intervals, patrol targets) call for a different line of play.
+// The stored play for a level on a seed: its own for that seed where the seed decides the
+// line (when the emitters fire, say), else the level's one line.
 fs::path solution(const std::string& scene, const std::string& seed) {
     const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
-    const fs::path perSeed = folder / (scene + "-seed" + seed + ".json");
-    return fs::exists(perSeed) ? perSeed : folder / (scene + ".json");
+    const fs::path forSeed = folder / (scene + "-seed" + seed + ".json");
+    return fs::exists(forSeed) ? forSeed : folder / (scene + ".json");
 }
 } // namespace
 
@@ -143,6 +151,53 @@ TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonWithThreeStarsByItsSt
             EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
             EXPECT_EQ(played["store"]["totalstarscount"], 3) << "with three stars";
         }
+    }
+}
+
+TEST_F(LevelProgram, TheMoversLevelsStoredPlayStaysWithinTheirThreeStarMoves) {
+    for (const PlayedLevel& level : kNewLevels) {
+        if (std::string(level.scene) > "Level35") continue;
+        SCOPED_TRACE(level.scene);
+        auto played = run(level.scene, solution(level.scene, "3"), level.seconds * 60, "3");
+        const auto& canvas = object(played, "Canvas");
+        for (const auto& component : canvas["components"]) {
+            if (component["type"] != "GameMaster") continue;
+            EXPECT_LE(component["fields"]["movesCounter"], component["fields"]["threeStarMoves"]);
+        }
+    }
+}
+
+namespace {
+struct MoverField {
+    const char* scene;
+    const char* path;
+    const char* type;
+    const char* field;
+    int early, late; // frames
+};
+const MoverField kMoverFields[] = {
+    {"Level31", "MineWest", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level35", "MineEast", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level34", "VoltNorth", "TwoPointsPatrolScript", "isAngry", 60, 330},
+    {"Level34", "VoltSouth", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
+    {"Level35", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
+};
+
+const nlohmann::json& fieldsOf(const nlohmann::json& object, const std::string& type) {
+    for (const auto& component : object["components"])
+        if (component["type"] == type) return component["fields"];
+    static const nlohmann::json none;
+    return none;
+}
+} // namespace
+
+TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
+    for (const MoverField& c : kMoverFields) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.path + " " + c.type + "." + c.field);
+        const auto early = fieldsOf(object(play(c.scene, "[]", c.early, "3"), c.path), c.type);
+        const auto late = fieldsOf(object(play(c.scene, "[]", c.late, "3"), c.path), c.type);
+        ASSERT_TRUE(early.contains(c.field));
+        EXPECT_NE(early[c.field], late[c.field]);
     }
 }
 
@@ -172,4 +227,164 @@ TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
     ASSERT_FALSE(rock.is_null()) << "the left dropper has let a rock fall";
     EXPECT_NEAR(rock["position"][0].get<double>(), -3.5, 0.05) << "it came straight down";
     EXPECT_NEAR(rock["position"][1].get<double>(), -1.0 + 0.36, 0.05) << "and rests on the stroke";
+}
+
+// Advertisements through the game program, with the house ads of the shipped settings
+// (every load fills after a second).
+namespace {
+int historyCount(const nlohmann::json& dump, const std::string& format, const std::string& event) {
+    int n = 0;
+    for (const auto& e : dump["ads"]["history"]) n += e["format"] == format && e["event"] == event;
+    return n;
+}
+} // namespace
+
+TEST_F(LevelProgram, SkippingLostLevelTwoByWatchingTheRewardedAdOpensTheNextLevel) {
+    // Lose, press skip once the ad has loaded, let the countdown run out, close the ad.
+    auto dump = play("Level2", R"([
+        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+        {"frame": 440, "click": "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton"},
+        {"frame": 800, "click": "Ads/Rewarded/CloseButton"}])",
+                     840);
+    EXPECT_EQ(dump["scene"]["name"], "LevelSelector");
+    EXPECT_EQ(dump["store"]["isFinished3"], 1);
+    EXPECT_EQ(dump["store"]["startsCount3"], 0);
+    EXPECT_EQ(dump["store"]["skiplevelcounter"], 1);
+    EXPECT_EQ(object(dump, "Canvas/SkipNotice")["activeSelf"], true) << "the map tells of the skip";
+    EXPECT_EQ(historyCount(dump, "rewarded", "earnedReward"), 1);
+    EXPECT_EQ(dump["ads"]["banners"][0]["unit"], "house-banner-menu") << "the map's own banner";
+}
+
+TEST_F(LevelProgram, SixRestartsFromTheGameOverPanelShowTheInterstitialOnce) {
+    // Each round drags one goo onto another, so the level is lost at once, and tries again;
+    // a round lasts 111 frames from one level load to the next.
+    std::string rounds;
+    for (int round = 0; round < 6; ++round) {
+        const int start = round * 111;
+        rounds += std::string(round ? "," : "") + R"({"frame": )" + std::to_string(start + 10) +
+                  R"(, "drag": {"from": [0, -0.6], "to": [-3.2, -2.0], "frames": 12}, "space": "world"},)" +
+                  R"({"frame": )" + std::to_string(start + 80) + R"(, "click": "Canvas/GameOverPanel/Card/TryAgainButton"})";
+    }
+    auto shown = play("Level3", "[" + rounds + "]", 700);
+    EXPECT_EQ(shown["ads"]["covering"], true) << "the sixth restart shows the interstitial";
+    EXPECT_EQ(shown["ads"]["interstitials"][0]["state"], "showing");
+    EXPECT_EQ(shown["store"]["gamesUntilTransionaladcounter"], 0);
+    EXPECT_EQ(shown["flags"]["GameIsOver"], true) << "the lost level waits under the ad";
+
+    auto after = play("Level3", "[" + rounds + R"(, {"frame": 830, "click": "Ads/Interstitial/CloseButton"}])", 900);
+    EXPECT_EQ(historyCount(after, "interstitial", "shown"), 1);
+    EXPECT_EQ(historyCount(after, "interstitial", "closed"), 1);
+    EXPECT_EQ(after["scene"]["name"], "Level3");
+    EXPECT_EQ(after["flags"]["GameIsOver"], false) << "closing the ad lets the restart go on";
+}
+
+TEST_F(LevelProgram, PausingALevelShowsItsBannerTopRight) {
+    auto dump = play("Level3", R"([{"frame": 70, "click": "Canvas/PauseButton"}])", 100);
+    const auto& banner = dump["ads"]["banners"][0];
+    EXPECT_EQ(banner["unit"], "house-banner-level");
+    EXPECT_EQ(banner["shown"], true);
+    EXPECT_EQ(banner["rect"], (nlohmann::json{1120.0, 360.0, 160.0, 360.0}));
+}
+
+TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
+    // The rewarded ad fails to load while the game-over panel shows; the interstitial loads.
+    auto dump = game_program::play(dir_, arguments("Level2", 430, "") + settings(R"({"adProvider": "scripted"})"), R"([
+        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+        {"frame": 420, "ad": "failedToLoad", "format": "rewarded"},
+        {"frame": 421, "ad": "loaded", "format": "interstitial"},
+        {"frame": 422, "ad": "closed", "format": "interstitial"}])");
+    const std::string skip = "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton";
+    EXPECT_EQ(object(dump, skip + "/Status")["text"], "Unavailable");
+    EXPECT_EQ(object(dump, skip)["interactable"], false);
+    EXPECT_EQ(dump["ads"]["interstitials"][0]["state"], "loaded");
+    EXPECT_EQ(dump["ads"]["banners"][0]["state"], "loading") << "undecided loads wait";
+    EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(),
+                        "input script: frame 422: no scripted ad waits for that outcome"),
+              dump["log"].end());
+}
+
+TEST_F(LevelProgram, AFillRateOfNoneFailsEveryHouseLoadAfterItsDelay) {
+    // Level 2 is lost a little after five seconds; the loads end after seven.
+    const std::string none = settings(R"({"adFillRate": 0, "adLoadDelay": 7})");
+    const std::string close = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])";
+    const std::string skip = "Canvas/GameOverPanel/Card/SkipLevel/SkipLevelButton";
+    auto waiting = game_program::play(dir_, arguments("Level2", 400, "") + none, close);
+    EXPECT_EQ(waiting["ads"]["rewardedAds"][0]["state"], "loading");
+    EXPECT_EQ(object(waiting, skip + "/Spinner")["activeSelf"], true) << "the skip button waits for the ad";
+    auto failed = game_program::play(dir_, arguments("Level2", 450, "") + none, close);
+    EXPECT_EQ(failed["ads"]["rewardedAds"][0]["state"], "failedToLoad");
+    EXPECT_EQ(failed["ads"]["interstitials"][0]["state"], "failedToLoad");
+    EXPECT_EQ(object(failed, skip + "/Status")["text"], "Unavailable");
+    EXPECT_EQ(object(failed, skip)["interactable"], false);
+}
+
+TEST_F(LevelProgram, ASecondFingerTakesOverWhenTheFirstLiftsAndDragsAGoo) {
+    // The first finger rests on empty ground; the second lands on the left goo; the first
+    // lifts, so the second becomes the first touch: its first move on the goo grabs it and
+    // the drag carries it.
+    auto dump = play("Level1", R"([
+        {"frame": 10, "touch": "began", "world": [0, 3]},
+        {"frame": 20, "touch": "began", "world": [-4.5, -1.2], "finger": 1},
+        {"frame": 30, "touch": "ended", "world": [0, 3]},
+        {"frame": 32, "touch": "moved", "world": [-4.4, -1.1], "finger": 1},
+        {"frame": 34, "touch": "moved", "world": [-3.5, 0.5], "finger": 1},
+        {"frame": 36, "touch": "ended", "world": [-3.5, 0.5], "finger": 1}])",
+                     40);
+    const auto& position = object(dump, "GooLeft")["position"];
+    EXPECT_NEAR(position[0].get<double>(), -3.5, 0.01);
+    EXPECT_NEAR(position[1].get<double>(), 0.5, 0.01);
+    EXPECT_EQ(field(dump, "Canvas", "GameMaster", "movesCounter"), 1) << "one grab";
+}
+
+TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
+    std::ifstream file(std::string(PLINKORA_ASSETS) + "/build_settings.json");
+    const auto scenes = nlohmann::json::parse(file)["scenes"];
+    int levels = 0;
+    for (const auto& entry : scenes) {
+        const std::string scene = entry.get<std::string>();
+        const bool level = scene.rfind("Level", 0) == 0 && scene != "LevelSelector";
+        if (!level || !fs::exists(std::string(PLINKORA_ASSETS) + "/scenes/" + scene + ".json")) continue;
+        ++levels;
+        const auto dump = game_program::play(dir_, arguments(scene, 1, "") + " --size 1024x768", "[]");
+        int pieces = 0;
+        for (const auto& o : dump["objects"]) {
+            // Goo of the player (also the draggable ammunition of the boss levels) and droppers.
+            bool piece = o["tag"] == "Bubbles";
+            for (const auto& c : o["components"])
+                piece = piece || c["type"] == "Shooting" || c["type"] == "DragAndDrop" || c["type"] == "CantDragIt";
+            if (!piece) continue;
+            ++pieces;
+            const auto r = o["rect"].get<std::array<float, 4>>();
+            EXPECT_TRUE(r[0] >= 0.f && r[1] >= 0.f && r[0] + r[2] <= 1024.f && r[1] + r[3] <= 768.f)
+                << scene << ": " << o["path"] << " at [" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << "]";
+        }
+        EXPECT_GT(pieces, 0) << scene << " has goo";
+    }
+    EXPECT_GE(levels, 29);
+}
+
+TEST_F(LevelProgram, ThePauseMenuAndBothPanelsFitEveryLandscapeShape) {
+    struct Panel {
+        const char* scene;
+        const char* events;
+        int frames;
+        const char* path;
+    };
+    const Panel panels[] = {
+        {"Level3", R"([{"frame": 30, "click": "Canvas/PauseButton"}])", 90, "Canvas/PauseMenu"},
+        {"Level1", "[]", 960, "Canvas/GameWinPanel"},
+        {"Level2", R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])", 420,
+         "Canvas/GameOverPanel"},
+    };
+    const std::tuple<const char*, int, int> shapes[] = {
+        {"1024x768", 1024, 768}, {"1280x1024", 1280, 1024}, {"1280x720", 1280, 720}, {"2400x1080", 2400, 1080}};
+    for (const auto& [size, width, height] : shapes) {
+        for (const Panel& panel : panels) {
+            const auto dump = game_program::play(
+                dir_, arguments(panel.scene, panel.frames, "") + " --size " + size, panel.events);
+            ASSERT_TRUE(object(dump, panel.path)["activeSelf"].get<bool>()) << panel.path << " at " << size;
+            for (const std::string& off : game_program::controlsOffScreen(dump, panel.path, width, height))
+                ADD_FAILURE() << off << " is off the " << size << " screen";
+        }
+    }
 }

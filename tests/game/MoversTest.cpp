@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -118,18 +119,6 @@ TEST_F(RandomPatrolMoving, StoppingFreezesItMidWayAndResumingGoesOnToTheSameTarg
     p.setStopMoving(false);
     h->runSeconds(4.f);
     EXPECT_TRUE(StepMotion::samePlace(at(p), {4, 0, 0})) << at(p).x;
-}
-
-TEST_F(RandomPatrolMoving, APausedGameHoldsItStill) {
-    RandomPatrol& p = patrol({0, 0, 0}, 4.f, 4.f, 0.f, 0.f, 1.f);
-    h->runSeconds(0.5f);
-    const eng::Vec3 before = at(p);
-    game::PauseMenu::GameIsPaused = true;
-    h->runSeconds(1.f);
-    EXPECT_EQ(at(p), before);
-    game::PauseMenu::GameIsPaused = false;
-    h->runSeconds(0.5f);
-    EXPECT_GT(at(p).x, before.x);
 }
 
 class RestingMover : public MoverFixture {};
@@ -316,3 +305,81 @@ TEST_F(Orbiting, TheTrailGoesOutWithTheSprite) {
     h->step();
     EXPECT_FALSE(trail.enabled());
 }
+
+TEST_F(TetheredMoving, TheHunterAndTheWispChaseAndFleeAGooOnTheirDrawnTethers) {
+    eng::GameObject* bait = eng::SceneManager::instantiate("Goo", {0, -2, 0});
+    eng::GameObject* hunter = eng::SceneManager::instantiate("Hunter", {-5, -2, 0});
+    eng::GameObject* wisp = eng::SceneManager::instantiate("Wisp", {3, -2, 0});
+    hunter->getComponent<game::MoveTowardsBehavior>()->otherObject = bait;
+    wisp->getComponent<game::MoveAwayBehavior>()->otherObject = bait;
+    h->runSeconds(1.f);
+    EXPECT_GT(hunter->transform().position().x, -5.f) << "closing in";
+    EXPECT_GT(wisp->transform().position().x, 3.f) << "backing off";
+    for (eng::GameObject* mover : {hunter, wisp}) {
+        auto* line = mover->getComponent<eng::LineRenderer>();
+        ASSERT_EQ(line->positionCount(), 2) << mover->name();
+        EXPECT_EQ(line->getPosition(1), eng::Vec3(0, -2, 0)) << mover->name() << "'s tether ends on the goo";
+    }
+}
+
+namespace {
+// Each mover set up to move at once, on an object of its own.
+struct PausedCase {
+    const char* what;
+    void (*setUp)(eng::GameObject& mover, eng::GameObject& other);
+};
+
+void wander(eng::GameObject& mover) {
+    auto& p = mover.addComponent<RandomPatrol>();
+    p.minX = p.maxX = 4.f;
+    p.speed = 1.f;
+}
+void rest(eng::GameObject& mover) {
+    auto& m = mover.addComponent<game::MoveAtRandomTimes>();
+    m.minX = m.maxX = 4.f;
+    m.speed = 1.f;
+}
+template <class Tether>
+void tether(eng::GameObject& mover, eng::GameObject& other) {
+    auto& t = mover.addComponent<Tether>();
+    t.otherObject = &other;
+    t.speed = 1.f;
+}
+void orbit(eng::GameObject& mover, eng::GameObject& other) {
+    auto& o = mover.addComponent<game::OrbitScript>();
+    o.baseGoo = &other;
+    o.orbitDistance = 1.f;
+}
+
+const PausedCase kPaused[] = {
+    {"random patrol", [](eng::GameObject& m, eng::GameObject&) { wander(m); }},
+    {"rests between moves", [](eng::GameObject& m, eng::GameObject&) { rest(m); }},
+    {"chaser", [](eng::GameObject& m, eng::GameObject& o) { tether<game::MoveTowardsBehavior>(m, o); }},
+    {"fleer", [](eng::GameObject& m, eng::GameObject& o) { tether<game::MoveAwayBehavior>(m, o); }},
+    {"orbit", [](eng::GameObject& m, eng::GameObject& o) { orbit(m, o); }},
+};
+} // namespace
+
+class PausedMover : public MoverFixture, public ::testing::WithParamInterface<PausedCase> {};
+
+TEST_P(PausedMover, StandsStillWhileTheGameIsPausedAndGoesOnAfter) {
+    eng::GameObject& other = h->scene().createObject("Other");
+    other.transform().setPosition({-2, 1, 0});
+    eng::GameObject& mover = h->scene().createObject("Mover");
+    mover.transform().setPosition({0, 1, 0});
+    GetParam().setUp(mover, other);
+    h->runSeconds(0.5f);
+    const eng::Vec3 before = mover.transform().position();
+    game::PauseMenu::GameIsPaused = true;
+    h->runSeconds(1.f);
+    EXPECT_EQ(mover.transform().position(), before);
+    game::PauseMenu::GameIsPaused = false;
+    h->runSeconds(0.5f);
+    EXPECT_NE(mover.transform().position(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, PausedMover, ::testing::ValuesIn(kPaused), [](const auto& test) {
+    std::string name = test.param.what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});

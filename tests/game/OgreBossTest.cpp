@@ -1,15 +1,27 @@
-// The ogre's fight, piece by piece: its health bar, its projectiles.
+// The ogre's fight, piece by piece: its health bar, its projectiles, its pacing, hits,
+// shooting and colour.
 #include "LevelFixture.hpp"
 
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
+#include "game/hazards/BossColorChange.hpp"
+#include "game/hazards/BossMovment.hpp"
+#include "game/hazards/BossShooting.hpp"
 #include "game/hazards/HealthBarScript.hpp"
 #include "game/hazards/IronManProjectileBehaviourScript.hpp"
 
+#include "game/play/PauseMenu.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using game::HealthBarScript;
 
@@ -132,4 +144,193 @@ TEST_F(OgreParts, AProjectileIgnoresWhatIsNeitherMarkNorGoo) {
     EXPECT_EQ(count("TargetMark"), 1);
     EXPECT_LT(bomb.transform().position().y, -0.5f) << "it flew on through";
     EXPECT_EQ(count("BombBurst") + count("BombHit"), 0);
+}
+
+namespace {
+// The real ogre of "Level30".
+class Ogre : public LevelFixture {
+protected:
+    void SetUp() override { start("Level30"); }
+    eng::GameObject* ogre() { return h->find("Ogre"); }
+    game::BossMovment& boss() { return *ogre()->getComponent<game::BossMovment>(); }
+    game::BossShooting& shooter() { return *h->find("BossShootSpot")->getComponent<game::BossShooting>(); }
+    eng::SpriteRenderer& barSprite() {
+        return *h->find("Ogre/HealthBar/Bar/BarSprite")->getComponent<eng::SpriteRenderer>();
+    }
+    // A cannon shot appearing on the ogre.
+    void shoot() { eng::SceneManager::instantiate("CannonBall", ogre()->transform().position()); }
+    int roots(const std::string& name) {
+        int n = 0;
+        for (auto* root : h->scene().roots()) n += root->name() == name && !root->destroyed();
+        return n;
+    }
+};
+} // namespace
+
+TEST_F(Ogre, ExactlyFiveShotsWinAndFourLeaveTheBarAtAFifthInRed) {
+    const float barAfter[] = {0.8f, 0.6f, 0.4f, 0.2f};
+    for (int hit = 0; hit < 4; ++hit) {
+        SCOPED_TRACE(hit + 1);
+        shoot();
+        h->runSeconds(1.f);
+        EXPECT_EQ(boss().boosHitCount, 4 - hit);
+        // Twenty steps of a hundredth, in single precision a hair above the fifth.
+        EXPECT_GE(boss().health, barAfter[hit]);
+        EXPECT_LT(boss().health, barAfter[hit] + 1e-5f);
+        EXPECT_FLOAT_EQ(h->find("Ogre/HealthBar/Bar")->transform().localScale().x, boss().health);
+        EXPECT_EQ(roots("CannonBall"), 0) << "the ogre takes the shot away";
+    }
+    EXPECT_EQ(barSprite().color, HealthBarScript::kRed) << "0.2 is at most 0.26";
+    EXPECT_FALSE(winPanelShown());
+    shoot();
+    ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 3));
+    EXPECT_EQ(ogre(), nullptr) << "the ogre is gone";
+    EXPECT_EQ(roots("OgreDeath"), 1);
+    EXPECT_EQ(storeInt("isFinished31"), 1);
+}
+
+TEST_F(Ogre, TheBarTurnsYellowAsItPassesHalfAndRedAsItPassesAQuarter) {
+    for (int hit = 0; hit < 2; ++hit) {
+        shoot();
+        h->runSeconds(1.f);
+    }
+    EXPECT_EQ(barSprite().color, HealthBarScript::kGreen) << "0.6 is still green";
+    float yellowAt = -1.f, redAt = -1.f;
+    for (int hit = 0; hit < 2; ++hit) {
+        shoot();
+        for (int f = 0; f < 60; ++f) {
+            h->step();
+            if (yellowAt < 0.f && barSprite().color == HealthBarScript::kYellow) yellowAt = boss().health;
+            if (redAt < 0.f && barSprite().color == HealthBarScript::kRed) redAt = boss().health;
+        }
+    }
+    // The first step at or below the threshold changes the colour (in single precision the
+    // steps land a hair above 0.51 and 0.26, so the change comes one step later).
+    EXPECT_LE(yellowAt, 0.51f) << "the third hit passes 0.51";
+    EXPECT_GT(yellowAt, 0.51f - 0.0101f);
+    EXPECT_LE(redAt, 0.26f) << "the fourth hit passes 0.26";
+    EXPECT_GT(redAt, 0.26f - 0.0101f);
+}
+
+TEST_F(Ogre, AHitShakesTheOgreSoundsAndSparksBelowIt) {
+    const eng::Vec3 at = ogre()->transform().position();
+    shoot();
+    ASSERT_TRUE(h->runUntil([&] { return roots("OgreHitEffect") == 1; }, 10));
+    eng::GameObject* sparks = nullptr;
+    for (auto* root : h->scene().roots())
+        if (root->name() == "OgreHitEffect") sparks = root;
+    EXPECT_NEAR(sparks->transform().position().y, at.y - 2.f, 0.05f);
+    EXPECT_NEAR(sparks->transform().eulerAngles().x, 45.f, 1e-4);
+    EXPECT_TRUE(boss().getHitsound->isPlaying());
+    EXPECT_EQ(ogre()->getComponent<eng::Animator>()->currentStateName(), "hurt");
+}
+
+TEST_F(Ogre, TwoShotsInTheKillingMomentSignalOneWin) {
+    boss().boosHitCount = 1;
+    shoot();
+    shoot();
+    ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60));
+    h->runSeconds(1.f);
+    EXPECT_EQ(storeInt("amountOfGamesWonCounter"), 1);
+    EXPECT_EQ(roots("OgreDeath"), 1);
+}
+
+TEST_F(Ogre, OtherContactsAreLoggedAndChangeNothing) {
+    eng::GameObject* bomb = eng::SceneManager::instantiate("OgreBomb", ogre()->transform().position());
+    bomb->getComponent<game::IronManProjectileBehaviourScript>()->speed = 0.f;
+    h->step(5);
+    EXPECT_TRUE(h->logContains("Col Projectile"));
+    EXPECT_EQ(boss().boosHitCount, 5);
+    EXPECT_EQ(boss().health, 1.f);
+}
+
+TEST_F(Ogre, ItPacesToMinXFirstThenBetweenTheEndsPausingAStepAtEach) {
+    game::BossMovment& b = boss();
+    const float step = b.speed * eng::Time::fixedDeltaTime();
+    EXPECT_EQ(b.targetPosition.x, b.minX) << "it does not start on minX";
+    std::vector<float> xs;
+    for (int f = 0; f < 60 * 12; ++f) {
+        h->step();
+        if (!ogre()) break;
+        xs.push_back(ogre()->transform().position().x);
+    }
+    int restsAtMin = 0, restsAtMax = 0;
+    float biggest = 0.f;
+    for (size_t i = 1; i < xs.size(); ++i) {
+        biggest = std::max(biggest, std::fabs(xs[i] - xs[i - 1]));
+        EXPECT_GE(xs[i], b.minX);
+        EXPECT_LE(xs[i], b.maxX);
+    }
+    EXPECT_LE(biggest, 2.f * step + 1e-4f) << "at most one step of speed a physics step (two steps a frame)";
+    for (float x : xs) {
+        restsAtMin += x == b.minX;
+        restsAtMax += x == b.maxX;
+    }
+    EXPECT_GT(restsAtMin, 0);
+    EXPECT_GT(restsAtMax, 0) << "it turned at minX and reached maxX";
+}
+
+TEST_F(Ogre, APausedGameStopsPacingAndShooting) {
+    h->step(10);
+    game::PauseMenu::GameIsPaused = true; // a pop-up pauses without stopping time
+    const float x = ogre()->transform().position().x;
+    const float timer = shooter().timer;
+    h->runSeconds(3.f);
+    EXPECT_EQ(ogre()->transform().position().x, x);
+    EXPECT_EQ(shooter().timer, timer);
+    EXPECT_EQ(roots("OgreBomb"), 0);
+    game::PauseMenu::GameIsPaused = false;
+    h->runSeconds(1.5f);
+    EXPECT_NE(ogre()->transform().position().x, x);
+    EXPECT_GT(roots("OgreBomb") + roots("BombBurst"), 0);
+}
+
+TEST_F(Ogre, TheFirstBombFallsAfterOneSecondThenEveryHalfToTwoPointTwoSeconds) {
+    std::vector<double> launches;
+    float last = shooter().timer;
+    for (int f = 0; f < 60 * 20; ++f) {
+        h->step();
+        if (shooter().timer > last) launches.push_back(eng::Time::time());
+        last = shooter().timer;
+    }
+    ASSERT_GE(launches.size(), 8u);
+    const double start = launches[0];
+    EXPECT_NEAR(start, 1.0 + 1.0 / 60, 0.05) << "one second after the level starts";
+    for (size_t i = 1; i < launches.size(); ++i) {
+        EXPECT_GE(launches[i] - launches[i - 1], 0.5 - 0.021);
+        EXPECT_LE(launches[i] - launches[i - 1], 2.2 + 0.041);
+    }
+    EXPECT_TRUE(h->logContains("isGameOver False"));
+}
+
+TEST_F(Ogre, AHiddenOgreKeepsCountingDownAndThrowsTheStepItShowsAgain) {
+    h->step();
+    shooter().sprit->setEnabled(false);
+    auto* trail = h->find("BossShootSpot")->getComponent<eng::TrailRenderer>();
+    h->runSeconds(4.f);
+    EXPECT_LT(shooter().timer, -2.5f) << "still counting below zero";
+    EXPECT_FALSE(trail->emitting) << "no trail while hidden";
+    const int before = roots("OgreBomb");
+    shooter().sprit->setEnabled(true);
+    h->runUntil([&] { return shooter().timer > 0.f; }, 3);
+    EXPECT_GT(shooter().timer, 0.f) << "thrown on the first step it shows";
+    EXPECT_EQ(roots("OgreBomb"), before + 1);
+}
+
+TEST_F(Ogre, TheColourStartsClearBlackAndGlidesToANewColourEverySecond) {
+    auto* body = ogre()->getComponent<eng::SpriteRenderer>();
+    auto* drift = ogre()->getComponent<game::BossColorChange>();
+    EXPECT_EQ(body->color, (eng::Color{0.f, 0.f, 0.f, 0.f})) << "the first frame jumps to clear black";
+    const eng::Color first = drift->targetColor;
+    EXPECT_EQ(first.a, 1.f);
+    h->runSeconds(0.5f);
+    EXPECT_NEAR(body->color.a, 0.5f, 0.05f) << "half way after half a second";
+    EXPECT_NEAR(body->color.r, first.r * 0.5f, 0.05f);
+    h->runSeconds(0.52f);
+    EXPECT_NE(drift->targetColor, first) << "a new colour each second";
+    EXPECT_NEAR(body->color.r, first.r, 0.03f);
+    eng::Time::setTimeScale(0.f);
+    const eng::Color frozen = body->color;
+    h->step(30);
+    EXPECT_EQ(body->color, frozen) << "game time stands still";
 }

@@ -202,7 +202,7 @@ TEST_F(TutorialLevel, TheGooCanOnlyBeDraggedInTheExerciseAndTheMarkerEndsIt) {
     h->step();
     EXPECT_TRUE(manager().finishedPopup3);
     EXPECT_EQ(h->label("Canvas/DragPopUp/text"), "Good Job!");
-    EXPECT_EQ(h->find("Canvas/DragPopUp/text")->getComponent<eng::Text>()->alignment, "center");
+    EXPECT_EQ(h->find("Canvas/DragPopUp/text")->getComponent<eng::Text>()->alignment, eng::TextAlignment::Center);
     EXPECT_FALSE(shown("Canvas/DragPopUp/SkipButton"));
     EXPECT_FALSE(shown("Canvas/DragPopUp/goo"));
     EXPECT_FALSE(shown("Canvas/DragPopUp/hand"));

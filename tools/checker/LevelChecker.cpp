@@ -4,14 +4,20 @@
 #include "engine/audio/AudioMixer.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene_io/BuildSettings.hpp"
 #include "engine/scene_io/LoadContext.hpp"
 #include "engine/scene_io/LoadError.hpp"
 #include "engine/scene_io/ObjectReader.hpp"
 #include "engine/scene_io/PrefabLibrary.hpp"
 #include "engine/scene_io/SceneLoader.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace eng {
 namespace {
@@ -21,6 +27,12 @@ void addProblems(LevelChecker::Report& report, const std::vector<std::string>& f
     for (const std::string& p : found)
         if (std::find(report.problems.begin(), report.problems.end(), p) == report.problems.end())
             report.problems.push_back(p);
+}
+
+std::string rounded(float value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
 }
 } // namespace
 
@@ -56,9 +68,41 @@ void LevelChecker::checkScenes(Report& report) const {
     for (const std::string& name : assets_.names(AssetKind::Scene)) {
         std::vector<std::string> errors;
         // The scene is built and dropped unwoken: no component runs.
-        loader.load(name, -1, errors);
+        std::unique_ptr<Scene> scene = loader.load(name, -1, errors);
         addProblems(report, errors);
+        if (scene) checkPlayArea(name, *scene, report);
         ++report.scenes;
+    }
+}
+
+void LevelChecker::checkPlayArea(const std::string& name, const Scene& level, Report& report) {
+    // A level is a scene with a level controller (tagged "GM") and a main camera.
+    const GameObject* eye = level.findWithTagIncludingInactive("MainCamera");
+    const Camera* camera = eye ? eye->getComponent<Camera>() : nullptr;
+    if (!camera || !level.findWithTagIncludingInactive("GM")) return;
+    const float aspect = camera->playAreaAspect > 0.f ? camera->playAreaAspect : Camera::kDesignAspect;
+    const Vec2 centre = eye->transform().position().xy();
+    const Vec2 half{camera->orthographicSize * aspect, camera->orthographicSize};
+    // Objects in file order, parents before children.
+    std::vector<const GameObject*> objects;
+    const auto collect = [&objects](const auto& self, const GameObject* o) -> void {
+        objects.push_back(o);
+        for (const GameObject* child : o->children()) self(self, child);
+    };
+    for (const GameObject* root : level.roots()) collect(collect, root);
+    for (const GameObject* o : objects) {
+        if (o->getComponent<RectTransform>()) continue; // the interface has its own layout
+        // Backdrops (sprites drawn behind play) are meant to reach past the edges.
+        const SpriteRenderer* sprite = o->getComponent<SpriteRenderer>();
+        const bool drawnInPlay = sprite && sprite->sortingOrder >= 0;
+        if (!drawnInPlay && !o->getComponent<Collider2D>()) continue;
+        const Vec2 at = o->transform().position().xy() - centre;
+        const Vec2 size = drawnInPlay ? sprite->drawnSize() : Vec2{};
+        const Vec2 reach{std::abs(size.x) / 2.f, std::abs(size.y) / 2.f};
+        if (std::abs(at.x) + reach.x <= half.x && std::abs(at.y) + reach.y <= half.y) continue;
+        report.warnings.push_back("scenes/" + name + ".json: " + o->path() + " reaches outside the play area (x " +
+                                  rounded(-half.x) + " to " + rounded(half.x) + ", y " + rounded(-half.y) + " to " +
+                                  rounded(half.y) + " around the camera)");
     }
 }
 

@@ -6,12 +6,16 @@
 
 namespace eng {
 
+class Scene;
+
 // Loads every scene, prefab, animation controller and mixer of an assets folder the way the game would, without
-// waking anything, and lists every problem of every file.
+// waking anything, and lists every problem of every file; in level scenes it also warns about
+// objects placed outside the play area.
 class LevelChecker {
 public:
     struct Report {
         std::vector<std::string> problems; // "file: json.path: expected ..."
+        std::vector<std::string> warnings; // likely wrong, but the game still runs
         std::vector<std::string> notes;    // worth knowing, not wrong
         int scenes = 0;
         int prefabs = 0;
@@ -26,6 +30,8 @@ private:
     void checkScenes(Report& report) const;
     void checkPrefabs(Report& report) const;
     void checkAnimationsAndMixers(Report& report) const;
+    // Level objects (goo, hazards, props) must lie inside the play area the camera always shows.
+    static void checkPlayArea(const std::string& scene, const Scene& level, Report& report);
 
     AssetLocator assets_;
 };

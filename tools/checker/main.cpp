@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     eng::LevelChecker checker(eng::AssetLocator(folders.assets, folders.generated));
     eng::LevelChecker::Report report = checker.run();
     for (const std::string& problem : report.problems) std::cout << problem << '\n';
+    for (const std::string& warning : report.warnings) std::cout << "warning: " << warning << '\n';
     for (const std::string& note : report.notes) std::cout << "note: " << note << '\n';
     if (!report.problems.empty()) {
         std::cout << report.problems.size() << " problem(s) in " << folders.assets << '\n';

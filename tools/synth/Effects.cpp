@@ -252,18 +252,6 @@ Clip ogreDeath() {
     return out;
 }
 
-Clip reload() {
-    const Envelope env = Envelope::hit(0.001, 0.05);
-    Oscillator ring(Wave::Sine);
-    Oscillator ring2(Wave::Sine);
-    Filter clank(2200.0, 4.0);
-    Rng rng(1102);
-    return Clip::generate(0.3, [&](double t) {
-        const double metal = 0.5 * ring.next(620.0) + 0.35 * ring2.next(1530.0);
-        return env.at(t, 0.2) * (metal + 0.7 * clank.bandPass(rng.noise()));
-    });
-}
-
 Clip star() {
     Clip out(0.9);
     out.mix(voices::bell(midiHz(88), 0.8), 0.0);        // E6

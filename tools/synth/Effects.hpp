@@ -24,13 +24,11 @@ Clip buzz();
 Clip splat();
 Clip star();
 // The ogre's fight: a bomb landing, the ogre hurt (a low grunt), a bomb thrown (a falling
-// whistle), the ogre beaten (a long collapsing boom) and ammunition dropping into the
-// cannon's loader (a metal clunk).
+// whistle) and the ogre beaten (a long collapsing boom).
 Clip thud();
 Clip ogreHit();
 Clip ogreThrow();
 Clip ogreDeath();
-Clip reload();
 Clip tick();
 // A goo swelling while the finger is held: air hissing into a rubbery skin, in two breaths
 // a loop so it joins cleanly.

@@ -1,12 +1,14 @@
 #pragma once
 #include "Clip.hpp"
 
-// The two music loops. Each is exactly a whole number of bars and repeats seamlessly.
+// The music loops. Each is exactly a whole number of bars and repeats seamlessly.
 namespace synth::music {
 
 // Main menu: calm, 90 bpm, six bars of mallet melody over a soft pad.
 Clip menuLoop();
 // In a level: livelier, 120 bpm, eight bars with bass, arpeggio, lead and drums.
 Clip levelLoop();
+// The ogre's fight: tense, 140 bpm, four minor bars of pounding bass, stabs and drums.
+Clip bossLoop();
 
 }  // namespace synth::music

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Load benchmark of the leaderboard service on loopback, with wrk: posting and listing on a
+# board seeded with 100,000 names, with SQLite and with Redis (a plain server and a
+# three-node cluster). Prints requests a second and latencies per case, then a summary.
+#   [CONNECTIONS=64] bench/board-bench.sh [SECONDS] [STORES...]   (default 10 s; stores: sqlite redis cluster)
+# Everything it starts listens on 127.0.0.1 and is stopped when it ends.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-10}
+[ $# -gt 0 ] && shift
+stores=("$@")
+[ ${#stores[@]} -eq 0 ] && stores=(sqlite redis cluster)
+names=100000
+wrk_threads=4
+connections=${CONNECTIONS:-64}
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target plinkora-board board-seed >/dev/null
+
+work=$(mktemp -d /tmp/plinkora-board-bench.XXXXXX)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  [ -n "${KEEP_BENCH:-}" ] && echo "kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+free_port() {
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 25000))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
+    (exec 3<>"/dev/tcp/127.0.0.1/$((port + 10000))") 2>/dev/null && continue
+    echo "$port"
+    return
+  done
+}
+
+wait_for_port() {
+  for _ in $(seq 100); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "nothing listens on port $1" >&2
+  return 1
+}
+
+start_redis() { # PORT [cluster]
+  local extra=()
+  [ "${2:-}" = cluster ] && extra=(--cluster-enabled yes --cluster-config-file "$work/nodes-$1.conf")
+  redis-server --port "$1" --bind 127.0.0.1 --save "" --appendonly no --dir "$work" "${extra[@]}" \
+    >"$work/redis-$1.log" 2>&1 &
+  pids+=($!)
+  wait_for_port "$1"
+}
+
+# Prints the --redis address (or nothing for SQLite) after starting what the store needs.
+store_address() {
+  case "$1" in
+    sqlite) ;;
+    redis)
+      local port; port=$(free_port); start_redis "$port"; echo "127.0.0.1:$port" ;;
+    cluster)
+      local nodes=() port
+      for _ in 1 2 3; do port=$(free_port); start_redis "$port" cluster; nodes+=("127.0.0.1:$port"); done
+      redis-cli --cluster create "${nodes[@]}" --cluster-replicas 0 --cluster-yes >"$work/cluster.log" 2>&1
+      for node in "${nodes[@]}"; do
+        for _ in $(seq 100); do
+          redis-cli -p "${node##*:}" cluster info | grep -q cluster_state:ok && break
+          sleep 0.1
+        done
+      done
+      echo "${nodes[0]}" ;;
+  esac
+}
+
+results=()
+for store in "${stores[@]}"; do
+  address=$(store_address "$store")
+  port=$(free_port)
+  args=(--port "$port" --rate-limit 0 --threads 256)
+  if [ -n "$address" ]; then args+=(--redis "$address"); else args+=(--db "$work/$store.db"); fi
+  ./build/server/plinkora-board "${args[@]}" >"$work/board-$store.out" 2>"$work/board-$store.log" &
+  board_pid=$!
+  pids+=("$board_pid")
+  wait_for_port "$port"
+  echo "== $store: seeding $names names"
+  start=$(date +%s%N)
+  ./build/bench/board-seed 127.0.0.1 "$port" stars "$names" "$work/tokens-$store.txt"
+  echo "   seeded in $(( ($(date +%s%N) - start) / 1000000 )) ms"
+  for kind in post list; do
+    echo "== $store: $kind for $seconds s, $connections connections"
+    wrk -t"$wrk_threads" -c"$connections" -d"${seconds}s" --latency -s "bench/wrk/$kind.lua" \
+      "http://127.0.0.1:$port" -- "$work/tokens-$store.txt" "$wrk_threads" | tee "$work/wrk-$store-$kind.txt"
+    results+=("$store $(grep '^RESULT' "$work/wrk-$store-$kind.txt" | cut -d' ' -f2-)")
+  done
+  kill "$board_pid"
+  wait "$board_pid" 2>/dev/null || true
+done
+
+echo
+echo "== summary (goals: sqlite posts >= 2000/s, redis posts >= 20000/s, listings >= 10000/s, p99 < 20 ms)"
+printf '%s\n' "${results[@]}"

@@ -1,0 +1,20 @@
+#include "engine/net/LeaderboardClient.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+std::vector<BoardEntry> LeaderboardClient::entriesHighestFirst() const {
+    std::vector<BoardEntry> sorted = entries_;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const BoardEntry& a, const BoardEntry& b) { return a.score > b.score; });
+    return sorted;
+}
+
+void LeaderboardClient::complete(std::vector<BoardEntry> entries) {
+    entries_ = std::move(entries);
+    // A copy: the listener may replace itself.
+    if (auto listener = listener_) listener();
+}
+
+} // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/net/BoardEntry.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The web leaderboard as the game uses it: one board of names and scores. Every request
+// ends on a later frame with the client holding what came back (nothing when the request
+// failed) and raising its completion event once, whatever happened.
+class LeaderboardClient {
+public:
+    // Where the secret that proves a registered name is this player's is kept.
+    struct TokenKeeper {
+        std::function<std::string()> read;
+        std::function<void(const std::string&)> keep;
+    };
+
+    virtual ~LeaderboardClient() = default;
+    // Records `score` under `name`, registering the name first when no token is kept;
+    // the client then holds the board's entries.
+    virtual void addScore(const std::string& name, int score) = 0;
+    // The client then holds that name's entry, or nothing when nobody holds the name.
+    virtual void getScore(const std::string& name) = 0;
+    // The client then holds the board's entries (the best hundred).
+    virtual void getScores() = 0;
+    // Hands out finished requests; the main loop calls it once per frame.
+    virtual void poll() {}
+
+    // The entries held now, highest score first.
+    std::vector<BoardEntry> entriesHighestFirst() const;
+    // The completion event's one listener; replaces any earlier one.
+    void setCompletionListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    void removeCompletionListener() { listener_ = nullptr; }
+    void keepTokensWith(TokenKeeper keeper) { tokens_ = std::move(keeper); }
+
+protected:
+    // Ends one request: holds `entries` and raises the completion event.
+    void complete(std::vector<BoardEntry> entries);
+    std::string readToken() const { return tokens_.read ? tokens_.read() : std::string(); }
+    void keepToken(const std::string& token) const {
+        if (tokens_.keep) tokens_.keep(token);
+    }
+
+private:
+    std::vector<BoardEntry> entries_;
+    std::function<void()> listener_;
+    TokenKeeper tokens_;
+};
+
+} // namespace eng

@@ -1,0 +1,109 @@
+#include "engine/net/WebLeaderboardClient.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+namespace {
+constexpr int kCreated = 201;
+
+BoardEntry entryFrom(const nlohmann::json& j) {
+    return {j.at("name").get<std::string>(), j.at("score").get<int>(), j.at("place").get<int>()};
+}
+
+// The service's own words for a refusal, never the rest of a body (a reply may hold a token).
+std::string reason(const HttpResponse& response) {
+    if (!response.error.empty()) return response.error;
+    std::string why = std::to_string(response.status);
+    const auto body = nlohmann::json::parse(response.body, nullptr, false);
+    if (body.is_object() && body.contains("error") && body["error"].is_string())
+        why += " " + body["error"].get<std::string>();
+    return why;
+}
+} // namespace
+
+WebLeaderboardClient::WebLeaderboardClient(HttpClient& http, std::string baseUrl, std::string board)
+    : http_(http), baseUrl_(std::move(baseUrl)), board_(std::move(board)) {
+    while (!baseUrl_.empty() && baseUrl_.back() == '/') baseUrl_.pop_back();
+}
+
+std::string WebLeaderboardClient::percentEncoded(const std::string& text) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+void WebLeaderboardClient::addScore(const std::string& name, int score) {
+    const std::string token = readToken();
+    if (token.empty())
+        registerName(name, score);
+    else
+        postScore(name, score, token);
+}
+
+void WebLeaderboardClient::registerName(const std::string& name, int score) {
+    const nlohmann::json body{{"name", name}, {"score", score}};
+    http_.post(boardUrl() + "/register", body.dump(), [this, name](const HttpResponse& r) {
+        const auto reply = nlohmann::json::parse(r.body, nullptr, false);
+        if (r.status != kCreated || !reply.is_object() || !reply.contains("token") || !reply["token"].is_string())
+            return fail("registering a name", r);
+        keepToken(reply["token"].get<std::string>());
+        listBoard(name);
+    });
+}
+
+void WebLeaderboardClient::postScore(const std::string& name, int score, const std::string& token) {
+    const nlohmann::json body{{"name", name}, {"score", score}, {"token", token}};
+    http_.post(boardUrl() + "/scores", body.dump(), [this, name](const HttpResponse& r) {
+        if (!r.ok()) return fail("posting a score", r);
+        listBoard(name);
+    });
+}
+
+void WebLeaderboardClient::getScore(const std::string& name) {
+    http_.get(boardUrl() + "/entries/" + percentEncoded(name), [this](const HttpResponse& r) {
+        try {
+            if (r.ok()) return complete({entryFrom(nlohmann::json::parse(r.body))});
+        } catch (const nlohmann::json::exception&) {
+        }
+        // Nobody holds the name (404), or no usable answer.
+        if (r.status != 404) Log::write("Leaderboard: looking up a name failed: " + reason(r));
+        complete({});
+    });
+}
+
+void WebLeaderboardClient::getScores() { listBoard(""); }
+
+void WebLeaderboardClient::listBoard(const std::string& name) {
+    const std::string url = boardUrl() + "/entries" + (name.empty() ? "" : "?name=" + percentEncoded(name));
+    http_.get(url, [this](const HttpResponse& r) {
+        if (!r.ok()) return fail("listing the board", r);
+        try {
+            const auto reply = nlohmann::json::parse(r.body);
+            std::vector<BoardEntry> entries;
+            for (const auto& e : reply.at("entries")) entries.push_back(entryFrom(e));
+            complete(std::move(entries));
+        } catch (const nlohmann::json::exception&) {
+            fail("reading the board", r);
+        }
+    });
+}
+
+void WebLeaderboardClient::fail(const std::string& what, const HttpResponse& response) {
+    Log::write("Leaderboard: " + what + " failed: " + reason(response));
+    complete({});
+}
+
+} // namespace eng

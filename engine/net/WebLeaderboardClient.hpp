@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/net/HttpClient.hpp"
+#include "engine/net/LeaderboardClient.hpp"
+
+#include <string>
+
+namespace eng {
+
+// The leaderboard client of the game's own service: JSON over HTTP at `baseUrl`, one
+// board by name. A name is registered once, which gives a token that the keeper stores
+// and every later score under that name carries.
+class WebLeaderboardClient : public LeaderboardClient {
+public:
+    static constexpr const char* kBoard = "stars";
+
+    WebLeaderboardClient(HttpClient& http, std::string baseUrl, std::string board = kBoard);
+
+    void addScore(const std::string& name, int score) override;
+    void getScore(const std::string& name) override;
+    void getScores() override;
+
+    // `text` made safe for one segment or query value of an address.
+    static std::string percentEncoded(const std::string& text);
+
+private:
+    void registerName(const std::string& name, int score);
+    void postScore(const std::string& name, int score, const std::string& token);
+    // Ends a request with the board as the service lists it for `name`.
+    void listBoard(const std::string& name);
+    // Ends a request with nothing, saying in the log what went wrong.
+    void fail(const std::string& what, const HttpResponse& response);
+    std::string boardUrl() const { return baseUrl_ + "/boards/" + board_; }
+
+    HttpClient& http_;
+    std::string baseUrl_;
+    std::string board_;
+};
+
+} // namespace eng

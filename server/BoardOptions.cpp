@@ -1,0 +1,64 @@
+#include "server/BoardOptions.hpp"
+
+#include <charconv>
+
+namespace board {
+namespace {
+
+template <class Number> bool readNumber(const std::string& text, Number& out, Number lowest, Number highest) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) return false;
+    out = value;
+    return true;
+}
+
+} // namespace
+
+const char* BoardOptions::usage() {
+    return "usage: plinkora-board [options]\n"
+           "  --host ADDR        address to listen on (default 127.0.0.1)\n"
+           "  --port N           port to listen on, 0 for any free one (default 8080)\n"
+           "  --db FILE          SQLite file of the boards (default plinkora-board.db)\n"
+           "  --redis HOST:PORT  keep the boards in Redis (a server or any node of a cluster)\n"
+           "  --rate-limit N     requests a second per client address, 0 for no limit (default 20)\n"
+           "  --threads N        connections served at once (default 64)\n"
+           "  --help             this text\n";
+}
+
+std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::string& message) {
+    BoardOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help") {
+            options.help = true;
+            return options;
+        }
+        if (i + 1 >= argc) {
+            message = "missing value after " + flag + "\n" + usage();
+            return std::nullopt;
+        }
+        const std::string value = argv[++i];
+        bool good = true;
+        if (flag == "--host") options.host = value;
+        else if (flag == "--port") good = readNumber(value, options.port, 0, 65535);
+        else if (flag == "--db") options.db = value;
+        else if (flag == "--redis") {
+            good = value.find(':') != std::string::npos;
+            options.redis = value;
+        }
+        else if (flag == "--rate-limit") good = readNumber(value, options.rateLimit, 0.0, 1e9);
+        else if (flag == "--threads") good = readNumber(value, options.threads, 1, 4096);
+        else {
+            message = "unknown option " + flag + "\n" + usage();
+            return std::nullopt;
+        }
+        if (!good) {
+            message = "bad value for " + flag + ": " + value + "\n" + usage();
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace board

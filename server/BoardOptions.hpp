@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace board {
+
+// The service's command line.
+struct BoardOptions {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::string db = "plinkora-board.db";
+    std::optional<std::string> redis; // HOST:PORT of a Redis server or of any node of a cluster
+    double rateLimit = 20;            // requests a second per client address; 0: no limit
+    int threads = 64;                 // connections served at once
+    bool help = false;
+
+    // The options, or nothing after writing the reason to `message`.
+    static std::optional<BoardOptions> parse(int argc, char** argv, std::string& message);
+    static const char* usage();
+};
+
+} // namespace board

@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace board {
+
+// One name on a board. Places follow the board's order: score high to low, equal scores by
+// name in byte order; place 1 is the leader.
+struct Entry {
+    int place = 0;
+    std::string name;
+    int score = 0;
+};
+
+struct Listing {
+    std::vector<Entry> entries;
+    std::optional<Entry> own;
+    long long total = 0;
+};
+
+enum class WriteOutcome { Done, NameTaken, NoSuchName, WrongToken };
+
+struct WriteResult {
+    WriteOutcome outcome = WriteOutcome::Done;
+    Entry entry; // the name's entry after the write when Done
+};
+
+// Where boards live. Every write is durable before it returns; tokens arrive hashed.
+// Failures throw StoreError.
+class BoardStore {
+public:
+    virtual ~BoardStore() = default;
+
+    // Adds the name with its first score unless someone holds the name already.
+    virtual WriteResult registerName(const std::string& board, const std::string& name, int score,
+                                     const std::string& tokenHash) = 0;
+    // Keeps the better of the stored and the posted score, for the name's holder only.
+    virtual WriteResult postScore(const std::string& board, const std::string& name, int score,
+                                  const std::string& tokenHash) = 0;
+    virtual std::optional<Entry> entry(const std::string& board, const std::string& name) = 0;
+    // The first `top` entries, the entry of `name` when given and on the board, and the count.
+    virtual Listing listing(const std::string& board, const std::optional<std::string>& name, int top) = 0;
+};
+
+} // namespace board

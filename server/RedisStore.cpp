@@ -1,0 +1,125 @@
+#include "server/RedisStore.hpp"
+
+#include "server/StoreError.hpp"
+
+#include <hiredis/hiredis.h>
+
+namespace board {
+namespace {
+
+// KEYS[1] the board's sorted set, KEYS[2] its token hashes; ARGV[1] the name.
+constexpr const char* kRegister = R"(
+if redis.call('HSETNX', KEYS[2], ARGV[1], ARGV[3]) == 0 then return {0} end
+redis.call('ZADD', KEYS[1], 0 - tonumber(ARGV[2]), ARGV[1])
+return {1, tonumber(ARGV[2]), redis.call('ZRANK', KEYS[1], ARGV[1])}
+)";
+
+constexpr const char* kPost = R"(
+local held = redis.call('HGET', KEYS[2], ARGV[1])
+if not held then return {2} end
+if held ~= ARGV[3] then return {3} end
+local stored = redis.call('ZSCORE', KEYS[1], ARGV[1])
+local best = stored and 0 - tonumber(stored) or -1
+local posted = tonumber(ARGV[2])
+if posted > best then
+  redis.call('ZADD', KEYS[1], 0 - posted, ARGV[1])
+  best = posted
+end
+return {1, best, redis.call('ZRANK', KEYS[1], ARGV[1])}
+)";
+
+constexpr const char* kEntry = R"(
+local stored = redis.call('ZSCORE', KEYS[1], ARGV[1])
+if not stored then return false end
+return {0 - tonumber(stored), redis.call('ZRANK', KEYS[1], ARGV[1])}
+)";
+
+// ARGV[1] how many leaders, ARGV[2] (when given) the caller's name. The leaders come back as
+// ZRANGE gives them (name, minus score, ...): converting them here would cost the server more.
+constexpr const char* kListing = R"(
+local reply = {redis.call('ZCARD', KEYS[1]), false, false,
+               redis.call('ZRANGE', KEYS[1], 0, tonumber(ARGV[1]) - 1, 'WITHSCORES')}
+if ARGV[2] then
+  local stored = redis.call('ZSCORE', KEYS[1], ARGV[2])
+  if stored then
+    reply[2] = 0 - tonumber(stored)
+    reply[3] = redis.call('ZRANK', KEYS[1], ARGV[2])
+  end
+end
+return reply
+)";
+
+const redisReply& element(const redisReply& reply, size_t index) {
+    if (reply.type != REDIS_REPLY_ARRAY || index >= reply.elements) throw StoreError("redis: unexpected reply");
+    return *reply.element[index];
+}
+
+long long integerAt(const redisReply& reply, size_t index) {
+    const redisReply& item = element(reply, index);
+    if (item.type != REDIS_REPLY_INTEGER) throw StoreError("redis: unexpected reply");
+    return item.integer;
+}
+
+std::string textAt(const redisReply& reply, size_t index) {
+    const redisReply& item = element(reply, index);
+    if (item.type != REDIS_REPLY_STRING) throw StoreError("redis: unexpected reply");
+    return std::string(item.str, item.len);
+}
+
+Entry entryFrom(const redisReply& reply, size_t scoreAt, const std::string& name) {
+    return {static_cast<int>(integerAt(reply, scoreAt + 1) + 1), name, static_cast<int>(integerAt(reply, scoreAt))};
+}
+
+// Codes the write scripts answer with first.
+WriteResult writeResult(const redisReply& reply, const std::string& name) {
+    switch (integerAt(reply, 0)) {
+    case 0: return {WriteOutcome::NameTaken, {}};
+    case 1: return {WriteOutcome::Done, entryFrom(reply, 1, name)};
+    case 2: return {WriteOutcome::NoSuchName, {}};
+    case 3: return {WriteOutcome::WrongToken, {}};
+    default: throw StoreError("redis: unexpected reply");
+    }
+}
+
+} // namespace
+
+RedisStore::RedisStore(const std::string& address) : redis_(address) {}
+
+RedisReply RedisStore::run(const char* script, const std::string& board, std::vector<std::string> args) {
+    const std::string tag = "plinkora:{" + board + "}:";
+    std::vector<std::string> argv{"EVAL", script, "2", tag + "scores", tag + "tokens"};
+    for (std::string& arg : args) argv.push_back(std::move(arg));
+    return redis_.command(argv, argv[3]);
+}
+
+WriteResult RedisStore::registerName(const std::string& board, const std::string& name, int score,
+                                     const std::string& tokenHash) {
+    return writeResult(*run(kRegister, board, {name, std::to_string(score), tokenHash}), name);
+}
+
+WriteResult RedisStore::postScore(const std::string& board, const std::string& name, int score,
+                                  const std::string& tokenHash) {
+    return writeResult(*run(kPost, board, {name, std::to_string(score), tokenHash}), name);
+}
+
+std::optional<Entry> RedisStore::entry(const std::string& board, const std::string& name) {
+    const RedisReply reply = run(kEntry, board, {name});
+    if (reply->type == REDIS_REPLY_NIL) return std::nullopt;
+    return entryFrom(*reply, 0, name);
+}
+
+Listing RedisStore::listing(const std::string& board, const std::optional<std::string>& name, int top) {
+    std::vector<std::string> args{std::to_string(top)};
+    if (name) args.push_back(*name);
+    const RedisReply reply = run(kListing, board, args);
+    Listing out;
+    out.total = integerAt(*reply, 0);
+    if (name && element(*reply, 1).type != REDIS_REPLY_NIL) out.own = entryFrom(*reply, 1, *name);
+    const redisReply& leaders = element(*reply, 3);
+    for (size_t i = 0; i + 1 < leaders.elements; i += 2)
+        out.entries.push_back(
+            {static_cast<int>(out.entries.size()) + 1, textAt(leaders, i), -std::stoi(textAt(leaders, i + 1))});
+    return out;
+}
+
+} // namespace board

@@ -1,0 +1,28 @@
+#pragma once
+#include "server/BoardStore.hpp"
+#include "server/RedisCluster.hpp"
+
+namespace board {
+
+// Boards in Redis: a sorted set of names per board and a hash of their token hashes, both
+// keys under the board's hash tag so a cluster keeps them on one node. Each request is one
+// Lua script, so a write's check and change happen together. The set holds minus the score:
+// ascending order then is score high to low and, among equal scores, name in byte order.
+class RedisStore : public BoardStore {
+public:
+    explicit RedisStore(const std::string& address);
+
+    WriteResult registerName(const std::string& board, const std::string& name, int score,
+                             const std::string& tokenHash) override;
+    WriteResult postScore(const std::string& board, const std::string& name, int score,
+                          const std::string& tokenHash) override;
+    std::optional<Entry> entry(const std::string& board, const std::string& name) override;
+    Listing listing(const std::string& board, const std::optional<std::string>& name, int top) override;
+
+private:
+    RedisReply run(const char* script, const std::string& board, std::vector<std::string> args);
+
+    RedisCluster redis_;
+};
+
+} // namespace board

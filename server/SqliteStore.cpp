@@ -1,0 +1,233 @@
+#include "server/SqliteStore.hpp"
+
+#include "server/SqlStatement.hpp"
+#include "server/StoreError.hpp"
+#include "server/Token.hpp"
+
+#include <sqlite3.h>
+
+namespace board {
+namespace {
+
+// Names are kept with their best score and the hash of their token. `score_counts` holds how
+// many names of a board stand at each score (at most 299 rows), so a place costs one short
+// sum plus a look at the names tied with it, not a walk over everyone ahead.
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS entries(
+  board TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL, token_hash TEXT NOT NULL,
+  PRIMARY KEY (board, name)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS entries_by_order ON entries(board, score DESC, name);
+CREATE TABLE IF NOT EXISTS score_counts(
+  board TEXT NOT NULL, score INTEGER NOT NULL, names INTEGER NOT NULL,
+  PRIMARY KEY (board, score)) WITHOUT ROWID;
+)";
+
+sqlite3* openFile(const std::string& path) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw StoreError("cannot open " + path + ": " + why);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    execSql(db, "PRAGMA synchronous=FULL");
+    return db;
+}
+
+// Makes the file a WAL database with the board tables before any statement is prepared on it.
+std::string preparedFile(const std::string& path) {
+    sqlite3* db = openFile(path);
+    try {
+        execSql(db, "PRAGMA journal_mode=WAL");
+        execSql(db, kSchema);
+    } catch (const StoreError&) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+    return path;
+}
+
+} // namespace
+
+struct SqliteStore::Connection {
+    explicit Connection(const std::string& path) : db(openFile(path)) {}
+    // The statements below are finalized after this body runs; close_v2 waits for them.
+    ~Connection() { sqlite3_close_v2(db); }
+
+    sqlite3* db;
+    SqlStatement findEntry{db, "SELECT score, token_hash FROM entries WHERE board = ?1 AND name = ?2"};
+    SqlStatement addEntry{db, "INSERT INTO entries(board, name, score, token_hash) VALUES (?1, ?2, ?3, ?4)"};
+    SqlStatement raiseScore{db, "UPDATE entries SET score = ?3 WHERE board = ?1 AND name = ?2"};
+    SqlStatement countScore{db, "INSERT INTO score_counts(board, score, names) VALUES (?1, ?2, ?3) "
+                                "ON CONFLICT (board, score) DO UPDATE SET names = names + excluded.names"};
+    SqlStatement namesAbove{db, "SELECT coalesce(sum(names), 0) FROM score_counts WHERE board = ?1 AND score > ?2"};
+    SqlStatement tiesBefore{db, "SELECT count(*) FROM entries WHERE board = ?1 AND score = ?2 AND name < ?3"};
+    SqlStatement topNames{db, "SELECT name, score FROM entries WHERE board = ?1 ORDER BY score DESC, name LIMIT ?2"};
+    SqlStatement allNames{db, "SELECT coalesce(sum(names), 0) FROM score_counts WHERE board = ?1"};
+
+    long long single(SqlStatement& query) {
+        query.step();
+        return query.integer(0);
+    }
+
+    int placeOf(const std::string& board, const std::string& name, int score) {
+        const long long above = single(namesAbove.start().bind(1, board).bind(2, score));
+        const long long tied = single(tiesBefore.start().bind(1, board).bind(2, score).bind(3, name));
+        return static_cast<int>(1 + above + tied);
+    }
+
+    std::optional<Entry> entry(const std::string& board, const std::string& name) {
+        if (!findEntry.start().bind(1, board).bind(2, name).step()) return std::nullopt;
+        const int score = static_cast<int>(findEntry.integer(0));
+        return Entry{placeOf(board, name, score), name, score};
+    }
+
+    void count(const std::string& board, int score, int change) {
+        countScore.start().bind(1, board).bind(2, score).bind(3, change).step();
+    }
+};
+
+SqliteStore::SqliteStore(const std::string& path)
+    : path_(preparedFile(path)), writer_(std::make_unique<Connection>(path_)) {
+    writeThread_ = std::thread([this] { writeLoop(); });
+}
+
+SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(queueMutex_);
+        stopping_ = true;
+    }
+    queued_.notify_one();
+    writeThread_.join();
+}
+
+WriteResult SqliteStore::registerName(const std::string& board, const std::string& name, int score,
+                                      const std::string& tokenHash) {
+    return submit({true, board, name, tokenHash, score, {}});
+}
+
+WriteResult SqliteStore::postScore(const std::string& board, const std::string& name, int score,
+                                   const std::string& tokenHash) {
+    return submit({false, board, name, tokenHash, score, {}});
+}
+
+// The place is looked up after the commit, on a reader: the single writer only writes.
+WriteResult SqliteStore::submit(PendingWrite write) {
+    const std::string board = write.board, name = write.name;
+    std::future<WriteResult> done = write.done.get_future();
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back(std::move(write));
+    }
+    queued_.notify_one();
+    WriteResult result = done.get();
+    if (result.outcome == WriteOutcome::Done) result.entry = entry(board, name).value();
+    return result;
+}
+
+void SqliteStore::writeLoop() {
+    for (;;) {
+        std::vector<PendingWrite> batch;
+        {
+            std::unique_lock lock(queueMutex_);
+            queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            batch.swap(queue_);
+        }
+        commit(batch);
+    }
+}
+
+// Either every write of the batch is committed and answered, or none is acknowledged.
+void SqliteStore::commit(std::vector<PendingWrite>& batch) {
+    std::vector<WriteResult> results;
+    try {
+        execSql(writer_->db, "BEGIN IMMEDIATE");
+        for (PendingWrite& write : batch) results.push_back(apply(write));
+        resetStatements(writer_->db);
+        execSql(writer_->db, "COMMIT");
+    } catch (const StoreError&) {
+        resetStatements(writer_->db);
+        sqlite3_exec(writer_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (PendingWrite& write : batch) write.done.set_exception(std::current_exception());
+        return;
+    }
+    for (size_t i = 0; i < batch.size(); ++i) batch[i].done.set_value(results[i]);
+}
+
+WriteResult SqliteStore::apply(PendingWrite& write) {
+    Connection& db = *writer_;
+    const bool known = db.findEntry.start().bind(1, write.board).bind(2, write.name).step();
+    if (write.registering) {
+        if (known) return {WriteOutcome::NameTaken, {}};
+        db.addEntry.start().bind(1, write.board).bind(2, write.name).bind(3, write.score).bind(4, write.tokenHash).step();
+        db.count(write.board, write.score, +1);
+    } else {
+        if (!known) return {WriteOutcome::NoSuchName, {}};
+        if (!sameHash(db.findEntry.text(1), write.tokenHash)) return {WriteOutcome::WrongToken, {}};
+        const int best = static_cast<int>(db.findEntry.integer(0));
+        if (write.score > best) {
+            db.raiseScore.start().bind(1, write.board).bind(2, write.name).bind(3, write.score).step();
+            db.count(write.board, best, -1);
+            db.count(write.board, write.score, +1);
+        }
+    }
+    return {WriteOutcome::Done, {}};
+}
+
+std::unique_ptr<SqliteStore::Connection> SqliteStore::lendReader() {
+    {
+        std::lock_guard lock(readersMutex_);
+        if (!readers_.empty()) {
+            std::unique_ptr<Connection> reader = std::move(readers_.back());
+            readers_.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<Connection>(path_);
+}
+
+void SqliteStore::giveBack(std::unique_ptr<Connection> reader) {
+    std::lock_guard lock(readersMutex_);
+    readers_.push_back(std::move(reader));
+}
+
+// Runs one read in its own transaction, so its parts agree with each other.
+template <class Read> auto SqliteStore::read(Read readWith) {
+    std::unique_ptr<Connection> reader = lendReader();
+    execSql(reader->db, "BEGIN");
+    try {
+        auto result = readWith(*reader);
+        resetStatements(reader->db);
+        execSql(reader->db, "COMMIT");
+        giveBack(std::move(reader));
+        return result;
+    } catch (const StoreError&) {
+        resetStatements(reader->db);
+        sqlite3_exec(reader->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        giveBack(std::move(reader));
+        throw;
+    }
+}
+
+std::optional<Entry> SqliteStore::entry(const std::string& board, const std::string& name) {
+    return read([&](Connection& db) { return db.entry(board, name); });
+}
+
+Listing SqliteStore::listing(const std::string& board, const std::optional<std::string>& name, int top) {
+    return read([&](Connection& db) {
+        Listing out;
+        db.topNames.start().bind(1, board).bind(2, top);
+        while (db.topNames.step())
+            out.entries.push_back(
+                {static_cast<int>(out.entries.size()) + 1, db.topNames.text(0), static_cast<int>(db.topNames.integer(1))});
+        if (name) out.own = db.entry(board, *name);
+        out.total = db.single(db.allNames.start().bind(1, board));
+        return out;
+    });
+}
+
+} // namespace board

@@ -1,0 +1,61 @@
+#pragma once
+#include "server/BoardStore.hpp"
+
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace board {
+
+// Boards in one SQLite file (WAL, synchronous=FULL). Writes from every request thread go to
+// one writer thread that commits whatever is waiting in one transaction (a group commit), so
+// each reply is sent only after its write is on disk, and many writes share one sync.
+// Reads, and the place a write's reply reports, use a pool of connections of their own.
+class SqliteStore : public BoardStore {
+public:
+    explicit SqliteStore(const std::string& path);
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    WriteResult registerName(const std::string& board, const std::string& name, int score,
+                             const std::string& tokenHash) override;
+    WriteResult postScore(const std::string& board, const std::string& name, int score,
+                          const std::string& tokenHash) override;
+    std::optional<Entry> entry(const std::string& board, const std::string& name) override;
+    Listing listing(const std::string& board, const std::optional<std::string>& name, int top) override;
+
+    struct Connection;
+
+private:
+    struct PendingWrite {
+        bool registering = false;
+        std::string board, name, tokenHash;
+        int score = 0;
+        std::promise<WriteResult> done;
+    };
+
+    WriteResult submit(PendingWrite write);
+    void writeLoop();
+    void commit(std::vector<PendingWrite>& batch);
+    WriteResult apply(PendingWrite& write);
+
+    std::unique_ptr<Connection> lendReader();
+    void giveBack(std::unique_ptr<Connection> reader);
+    template <class Read> auto read(Read readWith);
+
+    std::string path_;
+    std::unique_ptr<Connection> writer_;
+    std::mutex queueMutex_;
+    std::condition_variable queued_;
+    std::vector<PendingWrite> queue_;
+    bool stopping_ = false;
+    std::thread writeThread_;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Connection>> readers_;
+};
+
+} // namespace board

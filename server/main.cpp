@@ -1,0 +1,78 @@
+// plinkora-board: the game's leaderboard service.
+#include "server/BoardOptions.hpp"
+#include "server/BoardServer.hpp"
+#include "server/BoardService.hpp"
+#include "server/RateLimiter.hpp"
+#include "server/RedisStore.hpp"
+#include "server/SqliteStore.hpp"
+#include "server/StoreError.hpp"
+
+#include <csignal>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+std::unique_ptr<board::BoardStore> openStore(const board::BoardOptions& options) {
+    if (options.redis) return std::make_unique<board::RedisStore>(*options.redis);
+    return std::make_unique<board::SqliteStore>(options.db);
+}
+
+// SIGINT and SIGTERM stop the server from a thread of its own; blocked before any other
+// thread starts, so every thread inherits the mask.
+sigset_t stopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    return set;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string message;
+    const std::optional<board::BoardOptions> options = board::BoardOptions::parse(argc, argv, message);
+    if (!options) {
+        std::cerr << message;
+        return 2;
+    }
+    if (options->help) {
+        std::cout << board::BoardOptions::usage();
+        return 0;
+    }
+    const sigset_t signals = stopSignals();
+    try {
+        std::unique_ptr<board::BoardStore> store = openStore(*options);
+        board::BoardService service(*store);
+        board::RateLimiter limiter(options->rateLimit);
+        std::mutex logMutex;
+        board::BoardServer server(service, limiter, [&](const std::string& line) {
+            std::lock_guard lock(logMutex);
+            std::cerr << line << std::endl;
+        }, options->threads);
+        const int port = server.bind(options->host, options->port);
+        if (port < 0) {
+            std::cerr << "plinkora-board: cannot listen on " << options->host << ":" << options->port << "\n";
+            return 1;
+        }
+        std::cout << "plinkora-board listening on http://" << options->host << ":" << port << " ("
+                  << (options->redis ? "redis " + *options->redis : "sqlite " + options->db) << ")" << std::endl;
+        std::thread stopper([&] {
+            int received = 0;
+            sigwait(&signals, &received);
+            server.stop();
+        });
+        server.run();
+        pthread_kill(stopper.native_handle(), SIGTERM);
+        stopper.join();
+    } catch (const board::StoreError& e) {
+        std::cerr << "plinkora-board: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

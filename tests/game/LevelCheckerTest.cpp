@@ -1,0 +1,54 @@
+// The level checker as a designer runs it: a misspelt choice or an unknown key in a
+// record is listed with its file and JSON path, not taken for a default.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Checked {
+    int exitCode = -1;
+    std::string output;
+};
+
+Checked check(const std::string& assets) {
+    const std::string command = std::string("'") + PLINKORA_CHECKER + "' --assets '" + assets + "'";
+    Checked out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out.output += buffer;
+    const int status = pclose(pipe);
+    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+TEST(LevelChecker, RejectsEveryTypoWithFileAndJsonPath) {
+    const std::string assets = std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/typos";
+    const Checked result = check(assets);
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    const struct {
+        const char* typo;
+        std::string line;
+    } cases[] = {
+        {"a body type", "/scenes/body_type.json: objects[0].components[0].bodyType: expected one of \"dynamic\" "
+                        "\"kinematic\" \"static\", got \"dynamc\""},
+        {"a text's alignment", "/scenes/text_alignment.json: objects[0].components[0].alignment: expected one of "
+                               "\"left\" \"center\" \"right\", got \"centre\""},
+        {"a world label's alignment", "/scenes/label_alignment.json: objects[0].components[0].alignment: expected "
+                                      "one of \"left\" \"center\" \"right\", got \"centre\""},
+        {"a key of a challenge record",
+         "/scenes/challenge_record.json: objects[0].components[0].achivment.descripton: expected a field of "
+         "Achivment (id, description, stars, status, progression), got \"descripton\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typo);
+        EXPECT_NE(result.output.find(assets + c.line + "\n"), std::string::npos) << result.output;
+    }
+    EXPECT_NE(result.output.find("4 problem(s)"), std::string::npos) << result.output;
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The movers' levels played in the harness: laid out inside the play area with no two
+// pieces touching, never lost in the first two seconds, always lost when left alone, and
+// the portal's level won by clearing each landing spot whatever the seed.
+#include "LevelPopUps.hpp"
+#include "support/Harness.hpp"
+
+#include "engine/core/Random.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "game/hazards/ignoreColliderAtStart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+// The 16:9 frame of the camera, less one goo width.
+constexpr float kMaxX = 8.89f - 1.5f;
+constexpr float kMaxY = 5.f - 1.5f;
+
+std::unique_ptr<Harness> startSeeded(const std::string& level, std::uint32_t seed) {
+    auto h = std::make_unique<Harness>();
+    eng::Random::seed(seed);
+    h->load(level);
+    h->step();
+    dismissLevelPopUps(*h);
+    return h;
+}
+
+bool lost(Harness& h) { return h.find("Canvas/GameOverPanel")->activeSelf(); }
+bool won(Harness& h) { return h.find("Canvas/GameWinPanel")->activeSelf(); }
+
+bool overlap(const eng::Bounds2D& a, const eng::Bounds2D& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+class MoverLevels : public ::testing::TestWithParam<int> {
+protected:
+    std::string level() const { return "Level" + std::to_string(GetParam()); }
+};
+} // namespace
+
+TEST_P(MoverLevels, EveryPieceStartsInsideThePlayAreaAndNoTwoGooTouch) {
+    auto h = startSeeded(level(), 1);
+    std::vector<eng::Bounds2D> goo;
+    for (auto* collider : h->scene().findObjectsOfType<eng::Collider2D>()) {
+        eng::GameObject& piece = collider->gameObject();
+        if (!piece.compareTag("Bubbles") && !piece.compareTag("Projectile")) continue;
+        const eng::Vec3 at = piece.transform().position();
+        EXPECT_LE(std::abs(at.x), kMaxX) << piece.path();
+        EXPECT_LE(std::abs(at.y), kMaxY) << piece.path();
+        if (piece.compareTag("Bubbles")) goo.push_back(collider->bounds());
+    }
+    ASSERT_GE(goo.size(), 3u);
+    for (size_t i = 0; i < goo.size(); ++i)
+        for (size_t j = i + 1; j < goo.size(); ++j) EXPECT_FALSE(overlap(goo[i], goo[j])) << i << " and " << j;
+}
+
+TEST_P(MoverLevels, LeftAloneItHoldsForTwoSecondsAndIsThenLost) {
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        auto h = startSeeded(level(), seed);
+        h->runSeconds(2.f);
+        ASSERT_FALSE(lost(*h)) << "no threat reaches a goo in the first two seconds";
+        ASSERT_TRUE(h->runUntil([&] { return lost(*h) || won(*h); }, 60 * 32));
+        EXPECT_TRUE(lost(*h));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MoverLevels, ::testing::Values(31, 32, 33, 34, 35),
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
+
+TEST(PortalLevel, ClearingEachLandingSpotWinsOnEverySeed) {
+    const eng::Vec2 parking[] = {{-4.2f, 2.8f}, {-2.6f, 2.8f}, {2.6f, 2.8f},  {4.2f, 2.8f},   {4.2f, 1.2f},
+                                 {-4.2f, 1.2f}, {4.2f, -1.2f}, {-4.2f, -2.9f}, {-2.6f, -2.9f}, {-1.8f, 1.6f},
+                                 {1.8f, 1.6f},  {-1.8f, -1.6f}, {1.8f, -1.6f}, {-4.2f, -1.2f}};
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        auto h = startSeeded("Level35", seed);
+        std::vector<eng::Vec2> spots;
+        for (const char* land : {"LandEast", "LandWest", "LandNorth", "LandSouth"})
+            spots.push_back(h->find(land)->transform().position().xy());
+        size_t nextParking = 0;
+        const auto park = [&](eng::Vec2 from) {
+            ASSERT_LT(nextParking, std::size(parking)) << "room for every thrown goo";
+            h->drag(from, parking[nextParking++], 1);
+        };
+        // The two goo in the mines' bands go first.
+        park(h->find("GooA")->transform().position().xy());
+        park(h->find("GooB")->transform().position().xy());
+        while (!lost(*h) && !won(*h)) {
+            h->step();
+            for (auto* landed : h->scene().findObjectsOfType<game::ignoreColliderAtStart>()) {
+                if (landed->firstTimeEnable) continue; // still in flight
+                const eng::Vec2 at = landed->transform().position().xy();
+                const bool onASpot = std::any_of(spots.begin(), spots.end(), [&](eng::Vec2 s) { return (s - at).length() < 0.4f; });
+                if (onASpot) park(at);
+            }
+        }
+        EXPECT_TRUE(won(*h));
+    }
+}

@@ -1,0 +1,111 @@
+// The ogre's fight on the real "Level30": won by five cannon hits, lost on time.
+#include "CannonFeeder.hpp"
+#include "LevelFixture.hpp"
+
+#include "engine/core/Random.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/physics/CapsuleCollider2D.hpp"
+#include "game/controls/CannonMovment.hpp"
+#include "game/controls/DragAndDrop.hpp"
+#include "game/hazards/BossMovment.hpp"
+#include "game/hazards/BossShooting.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+const CannonFeeder::Route kRoute{-3.3f, 4.2f, {5.7f, -1.6f}, -2.9f};
+std::function<bool(float)> atLeast(float fill) {
+    return [fill](float shown) { return shown >= fill; };
+}
+const std::vector<const char*> kFeedOrder{"Ammo1", "Ammo6", "Ammo2", "Ammo7", "Ammo3", "Ammo4", "Ammo5"};
+
+class OgreLevel : public LevelFixture {
+protected:
+    void SetUp() override { start("Level30"); }
+    bool over() { return winPanelShown() || gameOverShown() || game::GameMaster::GameIsOver; }
+    const eng::Image& fill() { return *h->find("PowerMeter/Meter/Fill")->getComponent<eng::Image>(); }
+    int hitsLeft() {
+        eng::GameObject* ogre = h->find("Ogre");
+        return ogre ? ogre->getComponent<game::BossMovment>()->boosHitCount : 0;
+    }
+    // Feeds the pieces in turn, each when the meter shows what the player is ready for,
+    // until the fight is decided.
+    void play(const std::function<bool(float)>& ready) {
+        CannonFeeder feeder(*h, kRoute, fill());
+        feeder.rowThreatened = [&] {
+            for (auto* root : h->scene().roots())
+                if (root->name() == "OgreBomb" && root->transform().position().y < -0.5f) return true;
+            return false;
+        };
+        feeder.feedAll(kFeedOrder, ready, [&] { return over(); });
+    }
+};
+} // namespace
+
+TEST_F(OgreLevel, APlayerWhoTimesTheMeterWinsWithFiveHits) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        start("Level30");
+        eng::Random::seed(seed);
+        play(atLeast(0.8f));
+        ASSERT_TRUE(winPanelShown());
+        EXPECT_EQ(h->find("Ogre"), nullptr) << "the fifth hit killed the ogre";
+        EXPECT_EQ(gm().movesCounter, 5) << "one piece a hit";
+        EXPECT_EQ(storeInt("isFinished31"), 1);
+        EXPECT_EQ(storeInt("startsCount31"), 3);
+        EXPECT_TRUE(h->logContains("Col CannonShot"));
+    }
+}
+
+TEST_F(OgreLevel, ShotsOnALowMeterFallShortAndTheClockWinsTheFight) {
+    play([](float fill) { return fill < 0.35f; });
+    EXPECT_TRUE(gameOverShown());
+    EXPECT_NE(h->find("Ogre"), nullptr);
+    EXPECT_GT(hitsLeft(), 0);
+    EXPECT_EQ(storeInt("isFinished31"), -1);
+}
+
+TEST_F(OgreLevel, WaitingForTheTopOfTheMeterWinsInUnderFifteenSecondsForChallengesSevenAndEight) {
+    eng::Random::seed(5);
+    play(atLeast(0.88f));
+    ASSERT_TRUE(winPanelShown());
+    EXPECT_GT(gm().timer, 15.f);
+    EXPECT_EQ(storeInt("challenge7status"), 1);
+    EXPECT_EQ(storeInt("challenge8status"), 1);
+}
+
+TEST_F(OgreLevel, TheClockRunningOutLosesAndSwitchesTheCannonTheOgreAndItsShooterOff) {
+    h->runSeconds(2.f);
+    EXPECT_FALSE(gameOverShown()) << "nothing reaches the ammunition in the first two seconds";
+    ASSERT_TRUE(h->runUntil([&] { return gameOverShown(); }, 60 * 30));
+    EXPECT_LE(gm().timer, 0.f) << "lost on time";
+    EXPECT_TRUE(h->find("Cannon/Barrel")->getComponent<game::CannonMovment>()->gameOver);
+    for (auto* capsule : h->find("Ogre")->getComponentsInChildren<eng::CapsuleCollider2D>(true))
+        EXPECT_FALSE(capsule->enabled());
+    EXPECT_TRUE(h->find("BossShootSpot")->getComponent<game::BossShooting>()->isGameOver);
+    h->step();
+    EXPECT_TRUE(h->logContains("isGameOver True"));
+    // A late shot passes through the ogre, and a late piece in the loader fires nothing.
+    eng::SceneManager::instantiate("CannonBall", h->find("Ogre")->transform().position());
+    eng::SceneManager::instantiate("Ammo", h->find("Loader")->transform().position());
+    h->step(10);
+    EXPECT_EQ(hitsLeft(), 5);
+    int balls = 0;
+    for (auto* root : h->scene().roots()) balls += root->name() == "CannonBall";
+    EXPECT_EQ(balls, 1) << "only the late shot, none from the loader";
+}
+
+TEST_F(OgreLevel, TheAmmunitionStartsApartAndOnEveryScreenShape) {
+    const auto pieces = h->scene().findObjectsOfType<game::DragAndDrop>();
+    ASSERT_EQ(pieces.size(), 7u);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const eng::Vec2 a = pieces[i]->transform().position().xy();
+        EXPECT_LE(std::fabs(a.x), 6.67f - 0.65f) << "inside a 4:3 screen";
+        EXPECT_LE(std::fabs(a.y), 5.f - 1.5f);
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            EXPECT_GT((a - pieces[j]->transform().position().xy()).length(), 1.1f) << "no two pieces touch";
+    }
+}

@@ -1,0 +1,52 @@
+// The ogre's fight through the game program: the stored play that feeds the loader at
+// well-timed moments, and a run that leaves the fight alone.
+#include "support/GameProgram.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+class OgreProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = game_program::scratchFolder("plinkora-ogre-");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    static std::string arguments(int frames, const std::string& seed) {
+        return "--scene Level30 --frames " + std::to_string(frames) + " --seed " + seed;
+    }
+    // The reflected fields of the first component of `type` on the object at `path`.
+    static nlohmann::json fields(const nlohmann::json& dump, const std::string& path, const std::string& type) {
+        for (const auto& c : game_program::object(dump, path)["components"])
+            if (c["type"] == type) return c["fields"];
+        return {};
+    }
+
+    fs::path dir_;
+};
+} // namespace
+
+TEST_F(OgreProgram, TheStoredPlayWinsTheFightInUnderFifteenSecondsAndEarnsChallengesSevenAndEight) {
+    const fs::path script = fs::path(PLINKORA_ASSETS) / "solutions" / "Level30.json";
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        auto dump = game_program::run(dir_, arguments(60 * 16, seed), script);
+        EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel")["activeSelf"], true);
+        EXPECT_TRUE(game_program::object(dump, "Ogre").is_null()) << "the ogre is beaten";
+        EXPECT_EQ(dump["store"]["isFinished31"], 1);
+        EXPECT_EQ(dump["store"]["challenge7status"], 1);
+        EXPECT_EQ(dump["store"]["challenge8status"], 1);
+    }
+}
+
+TEST_F(OgreProgram, DoingNothingForThirtyOneSecondsLosesWithTheCannonSwitchedOff) {
+    auto dump = game_program::play(dir_, arguments(60 * 31, "1"), "[]");
+    EXPECT_EQ(game_program::object(dump, "Canvas/GameOverPanel")["activeSelf"], true);
+    EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel")["activeSelf"], false);
+    EXPECT_EQ(fields(dump, "Cannon/Barrel", "CannonMovment")["gameOver"], true);
+    EXPECT_EQ(fields(dump, "BossShootSpot", "BossShooting")["isGameOver"], true);
+    EXPECT_FALSE(dump["store"].contains("isFinished31"));
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include "server/BoardServer.hpp"
+#include "server/BoardService.hpp"
+#include "server/BoardStore.hpp"
+#include "server/RateLimiter.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace board_test {
+
+// The stores a board can live in: "sqlite" (a fresh file), "redis" (the plain test server)
+// and "cluster" (the test cluster, reached through its first node).
+std::unique_ptr<board::BoardStore> openStore(const std::string& kind, const std::string& folder);
+inline const auto kStoreKinds = ::testing::Values("sqlite", "redis", "cluster");
+inline std::string storeName(const ::testing::TestParamInfo<std::string>& kind) { return kind.param; }
+
+struct Answer {
+    int status = 0;
+    nlohmann::json body; // null when the body is not JSON
+    std::string text;
+    std::string contentType;
+};
+
+// The real HTTP service in this process on a free loopback port, over one store, with a
+// rate limit whose clock stands still until the test moves it.
+class BoardHarness {
+public:
+    explicit BoardHarness(const std::string& storeKind, double rateLimit = 0);
+    ~BoardHarness();
+
+    Answer get(const std::string& path);
+    Answer post(const std::string& path, const std::string& body);
+
+    // Convenience calls on one board; names are percent-encoded for the path.
+    Answer registerName(const std::string& board, const std::string& name, int score);
+    Answer postScore(const std::string& board, const std::string& name, int score, const std::string& token);
+    Answer entry(const std::string& board, const std::string& name);
+    Answer listing(const std::string& board, const std::string& name = "");
+
+    void advanceClock(double seconds) { now_ += seconds; }
+    std::vector<std::string> logLines();
+    std::string folder() const { return folder_; }
+    int port() const { return port_; }
+
+private:
+    std::string folder_;
+    double now_ = 1000;
+    std::unique_ptr<board::BoardStore> store_;
+    board::BoardService service_;
+    board::RateLimiter limiter_;
+    std::mutex logMutex_;
+    std::vector<std::string> log_;
+    board::BoardServer server_;
+    int port_;
+    std::thread serving_;
+    httplib::Client client_;
+};
+
+std::string percentEncoded(const std::string& text);
+
+// A new board name for each use, so tests sharing a Redis server never meet.
+std::string freshBoard();
+
+} // namespace board_test
