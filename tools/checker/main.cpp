@@ -1,7 +1,7 @@
 // plinkora-check: lists every problem of every scene and prefab in an assets folder.
 #include "LevelChecker.hpp"
 
-#include "engine/app/AssetFolders.hpp"
+#include "engine/runtime/AssetFolders.hpp"
 #include "engine/app/EngineComponents.hpp"
 #include "engine/core/Log.hpp"
 #include "game/GameRegistration.hpp"
