@@ -129,10 +129,8 @@ void ScrollScript::refreshScoreBoard() {
 }
 
 void ScrollScript::tryAddNewName() {
-    auto* field = [this]() -> eng::InputField* {
-        eng::GameObject* input = inNameEntry(kNameInput);
-        return input ? input->getComponent<eng::InputField>() : nullptr;
-    }();
+    eng::GameObject* input = inNameEntry(kNameInput);
+    auto* field = input ? input->getComponent<eng::InputField>() : nullptr;
     const std::string name = field ? field->text() : "";
     if (!isNameIsValid(name)) {
         eng::GameObject* label = inNameEntry(kErrorText);
