@@ -1,6 +1,6 @@
 #include "game/play/Data.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 #include "game/play/StoredPosition.hpp"
 
 namespace game {

@@ -2,8 +2,8 @@
 // the HTTP double answering the probe and the leaderboard double holding the board.
 #include "support/Harness.hpp"
 
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/net/FakeHttpClient.hpp"
 #include "engine/net/FakeLeaderboardClient.hpp"
 #include "engine/ui/Button.hpp"
