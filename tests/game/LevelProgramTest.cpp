@@ -126,7 +126,8 @@ struct PlayedLevel {
 };
 const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
                                   {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
-                                  {"Level46", 28}};
+                                  {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
+                                  {"Level49", 38}, {"Level50", 33}};
 
 // The stored play for a level on a seed: its own for that seed where the seed decides the
 // line (when the emitters fire, say), else the level's one line.
@@ -137,7 +138,7 @@ fs::path solution(const std::string& scene, const std::string& seed) {
 }
 } // namespace
 
-TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
+TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonWithThreeStarsByItsStoredPlay) {
     for (const PlayedLevel& level : kNewLevels) {
         for (const char* seed : {"1", "2", "3"}) {
             SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
@@ -148,6 +149,7 @@ TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
             auto played = run(level.scene, solution(level.scene, seed), frames, seed);
             EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
             EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
+            EXPECT_EQ(played["store"]["totalstarscount"], 3) << "with three stars";
         }
     }
 }
@@ -197,6 +199,20 @@ TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
         ASSERT_TRUE(early.contains(c.field));
         EXPECT_NE(early[c.field], late[c.field]);
     }
+}
+
+TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel) {
+    // Held from frame 30 to the end of frame 149: 120 frames of 1/60 s.
+    auto dump = play("Level48", R"([{"frame": 30, "touch": "began", "world": [-5.5, -4.3]}])", 150, "1");
+    const auto& puff = object(dump, "Puff");
+    ASSERT_FALSE(puff.is_null());
+    double sizeIncrease = 0;
+    for (const auto& c : puff["components"])
+        if (c["type"] == "SizeIncreaseOnTouchScript") sizeIncrease = c["fields"]["sizeIncrease"].get<double>();
+    ASSERT_GT(sizeIncrease, 0.0);
+    EXPECT_NEAR(puff["scale"][0].get<double>(), 1.0 + 0.02 * sizeIncrease, 1e-3);
+    EXPECT_NEAR(puff["scale"][1].get<double>(), 1.0 + 0.02 * sizeIncrease, 1e-3);
+    EXPECT_EQ(dump["flags"]["GameIsOver"], false);
 }
 
 TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
