@@ -108,7 +108,7 @@ TEST_P(BoardTable, OneNamesEntryOrNoSuchName) {
 // Names that look like commands to a database or to Redis are only names.
 TEST_P(BoardTable, CommandTextInANameIsStoredAsPlainText) {
     const std::vector<std::string> names{"';DROP--", "x' OR 1=1", "FLUSHALL", "EVAL 0", "{stars}", "a}{b",
-                                         "%s%n", "DEL *", "\"); --"};
+                                         "%s%n", "DEL *", "\"); --", "a/b c?d#e"};
     for (const std::string& player : names) registered(player, 100);
     for (const std::string& player : names) EXPECT_EQ(board.entry(name, player).body["name"], player);
     const Answer list = board.listing(name);
