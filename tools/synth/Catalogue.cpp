@@ -32,6 +32,7 @@ std::vector<Recipe> catalogue() {
         {"ogreHit", Kind::Effect, effects::ogreHit},
         {"ogreThrow", Kind::Effect, effects::ogreThrow},
         {"ogreDeath", Kind::Effect, effects::ogreDeath},
+        {"inflate", Kind::Loop, effects::inflate},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
         {"bossMusic", Kind::Loop, music::bossLoop},

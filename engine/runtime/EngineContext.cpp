@@ -1,8 +1,8 @@
-#include "engine/app/EngineContext.hpp"
+#include "engine/runtime/EngineContext.hpp"
 
 #include "engine/anim/AnimatorController.hpp"
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -21,6 +21,7 @@ EngineContext::EngineContext(SceneHost& host, const AssetLocator& assets, Servic
     Input::install(&pointer_);
     TextInput::reset();
     Services::install(&services);
+    AdNetwork::install(services.ads.get());
     // Clips, mixers and animation controllers are resources found by name.
     Audio::reset();
     Audio::setAssets(&assets);
@@ -34,6 +35,7 @@ EngineContext::~EngineContext() {
     // The sounds go before whoever opened the sound device closes it.
     Audio::reset();
     Audio::setAssets(nullptr);
+    AdNetwork::install(nullptr);
     Services::install(nullptr);
     TextInput::reset();
     Input::install(nullptr);

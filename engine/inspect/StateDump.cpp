@@ -1,7 +1,7 @@
-#include "engine/app/StateDump.hpp"
+#include "engine/inspect/StateDump.hpp"
 
-#include "engine/app/Engine.hpp"
-#include "engine/app/ScreenRects.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/inspect/ScreenRects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene_io/ValueCodec.hpp"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/app/EngineContext.hpp"
-#include "engine/app/Services.hpp"
+#include "engine/runtime/EngineContext.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/core/AssetLocator.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneHost.hpp"

@@ -1,4 +1,4 @@
-#include "engine/app/SceneShot.hpp"
+#include "engine/inspect/SceneShot.hpp"
 
 #include "engine/ads/AdNetwork.hpp"
 #include "engine/render/Letterbox.hpp"

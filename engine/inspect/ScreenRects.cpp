@@ -1,6 +1,6 @@
-#include "engine/app/ScreenRects.hpp"
+#include "engine/inspect/ScreenRects.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 
