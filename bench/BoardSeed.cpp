@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
                 const nlohmann::json body{{"name", name}, {"score", score}};
                 const auto res = client.Post(path, body.dump(), "application/json");
                 if (!res || res->status != 201) {
-                    ++failures;
+                    if (failures++ == 0)
+                        std::cerr << "board-seed: first failure: "
+                                  << (res ? std::to_string(res->status) + " " + res->body : httplib::to_string(res.error()))
+                                  << "\n";
                     continue;
                 }
                 const std::string token = nlohmann::json::parse(res->body)["token"];

@@ -2,7 +2,7 @@
 # Load benchmark of the leaderboard service on loopback, with wrk: posting and listing on a
 # board seeded with 100,000 names, with SQLite and with Redis (a plain server and a
 # three-node cluster). Prints requests a second and latencies per case, then a summary.
-#   bench/board-bench.sh [SECONDS] [STORES...]   (default 10 s; stores: sqlite redis cluster)
+#   [CONNECTIONS=64] bench/board-bench.sh [SECONDS] [STORES...]   (default 10 s; stores: sqlite redis cluster)
 # Everything it starts listens on 127.0.0.1 and is stopped when it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,7 @@ stores=("$@")
 [ ${#stores[@]} -eq 0 ] && stores=(sqlite redis cluster)
 names=100000
 wrk_threads=4
-connections=64
+connections=${CONNECTIONS:-64}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target plinkora-board board-seed >/dev/null

@@ -54,7 +54,8 @@ std::string preparedFile(const std::string& path) {
 
 struct SqliteStore::Connection {
     explicit Connection(const std::string& path) : db(openFile(path)) {}
-    ~Connection() { sqlite3_close(db); }
+    // The statements below are finalized after this body runs; close_v2 waits for them.
+    ~Connection() { sqlite3_close_v2(db); }
 
     sqlite3* db;
     SqlStatement findEntry{db, "SELECT score, token_hash FROM entries WHERE board = ?1 AND name = ?2"};
@@ -113,14 +114,18 @@ WriteResult SqliteStore::postScore(const std::string& board, const std::string& 
     return submit({false, board, name, tokenHash, score, {}});
 }
 
+// The place is looked up after the commit, on a reader: the single writer only writes.
 WriteResult SqliteStore::submit(PendingWrite write) {
-    std::future<WriteResult> result = write.done.get_future();
+    const std::string board = write.board, name = write.name;
+    std::future<WriteResult> done = write.done.get_future();
     {
         std::lock_guard lock(queueMutex_);
         queue_.push_back(std::move(write));
     }
     queued_.notify_one();
-    return result.get();
+    WriteResult result = done.get();
+    if (result.outcome == WriteOutcome::Done) result.entry = entry(board, name).value();
+    return result;
 }
 
 void SqliteStore::writeLoop() {
@@ -170,7 +175,7 @@ WriteResult SqliteStore::apply(PendingWrite& write) {
             db.count(write.board, write.score, +1);
         }
     }
-    return {WriteOutcome::Done, *db.entry(write.board, write.name)};
+    return {WriteOutcome::Done, {}};
 }
 
 std::unique_ptr<SqliteStore::Connection> SqliteStore::lendReader() {

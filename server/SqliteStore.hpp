@@ -13,7 +13,7 @@ namespace board {
 // Boards in one SQLite file (WAL, synchronous=FULL). Writes from every request thread go to
 // one writer thread that commits whatever is waiting in one transaction (a group commit), so
 // each reply is sent only after its write is on disk, and many writes share one sync.
-// Reads use a pool of connections of their own.
+// Reads, and the place a write's reply reports, use a pool of connections of their own.
 class SqliteStore : public BoardStore {
 public:
     explicit SqliteStore(const std::string& path);

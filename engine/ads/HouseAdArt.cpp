@@ -13,12 +13,18 @@ const Color kNight = Color::rgb255(10, 9, 32);
 
 const std::array<HouseAdArt::Creative, 3> kCreatives{{
     {"60 levels of goo", "Keep the goo apart - 60 levels!", "Drag your goo clear of danger and open all four pages of the map.",
-     "Play the map", "goo_pink", Color::rgb255(255, 112, 170)},
+     "Play the map", "goo_pink", "face_happy", Color::rgb255(255, 112, 170)},
     {"24 challenges", "24 challenges, 118 bonus stars", "Zero-move wins, streaks and boss records: collect every medal.",
-     "See challenges", "icon_trophy", Color::rgb255(255, 196, 64)},
+     "See challenges", "icon_trophy", "", Color::rgb255(255, 196, 64)},
     {"Top of the board", "Climb the leaderboard!", "Every star you earn lifts your name on the online leaderboard.",
-     "Go for the top", "menu_icon_leaderboard", Color::rgb255(110, 214, 255)},
+     "Go for the top", "menu_icon_leaderboard", "", Color::rgb255(110, 214, 255)},
 }};
+
+// A sprite with a face over it, when it has one.
+void picture(RenderContext& ctx, const std::string& sprite, const std::string& face, const ScreenRect& r) {
+    ctx.drawSprite(sprite, r);
+    if (!face.empty()) ctx.drawSprite(face, r);
+}
 
 int px(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
@@ -40,7 +46,7 @@ void pill(RenderContext& ctx, const ScreenRect& rect, const std::string& text) {
 void wideBanner(RenderContext& ctx, const ScreenRect& r, const HouseAdArt::Creative& c) {
     const float h = r.h;
     ctx.drawSprite("ad_banner_wide", r);
-    ctx.drawSprite(c.icon, {r.x + h * 0.55f, r.y + h * 0.1f, h * 0.8f, h * 0.8f});
+    picture(ctx, c.icon, c.face, {r.x + h * 0.55f, r.y + h * 0.1f, h * 0.8f, h * 0.8f});
     const ScreenRect button{r.x + r.w - h * 3.6f, r.y + h * 0.12f, h * 3.3f, h * 0.76f};
     const ScreenRect text{r.x + h * 1.55f, r.y, button.x - r.x - h * 1.75f, h};
     ctx.drawText(c.line, kFont, px(h * 0.46f), kInk, text, -1, 0);
@@ -51,10 +57,10 @@ void wideBanner(RenderContext& ctx, const ScreenRect& r, const HouseAdArt::Creat
 void tallBanner(RenderContext& ctx, const ScreenRect& r, const HouseAdArt::Creative& c) {
     const float w = r.w;
     ctx.drawSprite("ad_banner_tall", r);
-    const float icon = w * 0.62f;
-    ctx.drawSprite(c.icon, {r.x + (w - icon) * 0.5f, r.y + r.h - w * 0.3f - icon, icon, icon});
+    const float size = w * 0.62f;
+    picture(ctx, c.icon, c.face, {r.x + (w - size) * 0.5f, r.y + r.h - w * 0.3f - size, size, size});
     const ScreenRect text{r.x + w * 0.08f, r.y + r.h * 0.3f, w * 0.84f, r.h * 0.34f};
-    ctx.drawText(c.line, kFont, px(w * 0.14f), kInk, text, 0, 0, true);
+    ctx.drawText(c.headline, kFont, px(w * 0.16f), kInk, text, 0, 0, true);
     pill(ctx, {r.x + w * 0.1f, r.y + w * 0.12f, w * 0.8f, w * 0.3f}, "Play");
     adTag(ctx, {r.x, r.y + r.h}, w * 0.16f);
 }
@@ -72,15 +78,14 @@ void backdrop(RenderContext& ctx) {
 }
 
 // The ad's picture above the headline: its icon between two happy goo friends.
-void hero(RenderContext& ctx, const ScreenRect& c, const std::string& icon) {
+void hero(RenderContext& ctx, const ScreenRect& c, const std::string& icon, const std::string& face) {
     const float size = c.h * 0.2f, big = size * 1.25f, gap = size * 0.25f;
     const float middle = c.x + c.w * 0.5f, base = c.y + c.h * 0.6f;
-    ctx.drawSprite(icon, {middle - big * 0.5f, base, big, big});
+    picture(ctx, icon, face, {middle - big * 0.5f, base, big, big});
     const std::array<std::pair<const char*, float>, 2> friends{{{"goo_green", -1.f}, {"goo_yellow", 1.f}}};
     for (const auto& [goo, side] : friends) {
         const ScreenRect r{middle + side * (big * 0.5f + gap + size * 0.5f) - size * 0.5f, base, size, size};
-        ctx.drawSprite(goo, r);
-        ctx.drawSprite("face_happy", r);
+        picture(ctx, goo, "face_happy", r);
     }
 }
 } // namespace
@@ -100,7 +105,7 @@ void HouseAdArt::interstitial(RenderContext& ctx, const Creative& c) {
     backdrop(ctx);
     const ScreenRect r = card(ctx);
     ctx.drawSprite("panel", r);
-    hero(ctx, r, c.icon);
+    hero(ctx, r, c.icon, c.face);
     ctx.drawText(c.headline, kFont, px(r.h * 0.085f), c.accent, {r.x, r.y + r.h * 0.44f, r.w, r.h * 0.13f});
     ctx.drawText(c.body, kFont, px(r.h * 0.042f), kSoftInk, inset({r.x, r.y + r.h * 0.27f, r.w, r.h * 0.17f}, r.w * 0.1f),
                  0, 0, true);
@@ -112,7 +117,7 @@ void HouseAdArt::rewarded(RenderContext& ctx, float watched, float secondsLeft) 
     backdrop(ctx);
     const ScreenRect r = card(ctx);
     ctx.drawSprite("panel", r);
-    hero(ctx, r, "icon_skip");
+    hero(ctx, r, "icon_skip", "");
     const bool done = watched >= 1.f;
     ctx.drawText(done ? "Level skipped!" : "Skip this level", kFont, px(r.h * 0.085f), Color::rgb255(166, 245, 106),
                  {r.x, r.y + r.h * 0.44f, r.w, r.h * 0.13f});

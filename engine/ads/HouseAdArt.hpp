@@ -16,6 +16,7 @@ public:
         std::string body;    // the longer pitch of a full-screen ad
         std::string action;  // the call to action
         std::string icon;    // sprite
+        std::string face;    // drawn over the icon when it is a goo ("" for none)
         Color accent;
     };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <thread>
 
 using board_test::Answer;
@@ -102,12 +103,15 @@ TEST_P(BoardTable, OneNamesEntryOrNoSuchName) {
     EXPECT_EQ(absent.status, 200);
     EXPECT_TRUE(absent.body["own"].is_null());
     EXPECT_TRUE(board.listing(name).body["own"].is_null()) << "no name given";
+    const Answer empty = board.get("/boards/" + name + "/entries?name=");
+    EXPECT_EQ(empty.status, 200);
+    EXPECT_TRUE(empty.body["own"].is_null()) << "an empty name is no name";
 }
 
 // Names that look like commands to a database or to Redis are only names.
 TEST_P(BoardTable, CommandTextInANameIsStoredAsPlainText) {
     const std::vector<std::string> names{"';DROP--", "x' OR 1=1", "FLUSHALL", "EVAL 0", "{stars}", "a}{b",
-                                         "%s%n", "DEL *", "\"); --"};
+                                         "%s%n", "DEL *", "\"); --", "a/b c?d#e"};
     for (const std::string& player : names) registered(player, 100);
     for (const std::string& player : names) EXPECT_EQ(board.entry(name, player).body["name"], player);
     const Answer list = board.listing(name);
@@ -254,6 +258,32 @@ TEST_P(BoardTable, ConcurrentPostsUnderOneNameKeepTheHighest) {
     int highest = 0;
     for (int k = 0; k < 120; ++k) highest = std::max(highest, k * 37 % 290);
     EXPECT_EQ(board.entry(name, "Mira").body, entryJson(1, "Mira", highest));
+}
+
+TEST_P(BoardTable, OfRegistrationsOfOneNameAtOnceExactlyOneWins) {
+    std::vector<std::thread> players;
+    std::mutex resultsMutex;
+    std::vector<std::pair<int, std::string>> results; // status and token
+    for (int p = 0; p < 8; ++p)
+        players.emplace_back([&, p] {
+            httplib::Client client("127.0.0.1", board.port());
+            const auto res = client.Post("/boards/" + name + "/register",
+                                         json{{"name", "Mira"}, {"score", 10 + p}}.dump(), "application/json");
+            ASSERT_TRUE(res);
+            const json body = json::parse(res->body);
+            std::lock_guard lock(resultsMutex);
+            results.push_back({res->status, body.value("token", "")});
+        });
+    for (std::thread& player : players) player.join();
+    ASSERT_EQ(results.size(), 8u);
+    const auto winners = std::count_if(results.begin(), results.end(), [](const auto& r) { return r.first == 201; });
+    const auto refused = std::count_if(results.begin(), results.end(), [](const auto& r) { return r.first == 409; });
+    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(refused, 7);
+    const auto winner = std::find_if(results.begin(), results.end(), [](const auto& r) { return r.first == 201; });
+    ASSERT_NE(winner, results.end());
+    EXPECT_EQ(board.postScore(name, "Mira", 200, winner->second).status, 200);
+    EXPECT_EQ(board.listing(name).body["total"], 1);
 }
 
 TEST_P(BoardTable, PastTheRateLimitAnAddressGets429AndChangesNothing) {

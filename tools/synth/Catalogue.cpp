@@ -36,6 +36,7 @@ std::vector<Recipe> catalogue() {
         {"jellyShot", Kind::Effect, effects::jellyShot},
         {"daze", Kind::Effect, effects::daze},
         {"shock", Kind::Effect, effects::shock},
+        {"inflate", Kind::Loop, effects::inflate},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
         {"bossMusic", Kind::Loop, music::bossLoop},

@@ -398,4 +398,21 @@ Clip shock() {
     });
 }
 
+Clip inflate() {
+    Oscillator rubber(Wave::Triangle);
+    Oscillator wobble(Wave::Sine);
+    Filter air(1800.0, 1.2);
+    Filter skin(700.0, 6.0);
+    Rng rng(2323);
+    constexpr double kLength = 0.8;
+    return Clip::generate(kLength, [&](double t) {
+        const double breath = 0.5 - 0.5 * std::cos(kTwoPi * 2.0 * t / kLength);
+        // The skin's squeak wobbles a whole number of times a loop.
+        const double f = 230.0 + 70.0 * breath + 10.0 * wobble.next(7.5);
+        skin.set(2.5 * f, 6.0);
+        const double hiss = air.bandPass(rng.noise());
+        return (0.3 + 0.7 * breath) * (0.3 * hiss + 0.7 * skin.bandPass(rubber.next(f)));
+    });
+}
+
 }  // namespace synth::effects

@@ -30,6 +30,9 @@ Clip ogreHit();
 Clip ogreThrow();
 Clip ogreDeath();
 Clip tick();
+// A goo swelling while the finger is held: air hissing into a rubbery skin, in two breaths
+// a loop so it joins cleanly.
+Clip inflate();
 // An electric goo charging up: a whine climbing over a crackling hum for about 1.6 s.
 Clip charge();
 // A portal throwing out a small goo: a hollow swirl with a wet pop at its end.

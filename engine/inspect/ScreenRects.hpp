@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/render/RenderContext.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,8 +14,8 @@ class GameObject;
 // knows its elements better (the interface) takes precedence over the general ones.
 class ScreenRects {
 public:
-    using Finder = std::function<std::optional<ScreenRect>(const GameObject&)>;
-
+    using Finder = std::optional<ScreenRect> (*)(const GameObject&);
+    // Adding a finder again changes nothing.
     static void add(Finder finder);
     // The rectangle of the object as drawn, or nothing when no finder knows it.
     static std::optional<ScreenRect> of(const GameObject& object);

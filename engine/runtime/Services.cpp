@@ -1,4 +1,4 @@
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 
 #include "engine/ads/HouseAds.hpp"
 #include "engine/ads/ScriptedAds.hpp"

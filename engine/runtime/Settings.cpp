@@ -1,4 +1,4 @@
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Settings.hpp"
 
 #include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/LoadError.hpp"

@@ -1,4 +1,4 @@
-#include "engine/app/FramePacer.hpp"
+#include "engine/runtime/FramePacer.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "engine/app/StateDump.hpp"
+#include "engine/inspect/StateDump.hpp"
 
-#include "engine/app/Engine.hpp"
-#include "engine/app/ScreenRects.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/inspect/ScreenRects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene_io/ValueCodec.hpp"
@@ -33,7 +33,10 @@ json store(KeyValueStore& store) {
 }
 } // namespace
 
-void StateDump::addContributor(Contributor contributor) { contributors().push_back(std::move(contributor)); }
+void StateDump::addContributor(Contributor contributor) {
+    auto& all = contributors();
+    if (std::find(all.begin(), all.end(), contributor) == all.end()) all.push_back(contributor);
+}
 
 json StateDump::object(const GameObject& o) {
     const Transform& t = o.transform();

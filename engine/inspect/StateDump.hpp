@@ -21,7 +21,8 @@ class GameObject;
 class StateDump {
 public:
     // Looks at an object and adds the keys it knows about to the object's entry.
-    using Contributor = std::function<void(const GameObject&, nlohmann::json& entry)>;
+    using Contributor = void (*)(const GameObject&, nlohmann::json& entry);
+    // Adding a contributor again changes nothing.
     static void addContributor(Contributor contributor);
 
     // The whole state; `flags` is the game's own flags object.

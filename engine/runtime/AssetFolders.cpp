@@ -1,4 +1,4 @@
-#include "engine/app/AssetFolders.hpp"
+#include "engine/runtime/AssetFolders.hpp"
 
 #include <filesystem>
 

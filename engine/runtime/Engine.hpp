@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/app/Services.hpp"
+#include "engine/runtime/EngineContext.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/core/AssetLocator.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneHost.hpp"
@@ -27,7 +28,7 @@ namespace eng {
 // While a full-screen ad is on screen, a frame only feeds it the input and draws.
 class Engine : public SceneHost {
 public:
-    Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services);
+    Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services, const RunSetup& setup = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine() override;
@@ -69,6 +70,7 @@ private:
     BuildSettings build_;
     PrefabLibrary prefabs_;
     std::unique_ptr<Services> services_;
+    EngineContext context_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::variant<std::string, int>> requested_;
     float accumulator_ = 0.f;

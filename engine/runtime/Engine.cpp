@@ -1,9 +1,6 @@
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
-#include "engine/anim/AnimatorController.hpp"
-#include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/VisibilitySystem.hpp"
@@ -31,22 +28,14 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 } // namespace
 
-Engine::Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services)
-    : assets_(std::move(assets)), build_(std::move(build)), prefabs_(assets_), services_(std::move(services)) {
-    Services::install(services_.get());
-    SceneManager::setHost(this);
-    // Clips, mixers and animation controllers are resources found by name.
-    Audio::setAssets(&assets_);
-    AnimatorController::setAssets(&assets_);
-}
+Engine::Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services, const RunSetup& setup)
+    : assets_(std::move(assets)), build_(std::move(build)), prefabs_(assets_), services_(std::move(services)),
+      context_(*this, assets_, *services_, setup) {}
 
+// The scene goes while the services it used are still installed.
 Engine::~Engine() {
     if (scene_) scene_->unload();
     scene_.reset();
-    if (SceneManager::host() == this) SceneManager::setHost(nullptr);
-    Services::install(nullptr);
-    Audio::setAssets(nullptr);
-    AnimatorController::setAssets(nullptr);
 }
 
 std::string Engine::sceneList() const {

@@ -1,6 +1,7 @@
-#include "engine/app/SceneShot.hpp"
+#include "engine/inspect/SceneShot.hpp"
 
 #include "engine/ads/AdNetwork.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -12,6 +13,7 @@ bool saveSceneShot(Scene& scene, const AssetLocator& assets, SDL_Renderer* rende
     RenderContext ctx(renderer, assets);
     WorldRenderer().render(scene, ctx);
     if (ads) ads->draw(ctx);
+    Letterbox::paintBars(renderer);
     return Screenshot::save(renderer, path);
 }
 

@@ -1,7 +1,7 @@
-#include "engine/app/RenderDumpKeys.hpp"
+#include "engine/inspect/RenderDumpKeys.hpp"
 
-#include "engine/app/ScreenRects.hpp"
-#include "engine/app/StateDump.hpp"
+#include "engine/inspect/ScreenRects.hpp"
+#include "engine/inspect/StateDump.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextLabel.hpp"

@@ -1,7 +1,7 @@
-#include "engine/app/InputScript.hpp"
+#include "engine/inspect/InputScript.hpp"
 
-#include "engine/app/ScreenRects.hpp"
-#include "engine/app/Services.hpp"
+#include "engine/inspect/ScreenRects.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/TextInput.hpp"

@@ -1,9 +1,10 @@
-#include "engine/app/ScreenRects.hpp"
+#include "engine/inspect/ScreenRects.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace eng {
@@ -14,7 +15,10 @@ std::vector<ScreenRects::Finder>& finders() {
 }
 } // namespace
 
-void ScreenRects::add(Finder finder) { finders().push_back(std::move(finder)); }
+void ScreenRects::add(Finder finder) {
+    auto& all = finders();
+    if (std::find(all.begin(), all.end(), finder) == all.end()) all.push_back(finder);
+}
 
 std::optional<ScreenRect> ScreenRects::of(const GameObject& object) {
     const auto& all = finders();
