@@ -2,7 +2,7 @@
 // confusion, and the electric goo's shocks, its growing contact area and its sound.
 #include "EnemyFixture.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/Vibration.hpp"
