@@ -84,6 +84,7 @@ void ScrollScript::startPreFlow() {
 }
 
 void ScrollScript::startMainSlow() {
+    if (dl->nameRefused()) return handleNameRefused();
     updateScoreListFromServer();
     if (isPlayerSyncedOnline)
         showListing();
@@ -115,6 +116,16 @@ void ScrollScript::handleNameCheck() {
     addScore(Data::getName());
     Data::saveNameIsSyncOnline();
     isPlayerSyncedOnline = true;
+}
+
+// The board gave the name to someone else after all (taken between the check and the
+// registration, or a name that was never this player's): the player picks another.
+void ScrollScript::handleNameRefused() {
+    Data::saveNameIsNotSyncOnline();
+    isPlayerSyncedOnline = false;
+    setRefreshUsable(false);
+    showLoading(false);
+    showPanel(kNameTakenPanel, true);
 }
 
 void ScrollScript::updateScoreListFromServer() { scoreList = dl->entriesHighestFirst(); }
