@@ -42,4 +42,12 @@ Clip whirr();
 // The ground shaking: a low rumble that swells and dies away.
 Clip rumble();
 
+// The enemy goo: an angry jelly's rising growl as it sprints, a shooting jelly's wet
+// gulp-and-spit (its shot leaves 1.4 s after the sound starts), a zombie goo's dazed
+// wobble when tapped, and an electric goo's 1.5 s crackling shock.
+Clip jellyRage();
+Clip jellyShot();
+Clip daze();
+Clip shock();
+
 }  // namespace synth::effects
