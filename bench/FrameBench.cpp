@@ -1,6 +1,6 @@
 // The frame loop under a level-sized load: 100 goo-like pieces moved toward random
 // points by a per-frame component, each with a trigger capsule, and 50 falling bodies.
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/app/EngineComponents.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -73,18 +73,14 @@ std::string benchFolder() {
     return folder;
 }
 
-void registerOnce() {
-    static bool done = [] {
-        eng::registerEngineComponents();
-        eng::ComponentRegistry::global().add<Wanderer>("Wanderer");
-        eng::ComponentRegistry::global().add<Faller>("Faller");
-        return true;
-    }();
-    (void)done;
+void registerComponents() {
+    eng::registerEngineComponents();
+    eng::ComponentRegistry::global().add<Wanderer>("Wanderer");
+    eng::ComponentRegistry::global().add<Faller>("Faller");
 }
 
 std::unique_ptr<eng::Engine> makeEngine() {
-    registerOnce();
+    registerComponents();
     return std::make_unique<eng::Engine>(eng::AssetLocator(benchFolder(), benchFolder()),
                                          eng::BuildSettings::load(benchFolder() + "/build_settings.json"),
                                          eng::Services::doubles(std::make_unique<eng::MemoryStore>()));

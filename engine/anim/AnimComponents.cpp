@@ -6,12 +6,7 @@
 namespace eng {
 
 void registerAnimComponents() {
-    // Registering twice would replace type records that live components point at.
-    static const bool registered = [] {
-        ComponentRegistry::global().add<Animator>("Animator");
-        return true;
-    }();
-    (void)registered;
+    ComponentRegistry::global().add<Animator>("Animator");
 }
 
 } // namespace eng

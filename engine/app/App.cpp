@@ -2,21 +2,20 @@
 
 #include "engine/ads/HouseAds.hpp"
 #include "engine/ads/ScriptedAds.hpp"
-#include "engine/app/AssetFolders.hpp"
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/AssetFolders.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/app/EngineComponents.hpp"
-#include "engine/app/SceneShot.hpp"
-#include "engine/app/Services.hpp"
-#include "engine/app/StateDump.hpp"
+#include "engine/inspect/SceneShot.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/inspect/StateDump.hpp"
 #include "engine/app/Window.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SdlMixerDevice.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/device/QualitySettings.hpp"
-#include "engine/device/Screen.hpp"
 #include "engine/net/CurlHttpClient.hpp"
 #include "engine/net/FakeHttpClient.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -78,9 +77,6 @@ App::App(Options options, const GameSetup& setup) : options_(std::move(options))
 App::~App() {
     // The engine's services and sounds go before the window ends SDL.
     engine_.reset();
-    Audio::reset();
-    Audio::setAssets(nullptr);
-    Settings::install(nullptr);
     Log::setFile("");
 }
 
@@ -106,24 +102,25 @@ void App::prepare() {
         throw UsageError(options_.assetsDir.empty() ? "no assets folder beside the game; name one with --assets DIR"
                                                     : "--assets: no folder \"" + options_.assetsDir + "\"");
     settings_ = Settings::load(folders.assets + "/settings.json", options_.settingsPath);
-    Settings::install(&settings_);
     BuildSettings build = BuildSettings::load(folders.assets + "/build_settings.json");
     if (!options_.inputPath.empty()) script_ = InputScript::load(options_.inputPath);
     checkWritable("--log", options_.logPath);
     Log::setFile(options_.logPath);
 
-    Screen::setSize(options_.width, options_.height);
+    RunSetup run;
+    run.settings = &settings_;
+    // A portrait --size is letterboxed like a portrait window.
+    const Letterbox::Area game = Letterbox::area(options_.width, options_.height);
+    run.screenWidth = game.w;
+    run.screenHeight = game.h;
     // A headless run repeats exactly; a played game gets a fresh sequence each time.
-    if (options_.seed)
-        Random::seed(*options_.seed);
-    else if (!options_.headless)
-        Random::seed(std::random_device{}());
+    run.seed = options_.seed;
+    if (!options_.seed && !options_.headless) run.seed = std::random_device{}();
 
     registerEngineComponents();
     if (setup_.registerComponents) setup_.registerComponents();
-    engine_ =
-        std::make_unique<Engine>(AssetLocator(folders.assets, folders.generated), std::move(build), makeServices());
-    Audio::setAssets(&engine_->assets());
+    engine_ = std::make_unique<Engine>(AssetLocator(folders.assets, folders.generated), std::move(build),
+                                       makeServices(), run);
 }
 
 void App::openWindow() {
@@ -170,7 +167,10 @@ void App::frame(long index, float seconds, const std::function<void()>& draw) {
 void App::runHeadless() {
     const long total = options_.frames.value_or(script_.lastFrame() + 2);
     std::unique_ptr<SoftwareTarget> target;
-    if (!options_.screenshotPath.empty()) target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
+    if (!options_.screenshotPath.empty()) {
+        target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
+        Letterbox::apply(target->renderer());
+    }
     const std::function<void()> none;
     const std::function<void()> shoot = [&] { screenshot(target->renderer()); };
     for (long i = 0; i < total; ++i) {

@@ -2,8 +2,9 @@
 
 #include "engine/anim/AnimComponents.hpp"
 #include "engine/app/PointerFollower.hpp"
-#include "engine/app/RenderDumpKeys.hpp"
 #include "engine/audio/AudioComponents.hpp"
+#include "engine/inspect/RenderDumpKeys.hpp"
+#include "engine/inspect/UiDumpKeys.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/render/EffectComponents.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -13,19 +14,16 @@
 namespace eng {
 
 void registerEngineComponents() {
-    static const bool registered = [] {
-        registerRenderComponents();
-        // Before the interface's, so that its own element rectangles take precedence.
-        registerRenderDumpKeys();
-        registerEffectComponents();
-        registerPhysicsComponents();
-        registerUiComponents();
-        registerAnimComponents();
-        registerAudioComponents();
-        ComponentRegistry::global().add<PointerFollower>("PointerFollower");
-        return true;
-    }();
-    (void)registered;
+    registerRenderComponents();
+    // Before the interface's, so that its own element rectangles take precedence.
+    registerRenderDumpKeys();
+    registerEffectComponents();
+    registerPhysicsComponents();
+    registerUiComponents();
+    registerUiDumpKeys();
+    registerAnimComponents();
+    registerAudioComponents();
+    ComponentRegistry::global().add<PointerFollower>("PointerFollower");
 }
 
 } // namespace eng

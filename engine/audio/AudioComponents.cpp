@@ -6,12 +6,7 @@
 namespace eng {
 
 void registerAudioComponents() {
-    // Registering twice would replace type records that live components point at.
-    static const bool registered = [] {
-        ComponentRegistry::global().add<AudioSource>("AudioSource");
-        return true;
-    }();
-    (void)registered;
+    ComponentRegistry::global().add<AudioSource>("AudioSource");
 }
 
 } // namespace eng

@@ -4,18 +4,11 @@
 
 namespace eng {
 namespace {
-struct Clock {
-    float timeScale = 1.f;
-    float unscaledDelta = 0.f;
-    float delta = 0.f;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    long frames = 0;
-    bool inPhysicsStep = false;
-};
+Clock* g_installed = nullptr;
+
 Clock& clock() {
-    static Clock c;
-    return c;
+    static Clock own;
+    return g_installed ? *g_installed : own;
 }
 } // namespace
 
@@ -40,6 +33,8 @@ void Time::beginFrame(float realSeconds) {
 }
 
 void Time::setInPhysicsStep(bool inStep) { clock().inPhysicsStep = inStep; }
+
+void Time::install(Clock* installed) { g_installed = installed; }
 
 void Time::reset() { clock() = Clock{}; }
 

@@ -2,6 +2,17 @@
 
 namespace eng {
 
+// The game clock of one run; the engine context owns it, and the static calls read it.
+struct Clock {
+    float timeScale = 1.f;
+    float unscaledDelta = 0.f;
+    float delta = 0.f;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    long frames = 0;
+    bool inPhysicsStep = false;
+};
+
 // Game time. One frame's time is the real frame time times the time scale, capped so a
 // long hitch never teleports objects; a time scale of 0 stops physics steps, game-time
 // waits and timers.
@@ -28,7 +39,9 @@ public:
     // Engine side: the frame loop advances the clock and marks physics steps.
     static void beginFrame(float realSeconds);
     static void setInPhysicsStep(bool inStep);
-    // Starts a fresh clock (a new run or test).
+    // The clock of the running engine; without one, a clock of the process's own.
+    static void install(Clock* clock);
+    // Starts the current clock afresh.
     static void reset();
 };
 

@@ -1,40 +1,20 @@
 #include "engine/input/Input.hpp"
 
+#include "engine/input/PointerState.hpp"
+
 #include <algorithm>
-#include <deque>
-#include <optional>
-#include <vector>
 
 namespace eng {
 namespace {
-enum class Kind { Press, Move, Release, Cancel };
-struct Event {
-    Kind kind;
-    int finger;
-    Vec2 position;
-};
+using Kind = PointerState::Kind;
+using Event = PointerState::Event;
+using Finger = PointerState::Finger;
 
-// One finger from the frame it goes down to the frame it lifts.
-struct Finger {
-    int id = 0;
-    bool down = false;   // went down this frame
-    bool ending = false; // lifts this frame and is gone the next
-    bool canceled = false;
-    bool moved = false;
-    Vec2 position;
-    Vec2 previous;
-};
+PointerState* g_installed = nullptr;
 
-struct State {
-    std::deque<Event> queue; // fed since the last frame
-    std::vector<Finger> fingers; // oldest first
-    std::optional<int> pointer;  // the finger that is the primary pointer
-    bool pointerDown = false, pointerUp = false;
-    Vec2 pointerPosition;
-};
-State& state() {
-    static State s;
-    return s;
+PointerState& state() {
+    static PointerState own;
+    return g_installed ? *g_installed : own;
 }
 
 Finger* fingerWith(int id) {
@@ -142,6 +122,8 @@ void Input::beginFrame() {
     }
 }
 
-void Input::reset() { state() = State{}; }
+void Input::install(PointerState* installed) { g_installed = installed; }
+
+void Input::reset() { state() = PointerState{}; }
 
 } // namespace eng

@@ -3,6 +3,8 @@
 
 namespace eng {
 
+struct PointerState;
+
 // Touches and the primary pointer as the game reads them during a frame. The platform
 // layer (SDL events, the mouse acting as a finger, or an input script) feeds raw events
 // of numbered fingers between frames; beginFrame turns them into this frame's state.
@@ -32,6 +34,8 @@ public:
     static void canceled(int finger = 0);
     // Frame step 1.
     static void beginFrame();
+    // The state of the running engine; without one, a state of the process's own.
+    static void install(PointerState* state);
     static void reset();
 };
 

@@ -12,17 +12,13 @@ namespace eng {
 
 void registerPhysicsComponents() {
     // Registering twice would replace type records that components already point to.
-    static const bool registered = [] {
-        auto& registry = ComponentRegistry::global();
-        registry.add<Rigidbody2D>("Rigidbody2D");
-        registry.add<CircleCollider2D>("CircleCollider2D");
-        registry.add<BoxCollider2D>("BoxCollider2D");
-        registry.add<CapsuleCollider2D>("CapsuleCollider2D");
-        registry.add<PolygonCollider2D>("PolygonCollider2D");
-        registry.add<EdgeCollider2D>("EdgeCollider2D");
-        return true;
-    }();
-    (void)registered;
+    auto& registry = ComponentRegistry::global();
+    registry.add<Rigidbody2D>("Rigidbody2D");
+    registry.add<CircleCollider2D>("CircleCollider2D");
+    registry.add<BoxCollider2D>("BoxCollider2D");
+    registry.add<CapsuleCollider2D>("CapsuleCollider2D");
+    registry.add<PolygonCollider2D>("PolygonCollider2D");
+    registry.add<EdgeCollider2D>("EdgeCollider2D");
 }
 
 } // namespace eng

@@ -1,10 +1,20 @@
 #include "engine/reflect/ComponentRegistry.hpp"
 
+#include <stdexcept>
+
 namespace eng {
 
 ComponentRegistry& ComponentRegistry::global() {
     static ComponentRegistry registry;
     return registry;
+}
+
+bool ComponentRegistry::isRegistered(const std::string& name, std::type_index type) const {
+    const TypeInfo* known = find(name);
+    if (!known) return false;
+    if (known->type() != type)
+        throw std::logic_error("component name \"" + name + "\" registered for two different types");
+    return true;
 }
 
 void ComponentRegistry::insert(std::unique_ptr<TypeInfo> info) {

@@ -16,8 +16,11 @@ class ComponentRegistry {
 public:
     static ComponentRegistry& global();
 
+    // Registering a name again with the same type changes nothing (live components keep
+    // their type record); with another type it is a mistake, and throws std::logic_error.
     template <class T>
     void add(const std::string& name) {
+        if (isRegistered(name, std::type_index(typeid(T)))) return;
         auto info = std::make_unique<TypeInfo>(name, std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
         TypeBuilder<T> builder(*info);
         if constexpr (requires { T::describe(builder); }) T::describe(builder);
@@ -33,6 +36,7 @@ public:
     static void stampIfKnown(Component& component);
 
 private:
+    bool isRegistered(const std::string& name, std::type_index type) const;
     void insert(std::unique_ptr<TypeInfo> info);
 
     std::map<std::string, std::unique_ptr<TypeInfo>> byName_;

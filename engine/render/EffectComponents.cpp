@@ -8,15 +8,10 @@
 namespace eng {
 
 void registerEffectComponents() {
-    // Registering twice would replace type records that live components point at.
-    static const bool registered = [] {
-        ComponentRegistry& registry = ComponentRegistry::global();
-        registry.add<LineRenderer>("LineRenderer");
-        registry.add<TrailRenderer>("TrailRenderer");
-        registry.add<ParticleEffect>("ParticleEffect");
-        return true;
-    }();
-    (void)registered;
+    ComponentRegistry& registry = ComponentRegistry::global();
+    registry.add<LineRenderer>("LineRenderer");
+    registry.add<TrailRenderer>("TrailRenderer");
+    registry.add<ParticleEffect>("ParticleEffect");
 }
 
 } // namespace eng

@@ -8,15 +8,10 @@
 namespace eng {
 
 void registerRenderComponents() {
-    // Registering twice would replace type records that live components point at.
-    static const bool registered = [] {
-        ComponentRegistry& registry = ComponentRegistry::global();
-        registry.add<Camera>("Camera");
-        registry.add<SpriteRenderer>("SpriteRenderer");
-        registry.add<TextLabel>("TextLabel");
-        return true;
-    }();
-    (void)registered;
+    ComponentRegistry& registry = ComponentRegistry::global();
+    registry.add<Camera>("Camera");
+    registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<TextLabel>("TextLabel");
 }
 
 } // namespace eng

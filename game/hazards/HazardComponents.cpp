@@ -1,6 +1,7 @@
 #include "game/hazards/HazardComponents.hpp"
 
 #include "engine/reflect/ComponentRegistry.hpp"
+#include "game/hazards/AngryJellyScript.hpp"
 #include "game/hazards/BlackHoleBossBehavior.hpp"
 #include "game/hazards/BossColorChange.hpp"
 #include "game/hazards/BossMovment.hpp"
@@ -18,9 +19,13 @@
 #include "game/hazards/PortalScript.hpp"
 #include "game/hazards/RandomPatrol.hpp"
 #include "game/hazards/Shake.hpp"
+#include "game/hazards/ShootingJellyScript.hpp"
 #include "game/hazards/TwoPointsPatrolScript.hpp"
+#include "game/hazards/ZombieGooBehavourScript.hpp"
+#include "game/hazards/electricGooScript.hpp"
 #include "game/hazards/ignoreColliderAtStart.hpp"
 #include "game/hazards/randomSkinGen.hpp"
+#include "game/hazards/redJellyScript.hpp"
 #include "game/hazards/selfDestroy.hpp"
 
 namespace game {
@@ -36,6 +41,12 @@ void registerHazardComponents() {
     // Enemy goo.
     r.add<TwoPointsPatrolScript>("TwoPointsPatrolScript");
     r.add<MindControlGoo>("MindControlGoo");
+    r.add<ZombieGooBehavourScript>("ZombieGooBehavourScript");
+    r.add<electricGooScript>("electricGooScript");
+    // Jellies.
+    r.add<AngryJellyScript>("AngryJellyScript");
+    r.add<ShootingJellyScript>("ShootingJellyScript");
+    r.add<redJellyScript>("redJellyScript");
     // Portals and level props.
     r.add<PortalScript>("PortalScript");
     r.add<randomSkinGen>("randomSkinGen");

@@ -3,7 +3,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/AnimatorStateListener.hpp"
 #include "engine/anim/Tintable.hpp"
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -43,12 +43,8 @@ protected:
     static constexpr float kFrame = 0.0625f;
 
     void SetUp() override {
-        static const bool registered = [] {
-            eng::registerAnimComponents();
-            eng::ComponentRegistry::global().add<AnimProbe>("AnimProbe");
-            return true;
-        }();
-        (void)registered;
+        eng::registerAnimComponents();
+        eng::ComponentRegistry::global().add<AnimProbe>("AnimProbe");
         eng::Time::reset();
         eng::Log::clear();
         eng::Log::setQuiet(true);

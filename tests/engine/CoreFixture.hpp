@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
@@ -48,11 +48,7 @@ public:
     static constexpr float kStep = 0.02f;
 
     CoreFixture() {
-        static bool registered = [] {
-            eng::ComponentRegistry::global().add<HookRecorder>("HookRecorder");
-            return true;
-        }();
-        (void)registered;
+        eng::ComponentRegistry::global().add<HookRecorder>("HookRecorder");
         eng::Time::reset();
         HookRecorder::calls().clear();
         engine = std::make_unique<eng::Engine>(eng::AssetLocator(fixtures(), fixtures()),

@@ -1,4 +1,4 @@
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -34,13 +34,9 @@ protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     void SetUp() override {
-        static const bool registered = [] {
-            eng::registerRenderComponents();
-            eng::registerEffectComponents();
-            eng::ComponentRegistry::global().add<SightProbe>("SightProbe");
-            return true;
-        }();
-        (void)registered;
+        eng::registerRenderComponents();
+        eng::registerEffectComponents();
+        eng::ComponentRegistry::global().add<SightProbe>("SightProbe");
         eng::Time::reset();
         eng::Log::clear();
         eng::Log::setQuiet(true);

@@ -1,4 +1,4 @@
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -68,12 +68,8 @@ protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     UiTest() {
-        static bool registered = [] {
-            eng::registerUiComponents();
-            eng::ComponentRegistry::global().add<UiCallLog>("UiCallLog");
-            return true;
-        }();
-        (void)registered;
+        eng::registerUiComponents();
+        eng::ComponentRegistry::global().add<UiCallLog>("UiCallLog");
         eng::Time::reset();
         eng::Input::reset();
         eng::TextInput::reset();

@@ -1,16 +1,12 @@
 #include "support/Harness.hpp"
 
 #include "engine/app/EngineComponents.hpp"
-#include "engine/app/SceneShot.hpp"
-#include "engine/app/ScreenRects.hpp"
-#include "engine/app/StateDump.hpp"
-#include "engine/audio/Audio.hpp"
+#include "engine/inspect/SceneShot.hpp"
+#include "engine/inspect/ScreenRects.hpp"
+#include "engine/inspect/StateDump.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/input/TextInput.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/scene_io/BuildSettings.hpp"
@@ -22,15 +18,6 @@
 
 namespace {
 const std::string kAssets = PLINKORA_ASSETS;
-
-void registerOnce() {
-    static const bool registered = [] {
-        eng::registerEngineComponents();
-        game::registerGameComponents();
-        return true;
-    }();
-    (void)registered;
-}
 
 std::unique_ptr<eng::KeyValueStore> seededStore(const std::vector<eng::StoreEntry>& seeded) {
     auto store = std::make_unique<eng::MemoryStore>();
@@ -47,31 +34,23 @@ std::unique_ptr<eng::KeyValueStore> seededStore(const std::vector<eng::StoreEntr
 } // namespace
 
 Harness::Harness(const std::vector<eng::StoreEntry>& seeded) : flags(game::gameFlags) {
-    registerOnce();
+    eng::registerEngineComponents();
+    game::registerGameComponents();
     eng::Log::setQuiet(true);
     eng::Log::clear();
-    eng::Time::reset();
-    eng::Input::reset();
-    eng::TextInput::reset();
-    eng::Random::seed(1);
     game::resetGameFlags();
-    eng::Screen::setSize(1280, 720);
     settings_ = eng::Settings::load(kAssets + "/settings.json");
-    eng::Settings::install(&settings_);
+    eng::RunSetup run;
+    run.settings = &settings_;
+    run.screenWidth = 1280;
+    run.screenHeight = 720;
+    run.seed = 1;
     engine_ = std::make_unique<eng::Engine>(eng::AssetLocator(kAssets, PLINKORA_GENERATED),
                                             eng::BuildSettings::load(kAssets + "/build_settings.json"),
-                                            eng::Services::doubles(seededStore(seeded)));
-    eng::Audio::reset();
-    eng::Audio::setAssets(&engine_->assets());
+                                            eng::Services::doubles(seededStore(seeded)), run);
 }
 
-Harness::~Harness() {
-    engine_.reset();
-    eng::Audio::reset();
-    eng::Audio::setAssets(nullptr);
-    eng::Settings::install(nullptr);
-    eng::Input::reset();
-}
+Harness::~Harness() { engine_.reset(); }
 
 void Harness::load(const std::string& scene) { engine_->start(scene); }
 
