@@ -1,6 +1,6 @@
 // The frame loop under a level-sized load: 100 goo-like pieces moved toward random
 // points by a per-frame component, each with a trigger capsule, and 50 falling bodies.
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/app/EngineComponents.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"

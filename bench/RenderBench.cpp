@@ -1,6 +1,6 @@
 // One software-rendered frame of a busy screen at 1280 x 720: 20 sprites, 30 interface
 // labels and a particle effect, drawn the way a headless screenshot is.
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/app/EngineComponents.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/Screen.hpp"

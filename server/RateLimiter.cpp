@@ -6,8 +6,10 @@
 namespace board {
 namespace {
 
-// Past this many addresses, full buckets are dropped: they would allow the same as a new one.
+// Past this many addresses, full buckets are dropped (they would allow the same as a new
+// one), at most once a second so that many busy addresses cannot make every request pay.
 constexpr size_t kRememberedAddresses = 10000;
+constexpr double kSecondsBetweenCleanups = 1;
 
 } // namespace
 
@@ -22,7 +24,7 @@ bool RateLimiter::allow(const std::string& address) {
     if (perSecond_ <= 0) return true;
     const double now = clock_();
     std::lock_guard lock(mutex_);
-    if (buckets_.size() >= kRememberedAddresses) forgetIdle(now);
+    if (buckets_.size() >= kRememberedAddresses && now - lastCleanup_ >= kSecondsBetweenCleanups) forgetIdle(now);
     auto [it, added] = buckets_.try_emplace(address, Bucket{capacity_, now});
     Bucket& bucket = it->second;
     bucket.tokens = std::min(capacity_, bucket.tokens + (now - bucket.at) * perSecond_);
@@ -33,6 +35,7 @@ bool RateLimiter::allow(const std::string& address) {
 }
 
 void RateLimiter::forgetIdle(double now) {
+    lastCleanup_ = now;
     std::erase_if(buckets_, [&](const auto& kept) {
         return kept.second.tokens + (now - kept.second.at) * perSecond_ >= capacity_;
     });

@@ -31,6 +31,7 @@ private:
     Clock clock_;
     std::mutex mutex_;
     std::unordered_map<std::string, Bucket> buckets_;
+    double lastCleanup_ = 0;
 };
 
 } // namespace board

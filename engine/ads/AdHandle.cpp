@@ -1,12 +1,11 @@
 #include "engine/ads/AdHandle.hpp"
 
 #include "engine/ads/AdNetwork.hpp"
-#include "engine/app/Services.hpp"
 
 namespace eng {
 
 AdHandle::AdHandle(AdFormat format, const std::string& unit, AdSize size, AdPosition position)
-    : network_(&Services::theAds()), id_(network_->create(format, unit, size, position)) {}
+    : network_(&AdNetwork::current()), id_(network_->create(format, unit, size, position)) {}
 
 AdHandle::~AdHandle() { destroy(); }
 

@@ -1,15 +1,17 @@
 #include "engine/ads/AdNetwork.hpp"
 
 #include "engine/device/Screen.hpp"
-#include "engine/reflect/TypeBuilder.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 namespace eng {
 namespace {
 constexpr float kPointsOnShortSide = 360.f;
+
+AdNetwork* g_current = nullptr;
 
 const char* formatName(AdFormat f) {
     switch (f) {
@@ -229,5 +231,12 @@ void AdNetwork::queue(const AdPlacement& ad, AdEventKind kind, std::string messa
 }
 
 void AdNetwork::remember(const AdPlacement& ad, const std::string& what) { history_.push_back({ad.format, ad.unit, what}); }
+
+void AdNetwork::install(AdNetwork* network) { g_current = network; }
+
+AdNetwork& AdNetwork::current() {
+    if (!g_current) throw std::logic_error("no ad network installed");
+    return *g_current;
+}
 
 } // namespace eng

@@ -58,6 +58,10 @@ public:
     // Every ad, and what was shown since the run began, for the state dump.
     nlohmann::json describe() const;
 
+    // The ad network of the running engine, which the ad objects are made in.
+    static void install(AdNetwork* network);
+    static AdNetwork& current();
+
     // Pixels of one point on the current screen.
     static float pixelsPerPoint();
     // Where a banner shows on the current screen, in pixels from the bottom-left corner.

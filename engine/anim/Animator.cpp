@@ -1,13 +1,13 @@
 #include "engine/anim/Animator.hpp"
 
 #include "engine/anim/AnimatorStateListener.hpp"
+#include "engine/anim/Anchored.hpp"
 #include "engine/anim/Tintable.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/reflect/TypeInfo.hpp"
-#include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -27,16 +27,19 @@ namespace {
 // the moments of this many at most.
 constexpr int kMostCyclesPerFrame = 8;
 
-Tintable* tintableOf(GameObject& object) {
+template <class Interface>
+Interface* componentAs(GameObject& object) {
     for (Component* c : object.components())
-        if (auto* t = dynamic_cast<Tintable*>(c)) return t;
+        if (auto* t = dynamic_cast<Interface*>(c)) return t;
     return nullptr;
 }
+Tintable* tintableOf(GameObject& object) { return componentAs<Tintable>(object); }
+Anchored* anchoredOf(GameObject& object) { return componentAs<Anchored>(object); }
 
 // What the object needs for the property, or nullptr when it lacks it.
 bool supports(GameObject& object, AnimatedProperty property) {
     switch (property) {
-    case AnimatedProperty::AnchoredPosition: return object.getComponent<RectTransform>() != nullptr;
+    case AnimatedProperty::AnchoredPosition: return anchoredOf(object) != nullptr;
     case AnimatedProperty::Color:
     case AnimatedProperty::Alpha: return tintableOf(object) != nullptr;
     default: return true;
@@ -51,7 +54,7 @@ AnimatedValue readProperty(GameObject& object, AnimatedProperty property) {
         return {p.x, p.y, p.z, 0.f};
     }
     case AnimatedProperty::AnchoredPosition: {
-        Vec2 p = object.getComponent<RectTransform>()->anchoredPosition();
+        Vec2 p = anchoredOf(object)->anchoredPosition();
         return {p.x, p.y, 0.f, 0.f};
     }
     case AnimatedProperty::Scale: {
@@ -73,7 +76,7 @@ void writeProperty(GameObject& object, AnimatedProperty property, const Animated
     Transform& t = object.transform();
     switch (property) {
     case AnimatedProperty::Position: t.setLocalPosition({v[0], v[1], v[2]}); break;
-    case AnimatedProperty::AnchoredPosition: object.getComponent<RectTransform>()->setAnchoredPosition({v[0], v[1]}); break;
+    case AnimatedProperty::AnchoredPosition: anchoredOf(object)->setAnchoredPosition({v[0], v[1]}); break;
     case AnimatedProperty::Scale: t.setLocalScale({v[0], v[1], v[2]}); break;
     case AnimatedProperty::Rotation: {
         Vec3 e = t.localEulerAngles();

@@ -1,11 +1,11 @@
 #include "engine/app/App.hpp"
 
-#include "engine/app/AssetFolders.hpp"
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/AssetFolders.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/app/EngineComponents.hpp"
-#include "engine/app/SceneShot.hpp"
-#include "engine/app/Services.hpp"
-#include "engine/app/StateDump.hpp"
+#include "engine/inspect/SceneShot.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/inspect/StateDump.hpp"
 #include "engine/app/Window.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SdlMixerDevice.hpp"
@@ -13,6 +13,7 @@
 #include "engine/device/QualitySettings.hpp"
 #include "engine/net/CurlHttpClient.hpp"
 #include "engine/net/FakeHttpClient.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -106,8 +107,10 @@ void App::prepare() {
 
     RunSetup run;
     run.settings = &settings_;
-    run.screenWidth = options_.width;
-    run.screenHeight = options_.height;
+    // A portrait --size is letterboxed like a portrait window.
+    const Letterbox::Area game = Letterbox::area(options_.width, options_.height);
+    run.screenWidth = game.w;
+    run.screenHeight = game.h;
     // A headless run repeats exactly; a played game gets a fresh sequence each time.
     run.seed = options_.seed;
     if (!options_.seed && !options_.headless) run.seed = std::random_device{}();
@@ -152,7 +155,10 @@ void App::frame(long index, float seconds, const std::function<void()>& draw) {
 void App::runHeadless() {
     const long total = options_.frames.value_or(script_.lastFrame() + 2);
     std::unique_ptr<SoftwareTarget> target;
-    if (!options_.screenshotPath.empty()) target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
+    if (!options_.screenshotPath.empty()) {
+        target = std::make_unique<SoftwareTarget>(options_.width, options_.height);
+        Letterbox::apply(target->renderer());
+    }
     const std::function<void()> none;
     const std::function<void()> shoot = [&] { screenshot(target->renderer()); };
     for (long i = 0; i < total; ++i) {

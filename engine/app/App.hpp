@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/app/CommandLine.hpp"
-#include "engine/app/FramePacer.hpp"
-#include "engine/app/InputScript.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/FramePacer.hpp"
+#include "engine/inspect/InputScript.hpp"
+#include "engine/runtime/Settings.hpp"
 
 #include <functional>
 #include <memory>

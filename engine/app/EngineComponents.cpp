@@ -2,8 +2,9 @@
 
 #include "engine/anim/AnimComponents.hpp"
 #include "engine/app/PointerFollower.hpp"
-#include "engine/app/RenderDumpKeys.hpp"
 #include "engine/audio/AudioComponents.hpp"
+#include "engine/inspect/RenderDumpKeys.hpp"
+#include "engine/inspect/UiDumpKeys.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/render/EffectComponents.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -19,6 +20,7 @@ void registerEngineComponents() {
     registerEffectComponents();
     registerPhysicsComponents();
     registerUiComponents();
+    registerUiDumpKeys();
     registerAnimComponents();
     registerAudioComponents();
     ComponentRegistry::global().add<PointerFollower>("PointerFollower");

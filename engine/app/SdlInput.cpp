@@ -1,20 +1,10 @@
 #include "engine/app/SdlInput.hpp"
 
-#include "engine/device/Screen.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/TextInput.hpp"
 
 namespace eng {
 namespace {
-// The centre of the pixel SDL names, counted from the top-left.
-Vec2 fromWindowPixels(int x, int y) {
-    return {static_cast<float>(x) + 0.5f, static_cast<float>(Screen::height() - y) - 0.5f};
-}
-
-// Finger positions come as shares of the window, top-left origin.
-Vec2 fromShares(float x, float y) {
-    return {x * static_cast<float>(Screen::width()), (1.f - y) * static_cast<float>(Screen::height())};
-}
 
 // SDL types no text for the keys that edit it; the input field reads them as "\b" and "\n".
 bool editingKey(SDL_Keycode key) {
@@ -26,6 +16,24 @@ bool editingKey(SDL_Keycode key) {
     }
 }
 } // namespace
+
+void SdlInput::setArea(int windowWidth, int windowHeight, Letterbox::Area game) {
+    windowWidth_ = windowWidth;
+    windowHeight_ = windowHeight;
+    game_ = game;
+}
+
+Vec2 SdlInput::fromWindowPixels(float x, float y) const {
+    return {x - static_cast<float>(game_.x), static_cast<float>(game_.y + game_.h) - y};
+}
+
+Vec2 SdlInput::atPixel(int x, int y) const {
+    return fromWindowPixels(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+}
+
+Vec2 SdlInput::fromShares(float x, float y) const {
+    return fromWindowPixels(x * static_cast<float>(windowWidth_), y * static_cast<float>(windowHeight_));
+}
 
 bool SdlInput::handle(const SDL_Event& event) {
     if (event.type == SDL_TEXTINPUT) {
@@ -43,16 +51,16 @@ bool SdlInput::mouse(const SDL_Event& e) {
         // Touches reach the game as finger events; SDL's copies of them as mouse events are dropped.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
-            if (!numberOf(kMouse)) Input::pressed(fromWindowPixels(e.button.x, e.button.y), takeNumber(kMouse));
+            if (!numberOf(kMouse)) Input::pressed(atPixel(e.button.x, e.button.y), takeNumber(kMouse));
         } else if (auto n = numberOf(kMouse)) {
-            Input::released(fromWindowPixels(e.button.x, e.button.y), *n);
+            Input::released(atPixel(e.button.x, e.button.y), *n);
             freeNumber(kMouse);
         }
         return true;
     case SDL_MOUSEMOTION:
         // With the button up the motion still moves the pointer (as a finger not down).
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-            Input::moved(fromWindowPixels(e.motion.x, e.motion.y), numberOf(kMouse).value_or(-1));
+            Input::moved(atPixel(e.motion.x, e.motion.y), numberOf(kMouse).value_or(-1));
         return true;
     default: return false;
     }

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/core/Vec2.hpp"
+#include "engine/render/Letterbox.hpp"
+
 #include <SDL_events.h>
 
 #include <map>
@@ -14,6 +17,8 @@ class SdlInput {
 public:
     // Feeds one event; false when it was not an input event.
     bool handle(const SDL_Event& event);
+    // The window's size and the game's part of it (letterboxed on a portrait window).
+    void setArea(int windowWidth, int windowHeight, Letterbox::Area game);
 
 private:
     bool mouse(const SDL_Event& event);
@@ -23,8 +28,17 @@ private:
     int takeNumber(SDL_FingerID id);
     void freeNumber(SDL_FingerID id);
 
+    // The game's pixels, from the bottom-left corner of its area, of a window pixel.
+    Vec2 fromWindowPixels(float x, float y) const;
+    // The centre of the window pixel SDL names.
+    Vec2 atPixel(int x, int y) const;
+    // The same for a finger, placed as shares of the window from its top-left corner.
+    Vec2 fromShares(float x, float y) const;
+
     static constexpr SDL_FingerID kMouse = -1;
     std::map<SDL_FingerID, int> down_;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    Letterbox::Area game_;
 };
 
 } // namespace eng

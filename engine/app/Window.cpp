@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/render/Letterbox.hpp"
 
 #include <SDL.h>
 
@@ -77,7 +78,10 @@ bool Window::pollEvents() {
     return open;
 }
 
-void Window::present() { SDL_RenderPresent(renderer_); }
+void Window::present() {
+    Letterbox::paintBars(renderer_);
+    SDL_RenderPresent(renderer_);
+}
 
 int Window::refreshRate() const {
     SDL_DisplayMode mode;
@@ -87,9 +91,11 @@ int Window::refreshRate() const {
 }
 
 void Window::updateScreenSize() {
+    const Letterbox::Area game = Letterbox::apply(renderer_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    Screen::setSize(w, h);
+    input_.setArea(w, h, game);
+    Screen::setSize(game.w, game.h);
 }
 
 } // namespace eng

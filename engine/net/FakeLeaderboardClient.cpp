@@ -7,7 +7,8 @@ namespace eng {
 void FakeLeaderboardClient::addScore(const std::string& name, int score) {
     requests_.push_back("add " + name + " " + std::to_string(score));
     const bool someoneElses = board_.contains(name) && !ours_.contains(name);
-    if (!online_ || someoneElses) return answer({});
+    if (!online_) return answer({});
+    if (someoneElses) return refuse();
     ours_.insert(name);
     board_[name] = std::max(board_.contains(name) ? board_[name] : 0, score);
     answer(listing());
@@ -30,7 +31,12 @@ void FakeLeaderboardClient::poll() {
     // Requests made while answering wait for the next poll.
     auto batch = std::move(due_);
     due_.clear();
-    for (auto& entries : batch) complete(std::move(entries));
+    for (Reply& reply : batch) {
+        if (reply.nameRefused)
+            refuseName();
+        else
+            complete(std::move(reply.entries));
+    }
 }
 
 std::vector<BoardEntry> FakeLeaderboardClient::listing() const {

@@ -29,13 +29,20 @@ public:
 private:
     // The whole board, best first, with places.
     std::vector<BoardEntry> listing() const;
-    void answer(std::vector<BoardEntry> entries) { due_.push_back(online_ ? std::move(entries) : std::vector<BoardEntry>{}); }
+    void answer(std::vector<BoardEntry> entries) { due_.push_back({online_ ? std::move(entries) : std::vector<BoardEntry>{}, false}); }
+    // Another player's name: the service refuses it.
+    void refuse() { due_.push_back({{}, true}); }
+
+    struct Reply {
+        std::vector<BoardEntry> entries;
+        bool nameRefused;
+    };
 
     std::map<std::string, int> board_;
     std::set<std::string> ours_;
     bool online_ = true;
     std::vector<std::string> requests_;
-    std::vector<std::vector<BoardEntry>> due_;
+    std::vector<Reply> due_;
 };
 
 } // namespace eng

@@ -12,6 +12,16 @@ std::vector<BoardEntry> LeaderboardClient::entriesHighestFirst() const {
 }
 
 void LeaderboardClient::complete(std::vector<BoardEntry> entries) {
+    nameRefused_ = false;
+    finish(std::move(entries));
+}
+
+void LeaderboardClient::refuseName() {
+    nameRefused_ = true;
+    finish({});
+}
+
+void LeaderboardClient::finish(std::vector<BoardEntry> entries) {
     entries_ = std::move(entries);
     // A copy: the listener may replace itself.
     if (auto listener = listener_) listener();

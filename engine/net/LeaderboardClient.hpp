@@ -35,19 +35,27 @@ public:
     void setCompletionListener(std::function<void()> listener) { listener_ = std::move(listener); }
     void removeCompletionListener() { listener_ = nullptr; }
     void keepTokensWith(TokenKeeper keeper) { tokens_ = std::move(keeper); }
+    // Whether the last request ended because the name belongs to another player (taken at
+    // registration, or a score posted without the right token).
+    bool nameRefused() const { return nameRefused_; }
 
 protected:
     // Ends one request: holds `entries` and raises the completion event.
     void complete(std::vector<BoardEntry> entries);
+    // Ends one request refused because the name is another player's: it holds nothing.
+    void refuseName();
     std::string readToken() const { return tokens_.read ? tokens_.read() : std::string(); }
     void keepToken(const std::string& token) const {
         if (tokens_.keep) tokens_.keep(token);
     }
 
 private:
+    void finish(std::vector<BoardEntry> entries);
+
     std::vector<BoardEntry> entries_;
     std::function<void()> listener_;
     TokenKeeper tokens_;
+    bool nameRefused_ = false;
 };
 
 } // namespace eng

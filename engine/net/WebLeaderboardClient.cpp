@@ -7,6 +7,8 @@
 namespace eng {
 namespace {
 constexpr int kCreated = 201;
+constexpr int kWrongToken = 403;
+constexpr int kNameTaken = 409;
 
 BoardEntry entryFrom(const nlohmann::json& j) {
     return {j.at("name").get<std::string>(), j.at("score").get<int>(), j.at("place").get<int>()};
@@ -56,6 +58,7 @@ void WebLeaderboardClient::addScore(const std::string& name, int score) {
 void WebLeaderboardClient::registerName(const std::string& name, int score) {
     const nlohmann::json body{{"name", name}, {"score", score}};
     http_.post(boardUrl() + "/register", body.dump(), [this, name](const HttpResponse& r) {
+        if (r.status == kNameTaken) return refuse("registering a name", r);
         const auto reply = nlohmann::json::parse(r.body, nullptr, false);
         if (r.status != kCreated || !reply.is_object() || !reply.contains("token") || !reply["token"].is_string())
             return fail("registering a name", r);
@@ -67,6 +70,7 @@ void WebLeaderboardClient::registerName(const std::string& name, int score) {
 void WebLeaderboardClient::postScore(const std::string& name, int score, const std::string& token) {
     const nlohmann::json body{{"name", name}, {"score", score}, {"token", token}};
     http_.post(boardUrl() + "/scores", body.dump(), [this, name](const HttpResponse& r) {
+        if (r.status == kWrongToken) return refuse("posting a score", r);
         if (!r.ok()) return fail("posting a score", r);
         listBoard(name);
     });
@@ -104,6 +108,11 @@ void WebLeaderboardClient::listBoard(const std::string& name) {
 void WebLeaderboardClient::fail(const std::string& what, const HttpResponse& response) {
     Log::write("Leaderboard: " + what + " failed: " + reason(response));
     complete({});
+}
+
+void WebLeaderboardClient::refuse(const std::string& what, const HttpResponse& response) {
+    Log::write("Leaderboard: " + what + " refused: " + reason(response));
+    refuseName();
 }
 
 } // namespace eng

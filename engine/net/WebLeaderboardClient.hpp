@@ -29,6 +29,8 @@ private:
     void listBoard(const std::string& name);
     // Ends a request with nothing, saying in the log what went wrong.
     void fail(const std::string& what, const HttpResponse& response);
+    // Ends a request refused because the name is another player's.
+    void refuse(const std::string& what, const HttpResponse& response);
     std::string boardUrl() const { return baseUrl_ + "/boards/" + board_; }
 
     HttpClient& http_;

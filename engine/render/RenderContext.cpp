@@ -53,16 +53,17 @@ RenderContext::RenderContext(SDL_Renderer* renderer, const AssetLocator& assets)
 
 RenderContext::~RenderContext() = default;
 
+// The game's screen is the renderer's viewport (all of the output unless letterboxed).
 int RenderContext::width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    return viewport.w;
 }
 
 int RenderContext::height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    return viewport.h;
 }
 
 SDL_FRect RenderContext::sdlRect(const ScreenRect& r) const {
@@ -70,9 +71,7 @@ SDL_FRect RenderContext::sdlRect(const ScreenRect& r) const {
 }
 
 bool RenderContext::offScreen(const ScreenRect& r, float degrees) const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return !r.turnedBounds(degrees).overlaps({0.f, 0.f, static_cast<float>(w), static_cast<float>(h)});
+    return !r.turnedBounds(degrees).overlaps({0.f, 0.f, static_cast<float>(width()), static_cast<float>(height())});
 }
 
 void RenderContext::clear(Color color) {

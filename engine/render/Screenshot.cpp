@@ -14,9 +14,14 @@ bool Screenshot::save(SDL_Renderer* renderer, const std::string& path) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    // The whole output, letterbox bars included, as the window shows it.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderSetViewport(renderer, nullptr);
     bool saved = picture &&
                  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) == 0 &&
                  IMG_SavePNG(picture.get(), path.c_str()) == 0;
+    SDL_RenderSetViewport(renderer, &viewport);
     if (!saved) Log::write("screenshot " + path + " not saved: " + SDL_GetError());
     return saved;
 }

@@ -30,7 +30,10 @@ float Canvas::scaleFor(Vec2 screen, Vec2 reference, float matchWidthOrHeight) {
     float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     float byWidth = std::log2(screen.x / reference.x);
     float byHeight = std::log2(screen.y / reference.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+    const float matched = std::exp2(byWidth + (byHeight - byWidth) * match);
+    // The whole reference box stays on screen: on a screen narrower (or flatter) than the
+    // reference the interface shrinks instead of pushing panels off the edges.
+    return std::min({matched, screen.x / reference.x, screen.y / reference.y});
 }
 
 } // namespace eng

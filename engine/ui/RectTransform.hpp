@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/Anchored.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/RenderContext.hpp"
@@ -13,21 +14,21 @@ namespace eng {
 // reference pixels of the canvas. The object's own scale (and any parent's) scales the
 // box about its pivot, so an animated panel grows with everything on it. Code moves an
 // element through its anchored position, never through the transform.
-class RectTransform : public Component {
+class RectTransform : public Component, public Anchored {
 public:
     static void describe(TypeBuilder<RectTransform>& t);
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
-    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    Vec2 anchoredPosition() const override { return anchoredPosition_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
     void setAnchorMin(Vec2 v) { anchorMin_ = v; }
     void setAnchorMax(Vec2 v) { anchorMax_ = v; }
     // Both anchors at once.
     void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min, anchorMax_ = max; }
     void setPivot(Vec2 v) { pivot_ = v; }
-    void setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
+    void setAnchoredPosition(Vec2 v) override { anchoredPosition_ = v; }
     void setSizeDelta(Vec2 v) { sizeDelta_ = v; }
 
     // The element's box on the screen, in pixels from the bottom-left corner.

@@ -1,9 +1,6 @@
 #include "engine/ui/UiComponents.hpp"
 
-#include "engine/app/ScreenRects.hpp"
-#include "engine/app/StateDump.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
-#include "engine/scene_io/ValueCodec.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/DragEvents.hpp"
@@ -16,39 +13,6 @@
 #include "engine/ui/Toggle.hpp"
 
 namespace eng {
-namespace {
-void addBindings(json& entry, const EventBinding& event) {
-    json& list = entry["bindings"];
-    if (!list.is_array()) list = json::array();
-    for (const std::string& name : event.names()) list.push_back(name);
-}
-
-// The interface's keys of an object in the state dump.
-void dumpKeys(const GameObject& o, json& entry) {
-    if (const auto* text = o.getComponent<Text>()) {
-        entry["text"] = text->text;
-        entry["color"] = writeValue(text->color);
-    }
-    if (const auto* image = o.getComponent<Image>()) {
-        entry["sprite"] = writeValue(image->sprite);
-        entry["color"] = writeValue(image->color);
-    }
-    if (const auto* control = o.getComponent<Selectable>()) entry["interactable"] = control->interactable;
-    if (const auto* button = o.getComponent<Button>()) addBindings(entry, button->onClick);
-    if (const auto* toggle = o.getComponent<Toggle>()) {
-        entry["isOn"] = toggle->isOn();
-        addBindings(entry, toggle->onValueChanged);
-    }
-    if (const auto* slider = o.getComponent<Slider>()) {
-        entry["value"] = slider->value();
-        addBindings(entry, slider->onValueChanged);
-    }
-    if (const auto* field = o.getComponent<InputField>()) {
-        entry["text"] = field->text();
-        addBindings(entry, field->onEndEdit);
-    }
-}
-} // namespace
 
 void registerUiComponents() {
     ComponentRegistry& registry = ComponentRegistry::global();
@@ -62,12 +26,6 @@ void registerUiComponents() {
     registry.add<ScrollView>("ScrollView");
     registry.add<InputField>("InputField");
     registry.add<DragEvents>("DragEvents");
-    ScreenRects::add([](const GameObject& o) -> std::optional<ScreenRect> {
-        const RectTransform* rt = o.getComponent<RectTransform>();
-        if (!rt) return std::nullopt;
-        return rt->screenRect();
-    });
-    StateDump::addContributor(dumpKeys);
 }
 
 } // namespace eng

@@ -3,8 +3,7 @@
 namespace eng {
 
 // Registers the interface components by name for scene files (Canvas, RectTransform,
-// Text, Image, Button, Toggle, Slider, ScrollView, InputField, DragEvents), and tells the
-// state dump and the input script's clicks about interface elements. Safe to call again.
+// Text, Image, Button, Toggle, Slider, ScrollView, InputField, DragEvents). Safe to call again.
 void registerUiComponents();
 
 } // namespace eng

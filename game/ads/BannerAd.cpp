@@ -1,8 +1,8 @@
 #include "game/ads/BannerAd.hpp"
 
 #include "engine/ads/BannerView.hpp"
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/play/PauseMenu.hpp"

@@ -1,7 +1,7 @@
 #include "game/ads/MobileAdInitScript.hpp"
 
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {

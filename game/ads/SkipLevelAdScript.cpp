@@ -1,7 +1,7 @@
 #include "game/ads/SkipLevelAdScript.hpp"
 
 #include "engine/ads/RewardedAd.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"

@@ -1,7 +1,7 @@
 #include "game/ads/TransitionalAd.hpp"
 
 #include "engine/ads/InterstitialAd.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {

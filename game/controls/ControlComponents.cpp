@@ -13,6 +13,7 @@
 #include "game/controls/ProjectileMovment.hpp"
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/controls/SizeIncreaseOnTouchScript.hpp"
 #include "game/controls/ShootingSpotRorationScript.hpp"
 #include "game/controls/SprintToTouch.hpp"
 #include "game/controls/followCamera.hpp"
@@ -46,6 +47,7 @@ void registerControlComponents() {
     r.add<LineDrawScript>("LineDrawScript");
     r.add<hintpinkgoolinerender>("hintpinkgoolinerender");
     // Goo that swell or sprint instead of being dragged.
+    r.add<SizeIncreaseOnTouchScript>("SizeIncreaseOnTouchScript");
     r.add<sizeIncreaseScript>("sizeIncreaseScript");
     r.add<sizeChangeSupportScript>("sizeChangeSupportScript");
     r.add<SprintToTouch>("SprintToTouch");

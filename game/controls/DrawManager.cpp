@@ -19,7 +19,7 @@ void DrawManager::describe(eng::TypeBuilder<DrawManager>& t) {
 void DrawManager::Start() {
     // The plane faces the camera: its normal is the camera's backward direction.
     const eng::Camera* camera = eng::Camera::main();
-    const eng::Vec3 backward = camera ? camera->transform().forward() * -1.f : eng::Vec3{0.f, 0.f, -1.f};
+    const eng::Vec3 backward = camera ? -camera->transform().forward() : eng::Vec3{0.f, 0.f, -1.f};
     planeObj = eng::Plane::through(backward, transform().position());
 }
 

@@ -1,6 +1,6 @@
 #include "game/controls/GooTouch.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"

@@ -1,8 +1,8 @@
 #include "game/menus/MainMenu.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Log.hpp"

@@ -1,8 +1,8 @@
 #include "game/menus/VersionCheck.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/menus/RateUsSmallScript.hpp"
 

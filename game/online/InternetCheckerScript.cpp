@@ -1,7 +1,7 @@
 #include "game/online/InternetCheckerScript.hpp"
 
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
@@ -18,7 +18,10 @@ void InternetCheckerScript::describe(eng::TypeBuilder<InternetCheckerScript>& t)
         .operation("RemoveListener", &InternetCheckerScript::RemoveListener);
 }
 
-void InternetCheckerScript::Awake() { uri = eng::Settings::current().text("connectivityUrl"); }
+// A page named in the scene wins over the game's setting.
+void InternetCheckerScript::Awake() {
+    if (uri.empty()) uri = eng::Settings::current().text("connectivityUrl");
+}
 
 void InternetCheckerScript::Start() { StartInternetCheck(); }
 

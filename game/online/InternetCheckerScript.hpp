@@ -18,7 +18,7 @@ public:
 
     eng::EventBinding finishedInternetCheck;
     bool internetStatus = false;
-    // From the setting "connectivityUrl".
+    // The setting "connectivityUrl" unless the scene names a page.
     std::string uri;
 
     static void describe(eng::TypeBuilder<InternetCheckerScript>& t);

@@ -1,6 +1,6 @@
 #include "game/online/ScrollScript.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
@@ -84,6 +84,7 @@ void ScrollScript::startPreFlow() {
 }
 
 void ScrollScript::startMainSlow() {
+    if (dl->nameRefused()) return handleNameRefused();
     updateScoreListFromServer();
     if (isPlayerSyncedOnline)
         showListing();
@@ -117,6 +118,16 @@ void ScrollScript::handleNameCheck() {
     isPlayerSyncedOnline = true;
 }
 
+// The board gave the name to someone else after all (taken between the check and the
+// registration, or a name that was never this player's): the player picks another.
+void ScrollScript::handleNameRefused() {
+    Data::saveNameIsNotSyncOnline();
+    isPlayerSyncedOnline = false;
+    setRefreshUsable(false);
+    showLoading(false);
+    showPanel(kNameTakenPanel, true);
+}
+
 void ScrollScript::updateScoreListFromServer() { scoreList = dl->entriesHighestFirst(); }
 
 void ScrollScript::refreshScoreBoard() {
@@ -129,10 +140,8 @@ void ScrollScript::refreshScoreBoard() {
 }
 
 void ScrollScript::tryAddNewName() {
-    auto* field = [this]() -> eng::InputField* {
-        eng::GameObject* input = inNameEntry(kNameInput);
-        return input ? input->getComponent<eng::InputField>() : nullptr;
-    }();
+    eng::GameObject* input = inNameEntry(kNameInput);
+    auto* field = input ? input->getComponent<eng::InputField>() : nullptr;
     const std::string name = field ? field->text() : "";
     if (!isNameIsValid(name)) {
         eng::GameObject* label = inNameEntry(kErrorText);

@@ -81,6 +81,7 @@ public:
 private:
     void showListing();
     void handleNameCheck();
+    void handleNameRefused();
     void countDownToNextCheck();
     void showLoading(bool shown);
     bool panelExists(int index) const;

@@ -1,6 +1,6 @@
 #include "game/play/Data.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 #include "game/play/StoredPosition.hpp"
 
 namespace game {
@@ -42,6 +42,8 @@ void Data::saveRateUsStatus() { store().setInt(Key::IsRate, 1); }
 void Data::saveName(const std::string& name) { store().setString(Key::Name, name); }
 void Data::saveDidTutorial() { writeBool(Key::isDidTutorial, true); }
 void Data::saveNameIsSyncOnline() { writeBool(Key::isSynced, true); }
+
+void Data::saveNameIsNotSyncOnline() { writeBool(Key::isSynced, false); }
 std::string Data::getName() { return store().getString(Key::Name, ""); }
 bool Data::isNameSyncedOnline() { return readBool(Key::isSynced, false); }
 int Data::getTotalStarsCount() { return store().getInt(Key::totalstarscount, 0); }

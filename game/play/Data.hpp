@@ -47,6 +47,8 @@ public:
     static void saveName(const std::string& name);
     static void saveDidTutorial();
     static void saveNameIsSyncOnline();
+    // The board refused the stored name as another player's: it has to be chosen again.
+    static void saveNameIsNotSyncOnline();
     static std::string getName();
     static bool isNameSyncedOnline();
     // The sum of level stars, without challenge stars.

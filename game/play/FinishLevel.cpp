@@ -1,6 +1,6 @@
 #include "game/play/FinishLevel.hpp"
 
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/device/Screen.hpp"

@@ -3,7 +3,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/AnimatorStateListener.hpp"
 #include "engine/anim/Tintable.hpp"
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"

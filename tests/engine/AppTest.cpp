@@ -1,8 +1,8 @@
 // The input script's reading and the state dump's shape.
 #include "support/Harness.hpp"
 
-#include "engine/app/InputScript.hpp"
-#include "engine/app/Services.hpp"
+#include "engine/inspect/InputScript.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene_io/LoadError.hpp"

@@ -155,6 +155,18 @@ TEST_F(GameProgram, AHeadlessRunWritesTheScreenshotAndTheDumpAndLeavesThePlayers
     EXPECT_FALSE(fs::exists(home)) << "a headless run must not create the player's store";
 }
 
+TEST_F(GameProgram, APortraitScreenShowsTheLandscapeGameLetterboxed) {
+    const std::string png = file("shot.png"), dump = file("dump.json");
+    Outcome r = run({"--headless", "--scene", "MainMenu", "--frames", "30", "--size", "720x1280", "--screenshot", png,
+                     "--dump", dump});
+    ASSERT_EQ(r.exitCode, 0) << (r.errLines.empty() ? "" : r.errLines[0]);
+    EXPECT_EQ(pngSize(png), (std::pair<std::uint32_t, std::uint32_t>{720, 1280})) << "the picture is the whole window";
+    nlohmann::json state = readJson(dump);
+    ASSERT_NE(objectAt(state, "Canvas"), nullptr);
+    EXPECT_EQ((*objectAt(state, "Canvas"))["rect"], nlohmann::json::parse("[0.0, 0.0, 720.0, 405.0]"))
+        << "the game's screen is the 16:9 band";
+}
+
 TEST_F(GameProgram, AnInputScriptDragMovesTheDraggableObject) {
     const std::string dump = file("dump.json");
     const std::string script = file("drag.json", R"({"events": [

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"

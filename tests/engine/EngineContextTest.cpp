@@ -1,6 +1,6 @@
 // One engine, one context: what an engine installs when it is made is the run's own and
 // is gone when the engine goes; component names stay bound to one type.
-#include "engine/app/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"

@@ -1,5 +1,5 @@
 // The windowed frame loop's pacing: never faster than the display, reduced quality slower.
-#include "engine/app/FramePacer.hpp"
+#include "engine/runtime/FramePacer.hpp"
 
 #include <gtest/gtest.h>
 

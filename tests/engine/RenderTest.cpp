@@ -457,11 +457,13 @@ TEST_F(World, AHalfClearLineLetsWhatIsUnderItShowThrough) {
     auto& line = o.addComponent<eng::LineRenderer>();
     line.positions = {{-4, 0, 0}, {4, 0, 0}};
     line.startWidth = line.endWidth = 1.f;
-    line.startColor = line.endColor = Color{1.f, 0.f, 0.f, 0.5f};
+    // Colours that change along the line take the renderer's shaded path.
+    line.startColor = Color{1.f, 0.f, 0.f, 0.5f};
+    line.endColor = Color{0.9f, 0.f, 0.f, 0.5f};
     line.sortingOrder = 1;
     render();
     const Color over = at({0, 0});
-    EXPECT_NEAR(over.r, 0.5f, 0.05f) << describe(over);
+    EXPECT_NEAR(over.r, 0.475f, 0.05f) << describe(over);
     EXPECT_NEAR(over.b, 0.5f, 0.05f) << "the blue below shows through: " << describe(over);
 }
 

@@ -120,6 +120,10 @@ TEST_F(WebLeaderboard, EveryFailureEndsTheRequestOnceWithNothingHeld) {
             EXPECT_EQ(completions, 1);
             EXPECT_TRUE(client.entriesHighestFirst().empty());
             EXPECT_EQ(kept, name == "post" ? kToken : "") << "no token kept from a refusal";
+            // Only the board saying the name is someone else's sends the player to pick another.
+            const bool refusedName = (f.what == "name taken" && name == "register") ||
+                                     (f.what == "wrong token" && name == "post");
+            EXPECT_EQ(client.nameRefused(), refusedName);
         }
     }
     EXPECT_FALSE(eng::Log::contains(kToken)) << "a token is never logged";

@@ -2,7 +2,7 @@
 #include "LevelFixture.hpp"
 
 #include "engine/ads/AdNetwork.hpp"
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 
 #include <nlohmann/json.hpp>
 

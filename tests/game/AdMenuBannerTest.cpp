@@ -3,7 +3,7 @@
 #include "support/Harness.hpp"
 
 #include "engine/ads/AdNetwork.hpp"
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "game/play/Data.hpp"
 #include "game/play/StoredPosition.hpp"
 
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/store/MemoryStore.hpp"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "support/Harness.hpp"
 #include "support/BoardProcess.hpp"
 
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/net/CurlHttpClient.hpp"
 
 #include <gtest/gtest.h>

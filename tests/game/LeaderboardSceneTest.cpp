@@ -2,8 +2,8 @@
 // the HTTP double answering the probe and the leaderboard double holding the board.
 #include "support/Harness.hpp"
 
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/net/FakeHttpClient.hpp"
 #include "engine/net/FakeLeaderboardClient.hpp"
 #include "engine/ui/Button.hpp"
@@ -206,6 +206,25 @@ TEST_F(LeaderboardScene, ATakenNameShowsItsPanelThenTheNameEntry) {
     EXPECT_EQ(h->label("Canvas/PlayerCard/PlayerName"), "Nova");
     EXPECT_EQ(storedInt("isSynced"), 1);
     EXPECT_EQ(rows(), (std::vector<std::string>{"1 Zed 200", "2 Ada 150", "3 Nova 30"}));
+}
+
+// The board can refuse a name the screen took for this player's (stored as registered, but
+// another player holds it): the player is asked for another name instead of being left on the
+// loading ring on every visit.
+TEST_F(LeaderboardScene, ANameTheBoardRefusesLeadsToTheNameTakenPanel) {
+    open("Kit", true);
+    board().seed("Kit", 99);
+    h->step(4);
+    EXPECT_EQ(board().requests(), std::vector<std::string>{"add Kit 30"});
+    EXPECT_TRUE(shown(kTaken));
+    EXPECT_FALSE(shown(kLoading));
+    EXPECT_EQ(storedInt("isSynced"), 0);
+
+    tapAnywhere();
+    typeName("Nova");
+    h->step(4);
+    EXPECT_EQ(storedInt("isSynced"), 1);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1 Kit 99", "2 Nova 30"}));
 }
 
 TEST_F(LeaderboardScene, TheNameEntryFollowsTheTutorialsNameRule) {

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -14,8 +17,8 @@ struct Checked {
     std::string output;
 };
 
-Checked check(const std::string& assets) {
-    const std::string command = std::string("'") + PLINKORA_CHECKER + "' --assets '" + assets + "'";
+Checked check(const std::string& assets, const std::string& option = "") {
+    const std::string command = std::string("'") + PLINKORA_CHECKER + "' --assets '" + assets + "' " + option;
     Checked out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -49,6 +52,58 @@ TEST(LevelChecker, RejectsEveryTypoWithFileAndJsonPath) {
         EXPECT_NE(result.output.find(assets + c.line + "\n"), std::string::npos) << result.output;
     }
     EXPECT_NE(result.output.find("4 problem(s)"), std::string::npos) << result.output;
+}
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LevelChecker, FormatWritesTheOneLayoutOnceAndTheSceneStillLoads) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / "plinkora-layout-check";
+    fs::remove_all(assets);
+    fs::copy(std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/layout", assets, fs::copy_options::recursive);
+    const fs::path scene = assets / "scenes" / "messy.json";
+
+    const Checked first = check(assets.string(), "--format");
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("formatted " + scene.string() + "\n"), std::string::npos) << first.output;
+    EXPECT_EQ(contents(scene), R"({
+  "objects": [
+    {
+      "name": "Camera",
+      "tag": "MainCamera",
+      "position": [0, 0, -10],
+      "components": [
+        {
+          "type": "Camera",
+          "orthographicSize": 5
+        }
+      ]
+    },
+    {
+      "name": "Goo",
+      "position": [-4.5, 1.25],
+      "children": [],
+      "components": [
+        {
+          "type": "SpriteRenderer",
+          "sprite": null,
+          "color": "#ffcc00"
+        }
+      ]
+    }
+  ]
+}
+)");
+
+    const Checked again = check(assets.string(), "--format");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.output.find("formatted"), std::string::npos) << "a file in the layout stays as it is";
+    fs::remove_all(assets);
 }
 
 } // namespace

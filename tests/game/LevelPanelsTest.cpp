@@ -10,7 +10,7 @@
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
 
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Settings.hpp"
 
 #include <filesystem>
 #include <fstream>

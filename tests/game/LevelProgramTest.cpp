@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -82,12 +83,13 @@ TEST_F(LevelProgram, PausingALevelStopsTime) {
 }
 
 // The pause menu stops time only once it has slid in; a resume or a loss before that must
-// leave a level that runs and buttons that answer. The resume button comes on screen
-// about 0.1 s into the slide.
+// leave a level that runs and buttons that answer. The resume button rises onto the
+// screen 0.1 s into the slide: a tap at (640, 230) lands on it there and a frame later.
 TEST_F(LevelProgram, ResumingWhileThePauseMenuSlidesInKeepsTheLevelRunning) {
     auto dump = play("Level3", R"([
         {"frame": 30, "click": "Canvas/PauseButton"},
-        {"frame": 40, "click": "Canvas/PauseMenu/Card/ResumeButton"}])",
+        {"frame": 37, "touch": "began", "screen": [640, 230]},
+        {"frame": 38, "touch": "ended", "screen": [640, 230]}])",
                      120);
     EXPECT_EQ(dump["timeScale"], 1.0);
     EXPECT_EQ(dump["flags"]["GameIsPaused"], false);
@@ -97,7 +99,8 @@ TEST_F(LevelProgram, ResumingWhileThePauseMenuSlidesInKeepsTheLevelRunning) {
 
     auto again = play("Level3", R"([
         {"frame": 30, "click": "Canvas/PauseButton"},
-        {"frame": 40, "click": "Canvas/PauseMenu/Card/ResumeButton"},
+        {"frame": 37, "touch": "began", "screen": [640, 230]},
+        {"frame": 38, "touch": "ended", "screen": [640, 230]},
         {"frame": 100, "click": "Canvas/PauseButton"}])",
                       160);
     EXPECT_EQ(again["flags"]["GameIsPaused"], true) << "the pause button works again";
@@ -123,7 +126,8 @@ struct PlayedLevel {
 };
 const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
                                   {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
-                                  {"Level46", 28}};
+                                  {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
+                                  {"Level49", 38}, {"Level50", 33}};
 
 // The stored play for a level on a seed, written by the level bot (older lines: one per
 // level, or one per seed named "-seed<N>").
@@ -135,7 +139,7 @@ fs::path solution(const std::string& scene, const std::string& seed) {
 }
 } // namespace
 
-TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
+TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonWithThreeStarsByItsStoredPlay) {
     for (const PlayedLevel& level : kNewLevels) {
         for (const char* seed : {"1", "2", "3"}) {
             SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
@@ -146,6 +150,7 @@ TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonByItsStoredPlay) {
             auto played = run(level.scene, solution(level.scene, seed), frames, seed);
             EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
             EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
+            EXPECT_EQ(played["store"]["totalstarscount"], 3) << "with three stars";
         }
     }
 }
@@ -195,6 +200,20 @@ TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
         ASSERT_TRUE(early.contains(c.field));
         EXPECT_NE(early[c.field], late[c.field]);
     }
+}
+
+TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel) {
+    // Held from frame 30 to the end of frame 149: 120 frames of 1/60 s.
+    auto dump = play("Level48", R"([{"frame": 30, "touch": "began", "world": [-5.5, -4.3]}])", 150, "1");
+    const auto& puff = object(dump, "Puff");
+    ASSERT_FALSE(puff.is_null());
+    double sizeIncrease = 0;
+    for (const auto& c : puff["components"])
+        if (c["type"] == "SizeIncreaseOnTouchScript") sizeIncrease = c["fields"]["sizeIncrease"].get<double>();
+    ASSERT_GT(sizeIncrease, 0.0);
+    EXPECT_NEAR(puff["scale"][0].get<double>(), 1.0 + 0.02 * sizeIncrease, 1e-3);
+    EXPECT_NEAR(puff["scale"][1].get<double>(), 1.0 + 0.02 * sizeIncrease, 1e-3);
+    EXPECT_EQ(dump["flags"]["GameIsOver"], false);
 }
 
 TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
@@ -343,4 +362,30 @@ TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
         EXPECT_GT(pieces, 0) << scene << " has goo";
     }
     EXPECT_GE(levels, 29);
+}
+
+TEST_F(LevelProgram, ThePauseMenuAndBothPanelsFitEveryLandscapeShape) {
+    struct Panel {
+        const char* scene;
+        const char* events;
+        int frames;
+        const char* path;
+    };
+    const Panel panels[] = {
+        {"Level3", R"([{"frame": 30, "click": "Canvas/PauseButton"}])", 90, "Canvas/PauseMenu"},
+        {"Level1", "[]", 960, "Canvas/GameWinPanel"},
+        {"Level2", R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])", 420,
+         "Canvas/GameOverPanel"},
+    };
+    const std::tuple<const char*, int, int> shapes[] = {
+        {"1024x768", 1024, 768}, {"1280x1024", 1280, 1024}, {"1280x720", 1280, 720}, {"2400x1080", 2400, 1080}};
+    for (const auto& [size, width, height] : shapes) {
+        for (const Panel& panel : panels) {
+            const auto dump = game_program::play(
+                dir_, arguments(panel.scene, panel.frames, "") + " --size " + size, panel.events);
+            ASSERT_TRUE(object(dump, panel.path)["activeSelf"].get<bool>()) << panel.path << " at " << size;
+            for (const std::string& off : game_program::controlsOffScreen(dump, panel.path, width, height))
+                ADD_FAILURE() << off << " is off the " << size << " screen";
+        }
+    }
 }

@@ -3,7 +3,7 @@
 // the way a player sees it: markers, star displays, the page strip and its cover.
 #include "support/Harness.hpp"
 
-#include "engine/app/ScreenRects.hpp"
+#include "engine/inspect/ScreenRects.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/ui/Image.hpp"

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/device/QualitySettings.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
@@ -28,7 +29,10 @@ void expectAt(eng::Vec3 actual, eng::Vec2 expected, const char* what = "") {
 class LineDrawing : public LevelFixture {
 protected:
     void SetUp() override { start(kDrawingLevel); }
-    void TearDown() override { game::PauseMenu::GameIsPaused = false; }
+    void TearDown() override {
+        game::PauseMenu::GameIsPaused = false;
+        eng::QualitySettings::setLevel(eng::QualitySettings::kFull);
+    }
 
     game::DrawManager& manager() { return *h->scene().findObjectsOfType<game::DrawManager>().at(0); }
     std::vector<eng::GameObject*> copies() {
@@ -135,18 +139,25 @@ TEST_F(LineDrawing, ThePlaneFacesTheCameraThroughTheManager) {
     EXPECT_NEAR(hit->z, manager().transform().position().z, 1e-4f);
 }
 
-TEST_F(LineDrawing, AStrokeHoldsAFallingRockUntilItFades) {
-    eng::GameObject* rock = eng::SceneManager::instantiate("FallingRock", {-3.5f, 1.5f, 0.f});
-    ASSERT_NE(rock, nullptr);
-    h->drag({-5.f, -0.5f}, {-2.f, -0.5f}, 10);
-    h->runSeconds(1.5f);
-    const float restY = rock->transform().position().y;
-    EXPECT_GT(restY, -0.5f) << "the rock lies on the stroke";
-    EXPECT_LT(restY, 0.f);
-    h->runSeconds(1.f);
-    EXPECT_NEAR(rock->transform().position().y, restY, 0.02f) << "and stays there";
-    h->runSeconds(2.f); // the stroke fades 3.5 s after it was drawn
-    EXPECT_LT(rock->transform().position().y, restY - 1.f) << "a faded stroke lets the rock fall";
+TEST_F(LineDrawing, AStrokeHoldsAFallingRockUntilItFadesAtEveryQuality) {
+    // A stroke is part of play: reduced graphics, which drop decorative trails, keep it.
+    for (int quality : {eng::QualitySettings::kFull, eng::QualitySettings::kReduced}) {
+        SCOPED_TRACE("quality " + std::to_string(quality));
+        start(kDrawingLevel);
+        eng::QualitySettings::setLevel(quality);
+        // Between the two droppers' columns, so only this rock falls here.
+        eng::GameObject* rock = eng::SceneManager::instantiate("FallingRock", {-1.f, 1.5f, 0.f});
+        ASSERT_NE(rock, nullptr);
+        h->drag({-2.5f, -0.5f}, {0.5f, -0.5f}, 10);
+        h->runSeconds(1.5f);
+        const float restY = rock->transform().position().y;
+        EXPECT_GT(restY, -0.5f) << "the rock lies on the stroke";
+        EXPECT_LT(restY, 0.f);
+        h->runSeconds(1.f);
+        EXPECT_NEAR(rock->transform().position().y, restY, 0.02f) << "and stays there";
+        h->runSeconds(2.f); // the stroke fades 3.5 s after it was drawn
+        EXPECT_LT(rock->transform().position().y, restY - 1.f) << "a faded stroke lets the rock fall";
+    }
 }
 
 TEST_F(LineDrawing, AFixedLineJoinsTwoObjectsWhereTheyStartedAndAHintLineFollows) {

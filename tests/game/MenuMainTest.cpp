@@ -3,7 +3,7 @@
 #include "game/MenuFixture.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/achievements/detectNewAchivment.hpp"
 

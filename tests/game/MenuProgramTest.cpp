@@ -40,12 +40,12 @@ protected:
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    // The state dump after playing `events` for `frames` frames.
-    nlohmann::json dumpAfter(const std::string& events, int frames) const {
-        const fs::path dump = dir_ / "dump.json";
-        EXPECT_EQ(play(events, frames, "--dump '" + dump.string() + "'"), 0);
-        std::ifstream in(dump);
-        return nlohmann::json::parse(in);
+    // The state dump after playing `events` for `frames` frames on a `size` screen.
+    nlohmann::json dumpAfter(const std::string& events, int frames, const std::string& size = "1280x720") const {
+        return game_program::play(dir_,
+                                  "--scene MainMenu --frames " + std::to_string(frames) + " --store '" + storePath() +
+                                      "' --size " + size,
+                                  events);
     }
     static std::array<float, 4> rectOf(const nlohmann::json& dump, const std::string& path) {
         for (const auto& o : dump["objects"])
@@ -113,4 +113,44 @@ TEST_F(MenuProgram, TheMusicSliderAnswersOnItsWholeHandleAndTheBandAroundTheTrac
         eng::SqliteStore store(storePath());
         EXPECT_NEAR(store.getFloat("music", 0.f), -40.f, 1.f) << c.where;
     }
+}
+
+namespace {
+struct Shape {
+    const char* size;
+    int width, height;
+};
+// From 4:3 and 5:4 to 21:9.
+const Shape kShapes[] = {{"1024x768", 1024, 768}, {"1280x1024", 1280, 1024}, {"1280x720", 1280, 720},
+                         {"2400x1080", 2400, 1080}};
+} // namespace
+
+TEST_F(MenuProgram, EveryMenuPanelKeepsItsControlsOnScreenOnEveryLandscapeShape) {
+    const std::pair<const char*, const char*> panels[] = {{"AchievementsButton", "AchievementsPanel"},
+                                                          {"SettingsButton", "SettingsPanel"},
+                                                          {"HowToPlayButton", "InfoPanel"},
+                                                          {"AboutButton", "AboutPanel"}};
+    for (const Shape& shape : kShapes) {
+        EXPECT_TRUE(game_program::controlsOffScreen(dumpAfter("[]", 40, shape.size), "Canvas", shape.width, shape.height)
+                        .empty())
+            << "the menu at " << shape.size;
+        for (const auto& [button, panel] : panels) {
+            const auto dump = dumpAfter(std::string(R"([{"frame": 5, "click": "Canvas/Menu/Buttons/)") + button + R"("}])",
+                                        60, shape.size);
+            const std::string path = std::string("Canvas/") + panel;
+            ASSERT_TRUE(game_program::object(dump, path)["activeSelf"].get<bool>()) << panel << " at " << shape.size;
+            for (const std::string& off : game_program::controlsOffScreen(dump, path, shape.width, shape.height))
+                ADD_FAILURE() << off << " is off the " << shape.size << " screen";
+        }
+    }
+}
+
+TEST_F(MenuProgram, TheAchievementsPanelClosesOnAFourByThreeScreen) {
+    const std::string open = R"({"frame": 5, "click": "Canvas/Menu/Buttons/AchievementsButton"})";
+    const auto shown = dumpAfter("[" + open + "]", 60, "1024x768");
+    const auto close = rectOf(shown, "Canvas/AchievementsPanel/Card/CloseButton");
+    EXPECT_TRUE(close[0] >= 0.f && close[1] >= 0.f && close[0] + close[2] <= 1024.f && close[1] + close[3] <= 768.f);
+    const auto closed =
+        dumpAfter("[" + open + R"(, {"frame": 60, "click": "Canvas/AchievementsPanel/Card/CloseButton"}])", 120, "1024x768");
+    EXPECT_FALSE(game_program::object(closed, "Canvas/AchievementsPanel")["activeSelf"].get<bool>());
 }

@@ -1,8 +1,8 @@
 // The rate prompt over a level and the small rate button of the main menu.
 #include "support/Harness.hpp"
 
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "game/controls/DragAndDrop.hpp"

@@ -3,7 +3,7 @@
 #include "support/Harness.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/app/InputScript.hpp"
+#include "engine/inspect/InputScript.hpp"
 #include "engine/app/SdlInput.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"

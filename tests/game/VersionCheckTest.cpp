@@ -3,8 +3,8 @@
 #include "support/Harness.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/app/Services.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/net/CurlHttpClient.hpp"
 #include "game/menus/VersionCheck.hpp"

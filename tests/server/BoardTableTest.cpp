@@ -103,12 +103,15 @@ TEST_P(BoardTable, OneNamesEntryOrNoSuchName) {
     EXPECT_EQ(absent.status, 200);
     EXPECT_TRUE(absent.body["own"].is_null());
     EXPECT_TRUE(board.listing(name).body["own"].is_null()) << "no name given";
+    const Answer empty = board.get("/boards/" + name + "/entries?name=");
+    EXPECT_EQ(empty.status, 200);
+    EXPECT_TRUE(empty.body["own"].is_null()) << "an empty name is no name";
 }
 
 // Names that look like commands to a database or to Redis are only names.
 TEST_P(BoardTable, CommandTextInANameIsStoredAsPlainText) {
     const std::vector<std::string> names{"';DROP--", "x' OR 1=1", "FLUSHALL", "EVAL 0", "{stars}", "a}{b",
-                                         "%s%n", "DEL *", "\"); --"};
+                                         "%s%n", "DEL *", "\"); --", "a/b c?d#e"};
     for (const std::string& player : names) registered(player, 100);
     for (const std::string& player : names) EXPECT_EQ(board.entry(name, player).body["name"], player);
     const Answer list = board.listing(name);

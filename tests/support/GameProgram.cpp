@@ -41,4 +41,25 @@ const nlohmann::json& object(const nlohmann::json& dump, const std::string& path
     return none;
 }
 
+std::vector<std::string> controlsOffScreen(const nlohmann::json& dump, const std::string& path, int width, int height) {
+    const auto within = [](const std::string& p, const std::string& root) {
+        return p == root || p.rfind(root + "/", 0) == 0;
+    };
+    std::vector<std::string> scrolling, off;
+    for (const auto& o : dump["objects"])
+        for (const auto& c : o["components"])
+            if (c["type"] == "ScrollView") scrolling.push_back(o["path"].get<std::string>() + "/");
+    for (const auto& o : dump["objects"]) {
+        const std::string p = o["path"];
+        if (!within(p, path) || !o["activeInHierarchy"].get<bool>() || !o.contains("interactable")) continue;
+        bool scrolls = false;
+        for (const std::string& view : scrolling) scrolls = scrolls || p.rfind(view, 0) == 0;
+        const auto& r = o["rect"];
+        const float x = r[0], y = r[1], w = r[2], h = r[3];
+        const bool inside = x >= -0.5f && y >= -0.5f && x + w <= width + 0.5f && y + h <= height + 0.5f;
+        if (!scrolls && !inside) off.push_back(p);
+    }
+    return off;
+}
+
 } // namespace game_program

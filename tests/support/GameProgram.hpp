@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 // The game program run headless by a scenario test, with an input script, reporting
 // through its state dump.
@@ -18,5 +19,9 @@ nlohmann::json play(const std::filesystem::path& dir, const std::string& argumen
 std::filesystem::path scratchFolder(const std::string& prefix);
 // The object at `path` in a dump; null when there is none.
 const nlohmann::json& object(const nlohmann::json& dump, const std::string& path);
+// The paths of the shown controls (buttons, toggles, sliders) at or under `path` that reach
+// past a `width` × `height` screen; the content of scroll views, which scrolls past its
+// window by design, is left out.
+std::vector<std::string> controlsOffScreen(const nlohmann::json& dump, const std::string& path, int width, int height);
 
 } // namespace game_program

@@ -1,9 +1,9 @@
 #include "support/Harness.hpp"
 
 #include "engine/app/EngineComponents.hpp"
-#include "engine/app/SceneShot.hpp"
-#include "engine/app/ScreenRects.hpp"
-#include "engine/app/StateDump.hpp"
+#include "engine/inspect/SceneShot.hpp"
+#include "engine/inspect/ScreenRects.hpp"
+#include "engine/inspect/StateDump.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/input/Input.hpp"

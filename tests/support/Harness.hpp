@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/app/Engine.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/store/KeyValueStore.hpp"
 

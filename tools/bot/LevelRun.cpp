@@ -1,7 +1,7 @@
 #include "LevelRun.hpp"
 
-#include "engine/app/Engine.hpp"
-#include "engine/app/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/net/FakeHttpClient.hpp"

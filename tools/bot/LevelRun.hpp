@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/app/AssetFolders.hpp"
-#include "engine/app/InputScript.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/AssetFolders.hpp"
+#include "engine/inspect/InputScript.hpp"
+#include "engine/runtime/Settings.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 #include "Player.hpp"
 
-#include "engine/app/AssetFolders.hpp"
-#include "engine/app/Settings.hpp"
+#include "engine/runtime/AssetFolders.hpp"
+#include "engine/runtime/Settings.hpp"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>

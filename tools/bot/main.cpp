@@ -10,7 +10,7 @@
 // --lines-to keeps every best line, lost ones too, to be replayed and watched.
 #include "LineSearch.hpp"
 
-#include "engine/app/AssetFolders.hpp"
+#include "engine/runtime/AssetFolders.hpp"
 #include "engine/app/EngineComponents.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene_io/BuildSettings.hpp"

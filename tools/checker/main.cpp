@@ -1,7 +1,9 @@
-// plinkora-check: lists every problem of every scene and prefab in an assets folder.
+// plinkora-check: lists every problem of every scene and prefab in an assets folder; with
+// --format it first rewrites the scene and prefab files in their one canonical layout.
 #include "LevelChecker.hpp"
+#include "SceneLayout.hpp"
 
-#include "engine/app/AssetFolders.hpp"
+#include "engine/runtime/AssetFolders.hpp"
 #include "engine/app/EngineComponents.hpp"
 #include "engine/core/Log.hpp"
 #include "game/GameRegistration.hpp"
@@ -11,12 +13,15 @@
 
 int main(int argc, char** argv) {
     std::string assetsDir;
+    bool format = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) {
             assetsDir = argv[++i];
+        } else if (arg == "--format") {
+            format = true;
         } else {
-            std::cerr << "usage: plinkora-check [--assets DIR]\n";
+            std::cerr << "usage: plinkora-check [--assets DIR] [--format]\n";
             return 2;
         }
     }
@@ -29,7 +34,10 @@ int main(int argc, char** argv) {
     eng::registerEngineComponents();
     game::registerGameComponents();
 
-    eng::LevelChecker checker(eng::AssetLocator(folders.assets, folders.generated));
+    const eng::AssetLocator assets(folders.assets, folders.generated);
+    if (format)
+        for (const std::string& path : eng::SceneLayout::rewrite(assets)) std::cout << "formatted " << path << '\n';
+    eng::LevelChecker checker(assets);
     eng::LevelChecker::Report report = checker.run();
     for (const std::string& problem : report.problems) std::cout << problem << '\n';
     for (const std::string& warning : report.warnings) std::cout << "warning: " << warning << '\n';

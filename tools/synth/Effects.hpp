@@ -30,6 +30,9 @@ Clip ogreHit();
 Clip ogreThrow();
 Clip ogreDeath();
 Clip tick();
+// A goo swelling while the finger is held: air hissing into a rubbery skin, in two breaths
+// a loop so it joins cleanly.
+Clip inflate();
 // An electric goo charging up: a whine climbing over a crackling hum for about 1.6 s.
 Clip charge();
 // A portal throwing out a small goo: a hollow swirl with a wet pop at its end.
@@ -38,5 +41,19 @@ Clip portal();
 Clip whirr();
 // The ground shaking: a low rumble that swells and dies away.
 Clip rumble();
+// The black hole's fight: a deep gulp as it swallows, two wobbling yelps when a laser hurts
+// it (variant 0 falls, 1 rises), a throbbing hum while it pulls, and its collapse.
+Clip gulp();
+Clip holeOuch(int variant);
+Clip mindHum();
+Clip holeDeath();
+
+// The enemy goo: an angry jelly's rising growl as it sprints, a shooting jelly's wet
+// gulp-and-spit (its shot leaves 1.4 s after the sound starts), a zombie goo's dazed
+// wobble when tapped, and an electric goo's 1.5 s crackling shock.
+Clip jellyRage();
+Clip jellyShot();
+Clip daze();
+Clip shock();
 
 }  // namespace synth::effects

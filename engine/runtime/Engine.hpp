@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/runtime/EngineContext.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/core/AssetLocator.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneHost.hpp"
+#include "engine/scene_io/BuildSettings.hpp"
+#include "engine/scene_io/PrefabLibrary.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+// The runtime: the active scene, the services, and the frame loop. One thread; each frame:
+//  1. input: the frame's touch and pointer state; the interface hears it
+//  2. Start of components that have not started
+//  3. physics steps while the accumulated game time holds one: FixedUpdate, the physics
+//     world's step and trigger callbacks, routines waiting for a step
+//  4. Update
+//  5. routines waiting for a frame, game seconds or another routine; delayed calls; timers
+//  6. animators advance; LateUpdate; HTTP replies that arrived and ad events are delivered
+//  7. drawing (by whoever runs the loop: window, screenshot, or nothing)
+//  8. destruction of what was marked; a requested scene load
+// While a full-screen ad is on screen, a frame only feeds it the input and draws.
+class Engine : public SceneHost {
+public:
+    Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services, const RunSetup& setup = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine() override;
+
+    // Loads the first scene (by name or build index) at once; throws LoadError with the
+    // file and field on a bad file, and listing the scenes there are for a missing one.
+    void start(const std::string& sceneNameOrIndex);
+    // Runs one frame of `realSeconds`; `draw` is step 7.
+    void frame(float realSeconds, const std::function<void()>& draw = {});
+
+    // SceneHost
+    Scene& activeScene() override { return *scene_; }
+    void requestLoad(const std::string& sceneName) override;
+    void requestLoad(int buildIndex) override;
+    GameObject* instantiate(const std::string& prefab, Vec3 position, Vec3 eulerAngles, GameObject* parent) override;
+    GameObject* clone(const GameObject& original, Vec3 position, Vec3 eulerAngles, GameObject* parent) override;
+    int sceneCount() const override { return build_.count(); }
+    int buildIndexOf(const std::string& sceneName) const override { return build_.indexOf(sceneName); }
+    bool sceneExists(int buildIndex) const override;
+
+    bool hasScene() const { return scene_ != nullptr; }
+    const AssetLocator& assets() const { return assets_; }
+    const BuildSettings& build() const { return build_; }
+    PrefabLibrary& prefabs() { return prefabs_; }
+    Services& services() { return *services_; }
+
+private:
+    std::unique_ptr<Scene> loadScene(const std::string& name, std::vector<std::string>& errors);
+    void becomeActive(std::unique_ptr<Scene> scene);
+    void coveredFrame(float realSeconds, const std::function<void()>& draw);
+    // "0 MainMenu, 1 LevelSelector, ..., Sandbox": the scene files, by build index first.
+    std::string sceneList() const;
+    void physicsSteps();
+    void performRequestedLoad();
+    GameObject* placeBuilt(GameObject* built, const std::vector<std::string>& errors, Vec3 position, Vec3 euler,
+                           const std::string& what);
+
+    AssetLocator assets_;
+    BuildSettings build_;
+    PrefabLibrary prefabs_;
+    std::unique_ptr<Services> services_;
+    EngineContext context_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::variant<std::string, int>> requested_;
+    float accumulator_ = 0.f;
+};
+
+} // namespace eng
