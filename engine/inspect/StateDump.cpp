@@ -78,7 +78,9 @@ json StateDump::capture(Engine& engine, const json& flags) {
 bool StateDump::write(const json& state, const std::string& path) {
     std::ofstream out(path);
     out << state.dump(2) << '\n';
-    return static_cast<bool>(out);
+    // The end of the text may fail only when the file is closed (a full disc).
+    out.close();
+    return !out.fail();
 }
 
 } // namespace eng
