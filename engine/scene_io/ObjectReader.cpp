@@ -5,6 +5,7 @@
 #include "engine/scene_io/ValueCodec.hpp"
 #include "engine/scene_io/PrefabLibrary.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace eng {
@@ -20,11 +21,34 @@ std::string listOf(const std::set<std::string>& keys) {
 }
 } // namespace
 
+int ObjectReader::depthUnder(const GameObject* parent) {
+    int depth = 0;
+    for (const GameObject* o = parent; o; o = o->parent()) ++depth;
+    return depth;
+}
+
+// Every object costs one from the load's budget; a hierarchy deeper than kMaxObjectDepth or
+// a load past kMaxObjects is refused, so that no file can exhaust the stack or the memory.
+bool ObjectReader::withinLimits(GameObject* parent, LoadContext& ctx) {
+    if (depthUnder(parent) >= kMaxObjectDepth) {
+        ctx.error("objects nested too deeply (more than " + std::to_string(kMaxObjectDepth) + " levels)");
+        return false;
+    }
+    if (made_ >= kMaxObjects) {
+        if (!overBudget_) ctx.error("more than " + std::to_string(kMaxObjects) + " objects in one load");
+        overBudget_ = true;
+        return false;
+    }
+    ++made_;
+    return true;
+}
+
 GameObject* ObjectReader::read(const json& j, GameObject* parent, LoadContext& ctx) {
     if (!j.is_object()) {
         ctx.error("an object {\"name\": ..., \"components\": [...]}", j);
         return nullptr;
     }
+    if (!withinLimits(parent, ctx)) return nullptr;
     for (const auto& [key, value] : j.items())
         if (!kObjectKeys.count(key)) {
             PathStep step(ctx, key);
@@ -59,8 +83,15 @@ GameObject* ObjectReader::read(const json& j, GameObject* parent, LoadContext& c
 }
 
 GameObject* ObjectReader::readPrefab(const std::string& name, GameObject* parent, LoadContext& outer) {
-    if (depth_ >= kMaxPrefabDepth) {
-        outer.error("prefabs nested too deeply (does \"" + name + "\" contain itself?)");
+    // A prefab inside itself is reported where it first comes back, before it multiplies.
+    if (std::find(expanding_.begin(), expanding_.end(), name) != expanding_.end()) {
+        std::string chain;
+        for (const std::string& p : expanding_) chain += p + " > ";
+        outer.error("prefab \"" + name + "\" contains itself (" + chain + name + ")");
+        return nullptr;
+    }
+    if (static_cast<int>(expanding_.size()) >= kMaxPrefabDepth) {
+        outer.error("prefabs nested too deeply (more than " + std::to_string(kMaxPrefabDepth) + " levels)");
         return nullptr;
     }
     std::string problem;
@@ -70,9 +101,9 @@ GameObject* ObjectReader::readPrefab(const std::string& name, GameObject* parent
         return nullptr;
     }
     LoadContext inner(prefabs_.fileOf(name), &prefabs_.assets());
-    ++depth_;
+    expanding_.push_back(name);
     GameObject* root = read(*doc, parent, inner);
-    --depth_;
+    expanding_.pop_back();
     // A template's references are paths from its own root ("" is the root itself).
     inner.setResolver([root](const std::string& path) -> GameObject* {
         if (!root) return nullptr;
@@ -175,6 +206,7 @@ void ObjectReader::readFields(Component& c, const json& j, LoadContext& ctx, boo
 void ObjectReader::readOverrides(GameObject& o, const json& set, LoadContext& ctx) {
     PathStep step(ctx, "set");
     if (!set.is_object()) return ctx.error("{\"Component\": {fields}} or {\"Child/Path:Component\": {fields}}", set);
+    std::set<const Component*> overridden;
     for (const auto& [key, fields] : set.items()) {
         PathStep keyStep(ctx, key);
         auto colon = key.rfind(':');
@@ -190,6 +222,11 @@ void ObjectReader::readOverrides(GameObject& o, const json& set, LoadContext& ct
             if (!found && c->typeName() == type) found = c;
         if (!found) {
             ctx.error("a " + type + " on \"" + target->name() + "\" to override");
+            continue;
+        }
+        // Two keys naming one component ("Button" and ":Button") would read its fields twice.
+        if (!overridden.insert(found).second) {
+            ctx.error("one override per component; " + type + " on \"" + target->name() + "\" has one already");
             continue;
         }
         readFields(*found, fields, ctx, false);

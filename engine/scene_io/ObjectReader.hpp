@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -17,6 +18,9 @@ class Component;
 // "set": {"Component": {...}} or {"Child/Path:Component": {...}}.
 class ObjectReader {
 public:
+    static constexpr int kMaxObjectDepth = 50;
+    static constexpr int kMaxObjects = 20000;
+
     ObjectReader(Scene& scene, PrefabLibrary& prefabs) : scene_(scene), prefabs_(prefabs) {}
 
     // Builds the object under `parent` (nullptr: the scene root); problems go to `ctx`.
@@ -32,9 +36,15 @@ private:
     void readOverrides(GameObject& o, const nlohmann::json& set, LoadContext& ctx);
     void readChildren(GameObject& o, const nlohmann::json& list, LoadContext& ctx);
 
+    static int depthUnder(const GameObject* parent);
+    bool withinLimits(GameObject* parent, LoadContext& ctx);
+
     Scene& scene_;
     PrefabLibrary& prefabs_;
-    int depth_ = 0;
+    // The prefabs being expanded, outermost first.
+    std::vector<std::string> expanding_;
+    int made_ = 0;
+    bool overBudget_ = false;
 };
 
 } // namespace eng

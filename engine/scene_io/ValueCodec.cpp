@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ComponentRegistry.hpp"
 
+#include <climits>
 #include <cstdio>
 
 namespace eng {
@@ -21,14 +22,23 @@ bool readNumbers(float* out, int least, int most, const json& j, LoadContext& ct
     return true;
 }
 
+std::optional<long long> wholeNumber(const json& j, long long least, long long most) {
+    if (!j.is_number_integer()) return std::nullopt;
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+        return std::nullopt;
+    const auto n = j.get<long long>();
+    if (n < least || n > most) return std::nullopt;
+    return n;
+}
+
 void readArgument(Argument& a, const json& j, LoadContext& ctx) {
     a = Argument{};
     if (j.is_boolean()) {
         a.kind = Argument::Kind::Bool;
         a.boolValue = j.get<bool>();
-    } else if (j.is_number_integer()) {
+    } else if (auto n = wholeNumber(j, INT_MIN, INT_MAX)) {
         a.kind = Argument::Kind::Int;
-        a.intValue = j.get<int>();
+        a.intValue = static_cast<int>(*n);
         a.floatValue = static_cast<float>(a.intValue);
     } else if (j.is_number()) {
         a.kind = Argument::Kind::Float;
@@ -148,7 +158,8 @@ bool fits(Argument::Kind given, Argument::Kind wanted) {
     return given == wanted || given == Argument::Kind::None || (given == Argument::Kind::Int && wanted == Argument::Kind::Float);
 }
 
-void readOneBinding(Binding& b, const json& j, LoadContext& ctx) {
+void readOneBinding(EventBinding& v, size_t index, const json& j, LoadContext& ctx) {
+    Binding& b = v.bindings[index];
     if (!j.is_object() || !j.contains("call") || !j["call"].is_string())
         return ctx.error("a binding {\"target\": path, \"call\": \"Component.operation\"}", j);
     std::string call = j["call"].get<std::string>();
@@ -172,13 +183,16 @@ void readOneBinding(Binding& b, const json& j, LoadContext& ctx) {
     if (j.contains("target") && !j["target"].is_string()) return ctx.error("the path of an object", j["target"]);
     b.targetPath = j.value("target", "");
     GameObject* self = ctx.currentObject();
-    ctx.defer([&b, self](LoadContext& c) {
-        GameObject* o = b.targetPath.empty() ? self : c.resolve(b.targetPath);
-        if (!o) return c.error("a binding target in this scene, got \"" + b.targetPath + "\", which is not there");
+    // The step finds its binding by index: the list may have grown since.
+    ctx.defer([&v, index, self](LoadContext& c) {
+        if (index >= v.bindings.size()) return;
+        Binding& bound = v.bindings[index];
+        GameObject* o = bound.targetPath.empty() ? self : c.resolve(bound.targetPath);
+        if (!o) return c.error("a binding target in this scene, got \"" + bound.targetPath + "\", which is not there");
         bool has = false;
-        for (Component* comp : o->components()) has = has || comp->typeName() == b.component;
-        if (!has) return c.error("a " + b.component + " on \"" + o->path() + "\" for " + b.component + "." + b.operation);
-        b.target = o;
+        for (Component* comp : o->components()) has = has || comp->typeName() == bound.component;
+        if (!has) return c.error("a " + bound.component + " on \"" + o->path() + "\" for " + bound.component + "." + bound.operation);
+        bound.target = o;
     });
 }
 
@@ -186,11 +200,10 @@ void readOneBinding(Binding& b, const json& j, LoadContext& ctx) {
 void readBinding(EventBinding& v, const json& j, LoadContext& ctx) {
     if (!j.is_array()) return ctx.error("a list of bindings", j);
     v.bindings.clear();
-    v.bindings.reserve(j.size()); // deferred steps keep references into the list
     for (size_t i = 0; i < j.size(); ++i) {
         PathStep step(ctx, "[" + std::to_string(i) + "]");
         v.bindings.emplace_back();
-        readOneBinding(v.bindings.back(), j[i], ctx);
+        readOneBinding(v, v.bindings.size() - 1, j[i], ctx);
     }
 }
 
@@ -213,8 +226,8 @@ void readValue(const ValueType& type, void* value, const json& j, LoadContext& c
         else ctx.error("true or false", j);
         return;
     case ValueKind::Int:
-        if (j.is_number_integer()) as<int>(value) = j.get<int>();
-        else ctx.error("a whole number", j);
+        if (auto n = wholeNumber(j, INT_MIN, INT_MAX)) as<int>(value) = static_cast<int>(*n);
+        else ctx.error(j.is_number_integer() ? "a whole number from -2147483648 to 2147483647" : "a whole number", j);
         return;
     case ValueKind::Float:
         if (j.is_number()) as<float>(value) = j.get<float>();

@@ -3,6 +3,7 @@
 #include "engine/scene_io/LoadContext.hpp"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace eng {
 
@@ -24,6 +25,9 @@ json writeValue(const V& value) {
 
 // Numbers from an array of `least` to `most` entries; missing trailing entries keep their value.
 bool readNumbers(float* out, int least, int most, const json& j, LoadContext& ctx, const char* expected);
+
+// A whole number from `least` to `most`, or nothing (also for 4294967301 where an int is wanted).
+std::optional<long long> wholeNumber(const json& j, long long least, long long most);
 
 // The one value a binding or an animation event passes: a bool, a number or a text.
 void readArgument(Argument& a, const json& j, LoadContext& ctx);
