@@ -118,12 +118,17 @@ void BoardServer::route() {
         send(res, BoardService::error(res.status, message));
         return httplib::Server::HandlerResponse::Handled;
     }));
+    // Requests refused while being read (a broken request line) never reach routing: their
+    // time is not known.
     http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        const bool timed = requestStart != SteadyClock::time_point{};
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - requestStart).count();
-        log_(utcNow() + " " + req.remote_addr + " " + req.method + " " + printable(req.path) + " " +
-                   std::to_string(res.status) + " " + std::to_string(micros) + "us" +
-                   (requestNote.empty() ? "" : " (" + printable(requestNote) + ")"));
+        log_(utcNow() + " " + req.remote_addr + " " + printable(req.method) + " " + printable(req.path) + " " +
+             std::to_string(res.status) + " " + (timed ? std::to_string(micros) + "us" : "-") +
+             (requestNote.empty() ? "" : " (" + printable(requestNote) + ")"));
+        requestStart = {};
+        requestNote.clear();
     });
 }
 

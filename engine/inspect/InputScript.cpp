@@ -20,7 +20,7 @@ using Kind = ScriptAction::Kind;
 using Space = ScriptAction::Space;
 
 constexpr std::array<const char*, 6> kEventKinds{"touch", "mouse", "drag", "click", "type", "ad"};
-constexpr const char* kKindList = "touch, mouse, drag, click, type or ad";
+const std::string kKindList = "touch, mouse, drag, click, type or ad";
 // Fingers a script can name: more than any hand puts on a phone.
 constexpr int kFingers = 10;
 
@@ -77,10 +77,10 @@ private:
         for (const char* k : kEventKinds) {
             if (!e.contains(k)) continue;
             if (!kind.empty())
-                return ctx_.error(std::string("expected one of ") + kKindList + ", got both " + kind + " and " + k);
+                return ctx_.error("expected one of " + kKindList + ", got both " + kind + " and " + k);
             kind = k;
         }
-        if (kind.empty()) return ctx_.error(std::string("one of ") + kKindList, e);
+        if (kind.empty()) return ctx_.error("one of " + kKindList, e);
         long frame = 0;
         {
             PathStep step(ctx_, "frame");

@@ -1,11 +1,17 @@
 #include "game/hazards/HazardComponents.hpp"
 
 #include "engine/reflect/ComponentRegistry.hpp"
+#include "game/hazards/AngryJellyScript.hpp"
+#include "game/hazards/BlackHoleBossBehavior.hpp"
 #include "game/hazards/BossColorChange.hpp"
 #include "game/hazards/BossMovment.hpp"
 #include "game/hazards/BossShooting.hpp"
 #include "game/hazards/HealthBarScript.hpp"
 #include "game/hazards/IronManProjectileBehaviourScript.hpp"
+#include "game/hazards/LaserCannonScript.hpp"
+#include "game/hazards/LaserReloaderScript.hpp"
+#include "game/hazards/LaserScript.hpp"
+#include "game/hazards/MindControlGoo.hpp"
 #include "game/hazards/MoveAtRandomTimes.hpp"
 #include "game/hazards/MoveAwayBehavior.hpp"
 #include "game/hazards/MoveTowardsBehavior.hpp"
@@ -13,9 +19,13 @@
 #include "game/hazards/PortalScript.hpp"
 #include "game/hazards/RandomPatrol.hpp"
 #include "game/hazards/Shake.hpp"
+#include "game/hazards/ShootingJellyScript.hpp"
 #include "game/hazards/TwoPointsPatrolScript.hpp"
+#include "game/hazards/ZombieGooBehavourScript.hpp"
+#include "game/hazards/electricGooScript.hpp"
 #include "game/hazards/ignoreColliderAtStart.hpp"
 #include "game/hazards/randomSkinGen.hpp"
+#include "game/hazards/redJellyScript.hpp"
 #include "game/hazards/selfDestroy.hpp"
 
 namespace game {
@@ -30,6 +40,13 @@ void registerHazardComponents() {
     r.add<OrbitScript>("OrbitScript");
     // Enemy goo.
     r.add<TwoPointsPatrolScript>("TwoPointsPatrolScript");
+    r.add<MindControlGoo>("MindControlGoo");
+    r.add<ZombieGooBehavourScript>("ZombieGooBehavourScript");
+    r.add<electricGooScript>("electricGooScript");
+    // Jellies.
+    r.add<AngryJellyScript>("AngryJellyScript");
+    r.add<ShootingJellyScript>("ShootingJellyScript");
+    r.add<redJellyScript>("redJellyScript");
     // Portals and level props.
     r.add<PortalScript>("PortalScript");
     r.add<randomSkinGen>("randomSkinGen");
@@ -42,6 +59,11 @@ void registerHazardComponents() {
     r.add<BossShooting>("BossShooting");
     r.add<BossColorChange>("BossColorChange");
     r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
+    r.add<BlackHoleBossBehavior>("BlackHoleBossBehavior");
+    // Laser cannons.
+    r.add<LaserCannonScript>("LaserCannonScript");
+    r.add<LaserReloaderScript>("LaserReloaderScript");
+    r.add<LaserScript>("LaserScript");
 }
 
 } // namespace game

@@ -5,9 +5,9 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/controls/GooTouch.hpp"
+#include "game/hazards/GooFace.hpp"
 #include "game/hazards/StepMotion.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
@@ -50,8 +50,7 @@ void TwoPointsPatrolScript::describe(eng::TypeBuilder<TwoPointsPatrolScript>& t)
 void TwoPointsPatrolScript::Start() {
     nextPos = atOwnDepth(startPos.get());
     isAngry = false;
-    if (face)
-        if (auto* sprite = face->getComponent<eng::SpriteRenderer>()) happyFace = sprite->sprite;
+    happyFace = GooFace::shown(face.get());
     angryPhaseTimeCounter = AngryPhaseTime;
     timeBtweenAngryPhaseCounter = timeBtweenAngryPhase;
     fastSpeed = speed * 4.f;
@@ -105,7 +104,7 @@ void TwoPointsPatrolScript::becomeAngry() {
     isAngry = true;
     timeBtweenAngryPhaseCounter = eng::Random::rangeFloat(timeBtweenAngryPhase + 1.f, timeBtweenAngryPhase + 3.f);
     angryPhaseTimeCounter = AngryPhaseTime;
-    showFace(angryFace);
+    GooFace::show(face.get(), angryFace);
     if (!electricEffect.empty()) effect = eng::SceneManager::instantiate(electricEffect.name, transform().position());
     speed = fastSpeed;
 }
@@ -113,12 +112,7 @@ void TwoPointsPatrolScript::becomeAngry() {
 void TwoPointsPatrolScript::calmDown() {
     isAngry = false;
     speed = normalspeed;
-    showFace(happyFace);
-}
-
-void TwoPointsPatrolScript::showFace(const eng::SpriteName& sprite) {
-    if (!face) return;
-    if (auto* shown = face->getComponent<eng::SpriteRenderer>()) shown->sprite = sprite;
+    GooFace::show(face.get(), happyFace);
 }
 
 void TwoPointsPatrolScript::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -61,7 +61,6 @@ private:
     void angryCycle();
     void becomeAngry();
     void calmDown();
-    void showFace(const eng::SpriteName& sprite);
     eng::Vec3 atOwnDepth(const eng::GameObject* marker) const;
 };
 

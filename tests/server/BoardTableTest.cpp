@@ -103,6 +103,9 @@ TEST_P(BoardTable, OneNamesEntryOrNoSuchName) {
     EXPECT_EQ(absent.status, 200);
     EXPECT_TRUE(absent.body["own"].is_null());
     EXPECT_TRUE(board.listing(name).body["own"].is_null()) << "no name given";
+    const Answer empty = board.get("/boards/" + name + "/entries?name=");
+    EXPECT_EQ(empty.status, 200);
+    EXPECT_TRUE(empty.body["own"].is_null()) << "an empty name is no name";
 }
 
 // Names that look like commands to a database or to Redis are only names.

@@ -338,6 +338,118 @@ Clip rumble() {
     });
 }
 
+Clip gulp() {
+    // A wide mouth closing over a sinking low tone.
+    const Envelope env(0.01, 0.12, 0.4, 0.12);
+    Oscillator throat(Wave::Saw);
+    Oscillator sink(Wave::Sine);
+    Filter mouth(800.0, 5.0);
+    return Clip::generate(0.5, [&](double t) {
+        mouth.set(glide(800.0, 200.0, t, 0.1), 5.0);
+        const double voice = mouth.bandPass(throat.next(glide(110.0, 60.0, t, 0.12)));
+        return env.at(t, 0.35) * std::tanh(1.5 * (voice + 0.8 * sink.next(glide(160.0, 45.0, t, 0.15))));
+    });
+}
+
+Clip holeOuch(int variant) {
+    const Envelope env(0.01, 0.1, 0.5, 0.12);
+    Oscillator voice(Wave::Square);
+    Oscillator wobble(Wave::Sine);
+    Filter throat(1200.0, 3.0);
+    const double from = variant == 0 ? 520.0 : 300.0;
+    const double to = variant == 0 ? 260.0 : 480.0;
+    return Clip::generate(0.4, [&](double t) {
+        const double pitch = glide(from, to, t, 0.1) * (1.0 + 0.12 * wobble.next(18.0));
+        return 0.7 * env.at(t, 0.25) * throat.lowPass(voice.next(pitch));
+    });
+}
+
+Clip mindHum() {
+    Oscillator low(Wave::Saw);
+    Oscillator high(Wave::Sine);
+    Filter tone(500.0, 4.0);
+    constexpr double kLength = 1.0;
+    return Clip::generate(kLength, [&](double t) {
+        // Two throbs a clip, so the loop joins on a trough.
+        const double throb = 0.5 - 0.5 * std::cos(kTwoPi * 2.0 * t / kLength);
+        tone.set(300.0 + 500.0 * throb, 4.0);
+        return 0.4 * (0.3 + 0.7 * throb) * (tone.bandPass(low.next(65.0)) + 0.3 * high.next(390.0));
+    });
+}
+
+Clip holeDeath() {
+    const Envelope env(0.01, 0.8, 0.0, 0.6);
+    Oscillator voice(Wave::Saw);
+    Oscillator boom(Wave::Sine);
+    Filter air(3000.0, 1.0);
+    Rng rng(6060);
+    return Clip::generate(1.6, [&](double t) {
+        air.set(glide(4000.0, 200.0, t, 0.4), 1.0);
+        const double swirl = 0.4 * voice.next(glide(900.0, 40.0, t, 0.35));
+        return env.at(t, 1.0) * std::tanh(1.4 * (swirl + boom.next(glide(120.0, 30.0, t, 0.5)) + 0.5 * air.lowPass(rng.noise())));
+    });
+}
+
+Clip jellyRage() {
+    const Envelope env(0.04, 0.3, 0.7, 0.2);
+    Oscillator growl(Wave::Saw);
+    Oscillator rasp(Wave::Square);
+    Oscillator flutter(Wave::Sine);
+    Filter tone(500.0, 2.0);
+    return Clip::generate(0.7, [&](double t) {
+        const double f = glide(70.0, 130.0, t, 0.3);
+        tone.set(300.0 + 900.0 * t, 2.0);
+        const double roughness = 1.0 - 0.5 * (0.5 + 0.5 * flutter.next(30.0));
+        return env.at(t, 0.5) * std::tanh(2.2 * roughness * tone.lowPass(growl.next(f) + 0.4 * rasp.next(f * 1.01)));
+    });
+}
+
+Clip jellyShot() {
+    // A slow gulp while the jelly draws in its shot, then the spit at 1.4 s.
+    const Envelope gulpEnv(0.2, 0.6, 0.8, 0.4);
+    const Envelope spitEnv = Envelope::hit(0.003, 0.18);
+    Oscillator gulp(Wave::Sine);
+    Oscillator wobble(Wave::Sine);
+    Filter spray(1800.0, 1.5);
+    Rng rng(2024);
+    Clip out(1.7);
+    out.mix(Clip::generate(1.4, [&](double t) {
+        const double f = 120.0 + 160.0 * t / 1.4 + 25.0 * wobble.next(6.0 + 6.0 * t);
+        return 0.45 * gulpEnv.at(t, 1.0) * gulp.next(f);
+    }), 0.0);
+    out.mix(Clip::generate(0.3, [&](double t) {
+        return spitEnv.at(t, 0.2) * (0.7 * gulp.next(glide(700.0, 180.0, t, 0.05)) + 0.6 * spray.bandPass(rng.noise()));
+    }), 1.4);
+    return out;
+}
+
+Clip daze() {
+    const Envelope env(0.01, 0.2, 0.6, 0.25);
+    Oscillator tone(Wave::Triangle);
+    Oscillator wobble(Wave::Sine);
+    return Clip::generate(0.8, [&](double t) {
+        // A falling, seasick wobble: the zombie goo has lost its way.
+        const double f = glide(900.0, 300.0, t, 0.35) * (1.0 + 0.08 * wobble.next(7.0));
+        return 0.45 * env.at(t, 0.5) * tone.next(f);
+    });
+}
+
+Clip shock() {
+    const Envelope env(0.01, 0.2, 0.9, 0.1);
+    Oscillator hum(Wave::Saw);
+    Oscillator hum2(Wave::Saw, 0.5);
+    Oscillator flutter(Wave::Sine);
+    Filter tone(1500.0, 1.0);
+    Filter spark(4000.0, 1.5);
+    Rng rng(1515);
+    return Clip::generate(1.5, [&](double t) {
+        const double body = tone.bandPass(hum.next(90.0) + hum2.next(135.5));
+        const double tremolo = 1.0 - 0.5 * (0.5 + 0.5 * flutter.next(40.0));
+        const double crackle = rng.unit() < 0.02 ? rng.noise() * 3.0 : 0.0;
+        return 0.6 * env.at(t, 1.4) * std::tanh(1.8 * (tremolo * body + 0.6 * spark.bandPass(crackle)));
+    });
+}
+
 Clip inflate() {
     Oscillator rubber(Wave::Triangle);
     Oscillator wobble(Wave::Sine);
