@@ -55,14 +55,16 @@ start_redis() { # PORT [cluster]
   wait_for_port "$1"
 }
 
-# Prints the --redis address (or nothing for SQLite) after starting what the store needs.
-store_address() {
+# Starts what the store needs and sets redis_address (empty for SQLite). Not run in a
+# subshell, so every process it starts is in pids and stopped at the end.
+start_store() {
+  redis_address=
   case "$1" in
     sqlite) ;;
     redis)
-      local port; port=$(free_port); start_redis "$port"; echo "127.0.0.1:$port" ;;
+      local port; port=$(free_port); start_redis "$port"; redis_address="127.0.0.1:$port" ;;
     cluster)
-      local nodes=() port
+      local nodes=() port node
       for _ in 1 2 3; do port=$(free_port); start_redis "$port" cluster; nodes+=("127.0.0.1:$port"); done
       redis-cli --cluster create "${nodes[@]}" --cluster-replicas 0 --cluster-yes >"$work/cluster.log" 2>&1
       for node in "${nodes[@]}"; do
@@ -71,16 +73,16 @@ store_address() {
           sleep 0.1
         done
       done
-      echo "${nodes[0]}" ;;
+      redis_address="${nodes[0]}" ;;
   esac
 }
 
 results=()
 for store in "${stores[@]}"; do
-  address=$(store_address "$store")
+  start_store "$store"
   port=$(free_port)
   args=(--port "$port" --rate-limit 0 --threads 256)
-  if [ -n "$address" ]; then args+=(--redis "$address"); else args+=(--db "$work/$store.db"); fi
+  if [ -n "$redis_address" ]; then args+=(--redis "$redis_address"); else args+=(--db "$work/$store.db"); fi
   ./build/server/plinkora-board "${args[@]}" >"$work/board-$store.out" 2>"$work/board-$store.log" &
   board_pid=$!
   pids+=("$board_pid")

@@ -7,8 +7,12 @@
 
 namespace eng {
 
+namespace {
+long nextInstanceId = 1;
+} // namespace
+
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene), name_(std::move(name)), instanceId_(nextInstanceId++), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 

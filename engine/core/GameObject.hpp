@@ -34,6 +34,8 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
     unsigned hideFlags() const { return hideFlags_; }
+    // A number told to no other object of this run, in the order objects were made.
+    long instanceId() const { return instanceId_; }
     void setHideFlags(unsigned flags) { hideFlags_ = flags; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -99,6 +101,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     unsigned hideFlags_ = HideNone;
+    long instanceId_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;

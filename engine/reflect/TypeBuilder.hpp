@@ -62,7 +62,8 @@ template <AssetKind K>
 struct TypeOf<AssetName<K>> {
     static const ValueType& get() {
         static const ValueType type = [] {
-            ValueType t{ValueKind::Asset};
+            ValueType t;
+            t.kind = ValueKind::Asset;
             t.asset = K;
             t.assetName = [](void* v) { return &static_cast<AssetName<K>*>(v)->name; };
             return t;
@@ -76,7 +77,8 @@ template <class T>
 struct TypeOf<Handle<T>> {
     static const ValueType& get() {
         static const ValueType type = [] {
-            ValueType t{ValueKind::ComponentRef};
+            ValueType t;
+            t.kind = ValueKind::ComponentRef;
             t.componentOn = [](GameObject& o) -> Component* { return o.getComponent<T>(); };
             t.setTarget = [](void* h, Component* c) { *static_cast<Handle<T>*>(h) = static_cast<T*>(c); };
             t.target = [](const void* h) -> const Component* { return static_cast<const Handle<T>*>(h)->get(); };
@@ -90,7 +92,8 @@ template <class V>
 struct TypeOf<std::vector<V>> {
     static const ValueType& get() {
         static const ValueType type = [] {
-            ValueType t{ValueKind::List};
+            ValueType t;
+            t.kind = ValueKind::List;
             t.element = &TypeOf<V>::get();
             t.size = [](const void* l) { return static_cast<const std::vector<V>*>(l)->size(); };
             t.reset = [](void* l, std::size_t capacity) {
@@ -111,7 +114,8 @@ template <class E>
 struct TypeOf<E> {
     static const ValueType& get() {
         static const ValueType type = [] {
-            ValueType t{ValueKind::Enum};
+            ValueType t;
+            t.kind = ValueKind::Enum;
             t.names = EnumNames<E>::names;
             t.index = [](const void* v) { return static_cast<int>(*static_cast<const E*>(v)); };
             t.setIndex = [](void* v, int i) { *static_cast<E*>(v) = static_cast<E>(i); };
@@ -198,7 +202,8 @@ template <class R>
     }
 const ValueType& TypeOf<R>::get() {
     static const ValueType type = [] {
-        ValueType t{ValueKind::Record};
+        ValueType t;
+        t.kind = ValueKind::Record;
         t.recordName = R::kTypeName;
         TypeBuilder<R> builder(t.fields);
         R::describe(builder);

@@ -5,7 +5,11 @@ namespace eng {
 namespace {
 template <ValueKind K>
 const ValueType& plain() {
-    static const ValueType type{K};
+    static const ValueType type = [] {
+        ValueType t;
+        t.kind = K;
+        return t;
+    }();
     return type;
 }
 } // namespace

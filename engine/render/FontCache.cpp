@@ -47,7 +47,7 @@ const std::string& FontCache::fileOf(const std::string& name) {
         Log::write("font " + name + " not found, using " + fallbackFont);
         file = fileOf(fallbackFont);
     } else if (file.empty()) {
-        Log::write(std::string("font ") + fallbackFont + " not found: no text can be drawn");
+        Log::write("font " + name + " not found: no text can be drawn");
     }
     return files_[name] = file;
 }

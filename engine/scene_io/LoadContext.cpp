@@ -15,7 +15,10 @@ std::string LoadContext::jsonPath() const {
 
 void LoadContext::error(const std::string& expected, const nlohmann::json& got) {
     std::string shown = got.dump();
-    if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+    if (shown.size() > 60) {
+        shown.resize(57);
+        shown += "...";
+    }
     error("expected " + expected + ", got " + shown);
 }
 

@@ -2,11 +2,16 @@
 
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "game/hazards/AngryJellyScript.hpp"
+#include "game/hazards/BlackHoleBossBehavior.hpp"
 #include "game/hazards/BossColorChange.hpp"
 #include "game/hazards/BossMovment.hpp"
 #include "game/hazards/BossShooting.hpp"
 #include "game/hazards/HealthBarScript.hpp"
 #include "game/hazards/IronManProjectileBehaviourScript.hpp"
+#include "game/hazards/LaserCannonScript.hpp"
+#include "game/hazards/LaserReloaderScript.hpp"
+#include "game/hazards/LaserScript.hpp"
+#include "game/hazards/MindControlGoo.hpp"
 #include "game/hazards/MoveAtRandomTimes.hpp"
 #include "game/hazards/MoveAwayBehavior.hpp"
 #include "game/hazards/MoveTowardsBehavior.hpp"
@@ -35,6 +40,7 @@ void registerHazardComponents() {
     r.add<OrbitScript>("OrbitScript");
     // Enemy goo.
     r.add<TwoPointsPatrolScript>("TwoPointsPatrolScript");
+    r.add<MindControlGoo>("MindControlGoo");
     r.add<ZombieGooBehavourScript>("ZombieGooBehavourScript");
     r.add<electricGooScript>("electricGooScript");
     // Jellies.
@@ -53,6 +59,11 @@ void registerHazardComponents() {
     r.add<BossShooting>("BossShooting");
     r.add<BossColorChange>("BossColorChange");
     r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
+    r.add<BlackHoleBossBehavior>("BlackHoleBossBehavior");
+    // Laser cannons.
+    r.add<LaserCannonScript>("LaserCannonScript");
+    r.add<LaserReloaderScript>("LaserReloaderScript");
+    r.add<LaserScript>("LaserScript");
 }
 
 } // namespace game

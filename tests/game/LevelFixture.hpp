@@ -3,6 +3,7 @@
 #include "support/Harness.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "game/play/GameMaster.hpp"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,12 @@ protected:
     bool winPanelShown() { return shown("Canvas/GameWinPanel"); }
     bool gameOverShown() { return shown("Canvas/GameOverPanel"); }
     int storeInt(const std::string& key) { return h->store().getInt(key, -1); }
+    // How many live objects at the scene root have this name.
+    int roots(const std::string& name) {
+        int n = 0;
+        for (auto* root : h->scene().roots()) n += root->name() == name && !root->destroyed();
+        return n;
+    }
 
     std::unique_ptr<Harness> h;
 };

@@ -159,11 +159,6 @@ protected:
     }
     // A cannon shot appearing on the ogre.
     void shoot() { eng::SceneManager::instantiate("CannonBall", ogre()->transform().position()); }
-    int roots(const std::string& name) {
-        int n = 0;
-        for (auto* root : h->scene().roots()) n += root->name() == name && !root->destroyed();
-        return n;
-    }
 };
 } // namespace
 

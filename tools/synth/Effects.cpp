@@ -338,6 +338,58 @@ Clip rumble() {
     });
 }
 
+Clip gulp() {
+    // A wide mouth closing over a sinking low tone.
+    const Envelope env(0.01, 0.12, 0.4, 0.12);
+    Oscillator throat(Wave::Saw);
+    Oscillator sink(Wave::Sine);
+    Filter mouth(800.0, 5.0);
+    return Clip::generate(0.5, [&](double t) {
+        mouth.set(glide(800.0, 200.0, t, 0.1), 5.0);
+        const double voice = mouth.bandPass(throat.next(glide(110.0, 60.0, t, 0.12)));
+        return env.at(t, 0.35) * std::tanh(1.5 * (voice + 0.8 * sink.next(glide(160.0, 45.0, t, 0.15))));
+    });
+}
+
+Clip holeOuch(int variant) {
+    const Envelope env(0.01, 0.1, 0.5, 0.12);
+    Oscillator voice(Wave::Square);
+    Oscillator wobble(Wave::Sine);
+    Filter throat(1200.0, 3.0);
+    const double from = variant == 0 ? 520.0 : 300.0;
+    const double to = variant == 0 ? 260.0 : 480.0;
+    return Clip::generate(0.4, [&](double t) {
+        const double pitch = glide(from, to, t, 0.1) * (1.0 + 0.12 * wobble.next(18.0));
+        return 0.7 * env.at(t, 0.25) * throat.lowPass(voice.next(pitch));
+    });
+}
+
+Clip mindHum() {
+    Oscillator low(Wave::Saw);
+    Oscillator high(Wave::Sine);
+    Filter tone(500.0, 4.0);
+    constexpr double kLength = 1.0;
+    return Clip::generate(kLength, [&](double t) {
+        // Two throbs a clip, so the loop joins on a trough.
+        const double throb = 0.5 - 0.5 * std::cos(kTwoPi * 2.0 * t / kLength);
+        tone.set(300.0 + 500.0 * throb, 4.0);
+        return 0.4 * (0.3 + 0.7 * throb) * (tone.bandPass(low.next(65.0)) + 0.3 * high.next(390.0));
+    });
+}
+
+Clip holeDeath() {
+    const Envelope env(0.01, 0.8, 0.0, 0.6);
+    Oscillator voice(Wave::Saw);
+    Oscillator boom(Wave::Sine);
+    Filter air(3000.0, 1.0);
+    Rng rng(6060);
+    return Clip::generate(1.6, [&](double t) {
+        air.set(glide(4000.0, 200.0, t, 0.4), 1.0);
+        const double swirl = 0.4 * voice.next(glide(900.0, 40.0, t, 0.35));
+        return env.at(t, 1.0) * std::tanh(1.4 * (swirl + boom.next(glide(120.0, 30.0, t, 0.5)) + 0.5 * air.lowPass(rng.noise())));
+    });
+}
+
 Clip jellyRage() {
     const Envelope env(0.04, 0.3, 0.7, 0.2);
     Oscillator growl(Wave::Saw);

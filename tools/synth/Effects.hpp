@@ -41,6 +41,12 @@ Clip portal();
 Clip whirr();
 // The ground shaking: a low rumble that swells and dies away.
 Clip rumble();
+// The black hole's fight: a deep gulp as it swallows, two wobbling yelps when a laser hurts
+// it (variant 0 falls, 1 rises), a throbbing hum while it pulls, and its collapse.
+Clip gulp();
+Clip holeOuch(int variant);
+Clip mindHum();
+Clip holeDeath();
 
 // The enemy goo: an angry jelly's rising growl as it sprints, a shooting jelly's wet
 // gulp-and-spit (its shot leaves 1.4 s after the sound starts), a zombie goo's dazed

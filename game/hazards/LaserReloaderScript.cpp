@@ -1,0 +1,21 @@
+#include "game/hazards/LaserReloaderScript.hpp"
+
+#include "engine/physics/Collider2D.hpp"
+#include "engine/reflect/TypeBuilder.hpp"
+#include "game/hazards/GooContainer.hpp"
+#include "game/hazards/LaserCannonScript.hpp"
+
+namespace game {
+
+void LaserReloaderScript::describe(eng::TypeBuilder<LaserReloaderScript>& t) {
+    t.field("cannonScript", &LaserReloaderScript::cannonScript);
+}
+
+void LaserReloaderScript::OnTriggerEnter2D(eng::Collider2D& other) {
+    eng::GameObject& goo = other.gameObject();
+    if (!goo.compareTag("Bubbles")) return;
+    if (cannonScript) cannonScript->activateLaser();
+    GooContainer::remove(goo);
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/reflect/TypeBuilderFwd.hpp"
+
+namespace eng {
+class Collider2D;
+} // namespace eng
+
+namespace game {
+
+class LaserCannonScript;
+
+// A laser cannon's loader: a goo dragged in is used up and fires the cannon.
+class LaserReloaderScript : public eng::Component {
+public:
+    eng::Handle<LaserCannonScript> cannonScript;
+
+    static void describe(eng::TypeBuilder<LaserReloaderScript>& t);
+
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+};
+
+} // namespace game

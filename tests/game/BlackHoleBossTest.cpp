@@ -1,0 +1,245 @@
+// The black hole of the real "Level60", piece by piece: its two healths, swallows and hits,
+// the scaling queue, its actions by the health its bar shows, and its pull.
+#include "LevelFixture.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/hazards/BlackHoleBossBehavior.hpp"
+#include "game/hazards/HealthBarScript.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using game::BlackHoleBossBehavior;
+
+namespace {
+class BlackHole : public LevelFixture {
+protected:
+    void SetUp() override {
+        start("Level60");
+        holdStill();
+    }
+    eng::GameObject* hole() { return h->find("BlackHole/Hole"); }
+    BlackHoleBossBehavior& boss() { return *hole()->getComponent<BlackHoleBossBehavior>(); }
+    eng::Vec3 scale() { return h->find("BlackHole")->transform().localScale(); }
+    eng::Animator& patrol() { return *h->find("BlackHole")->getComponent<eng::Animator>(); }
+    // The hole picks no action of its own while a test drives it.
+    void holdStill() { boss().timerCounter = 1e6f; }
+    // Puts the goo of a container on the hole; it is swallowed at the next physics step.
+    void feed(const std::string& container) {
+        h->find(container + "/Goo")->transform().setPosition(hole()->transform().position());
+    }
+    const char* const goos_[6] = {"GooWest1", "GooWest2", "GooWest3", "GooEast1", "GooEast2", "GooEast3"};
+};
+} // namespace
+
+TEST_F(BlackHole, StartsHalfFullInYellowAtTheSizeItWasPlaced) {
+    EXPECT_EQ(boss().health, 0.5f);
+    EXPECT_EQ(boss().healthForThreadsSafety, 0.5f);
+    EXPECT_FLOAT_EQ(h->find("BossBar/Bar")->transform().localScale().x, 0.5f);
+    EXPECT_EQ(h->find("BossBar/Bar/BarSprite")->getComponent<eng::SpriteRenderer>()->color, game::HealthBarScript::kYellow);
+    EXPECT_EQ(boss().sizeIncVector, (eng::Vec3{0.15f, 0.15f, 0.f}));
+    EXPECT_EQ(boss().happyFace.name, "face_happy");
+    EXPECT_TRUE(hole()->compareTag("BlackHoleBoss"));
+}
+
+// Each step of a row is a laser hit (H) or a swallow (S), a second apart.
+TEST_F(BlackHole, HitsWinOnlyWhenTheTrueHealthIsBelowAFifthAndSwallowsFillTheBar) {
+    const struct {
+        const char* steps;
+        bool won, lost;
+    } cases[] = {
+        {"HH", false, false},   {"HHH", true, false},  {"SHHH", false, false}, {"SHHHH", true, false},
+        {"HSHHH", true, false}, {"SS", false, false},  {"SSS", false, true},   {"HSS", false, false},
+        {"HSSSS", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        start("Level60");
+        holdStill();
+        int fed = 0;
+        for (const char* s = c.steps; *s; ++s) {
+            if (*s == 'H') boss().getShot();
+            else feed(goos_[fed++]);
+            h->runSeconds(1.f);
+        }
+        EXPECT_EQ(winPanelShown(), c.won);
+        EXPECT_EQ(gameOverShown(), c.lost);
+        EXPECT_EQ(hole() == nullptr, c.won) << "the hole is gone when beaten";
+        EXPECT_EQ(storeInt("isFinished61"), c.won ? 1 : -1);
+    }
+}
+
+TEST_F(BlackHole, TwoSwallowsFromHalfLeaveTheBarAHairUnderFullAndTheThirdLoses) {
+    feed("GooWest1");
+    h->step(); // one at a time: two goo on one spot would touch each other
+    feed("GooEast1");
+    h->runSeconds(2.f);
+    EXPECT_EQ(boss().healthForThreadsSafety, 1.f);
+    EXPECT_LT(boss().health, 1.f) << "fifty single-precision hundredths fall short of 1";
+    EXPECT_GT(boss().health, 1.f - 1e-6f);
+    EXPECT_FALSE(boss().isGameOverCalled);
+    EXPECT_FALSE(gameOverShown());
+    EXPECT_EQ(h->find("BossBar/Bar/BarSprite")->getComponent<eng::SpriteRenderer>()->color, game::HealthBarScript::kGreen);
+    EXPECT_EQ(h->find("GooWest1"), nullptr) << "a swallowed goo goes with its container";
+
+    feed("GooWest2");
+    ASSERT_TRUE(h->runUntil([&] { return gameOverShown(); }, 60));
+    EXPECT_GE(boss().health, 1.f);
+    EXPECT_TRUE(boss().isGameOverCalled);
+    EXPECT_FALSE(h->find("BossBar")->getComponent<game::HealthBarScript>()->enabled());
+    EXPECT_EQ(storeInt("isFinished61"), -1);
+}
+
+TEST_F(BlackHole, ASwallowShowsItsEffectBrieflyAndPlaysOneOfTwoSwallowSounds) {
+    feed("GooWest1");
+    h->step();
+    EXPECT_EQ(roots("HoleGrow"), 1);
+    const bool first = h->find("BlackHole/Hole/Swallow")->getComponent<eng::AudioSource>()->isPlaying();
+    const bool second = h->find("BlackHole/Hole/Swallow2")->getComponent<eng::AudioSource>()->isPlaying();
+    EXPECT_NE(first, second) << "exactly one of the two";
+    h->runSeconds(0.35f);
+    EXPECT_EQ(roots("HoleGrow"), 0) << "gone 0.3 s later";
+}
+
+TEST_F(BlackHole, HitSoundsAlternateStartingWithTheFirst) {
+    auto playing = [&](const char* name) { return h->find(std::string("BlackHole/Hole/") + name)->getComponent<eng::AudioSource>()->isPlaying(); };
+    boss().getShot();
+    EXPECT_TRUE(playing("Ouch"));
+    EXPECT_FALSE(playing("Ouch2"));
+    EXPECT_EQ(boss().lastOuchSound, 1);
+    h->runSeconds(1.f);
+    boss().getShot();
+    EXPECT_TRUE(playing("Ouch2"));
+    EXPECT_EQ(boss().lastOuchSound, 0);
+}
+
+TEST_F(BlackHole, AHitAndASwallowTogetherGrowAtOnceThenShrinkAfterwards) {
+    const float start = scale().x;
+    boss().getShot();
+    feed("GooWest1");
+    h->step();
+    EXPECT_EQ(boss().healthForThreadsSafety, 0.5f) << "-0.25 and +0.25 at once";
+    // The grow was queued at once, the shrink a tenth of a second later: the scale climbs
+    // for the grow's 0.3 s and only then falls, never both at once.
+    float peak = start, previous = start;
+    int turns = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        h->step();
+        const float now = scale().x;
+        if (now < previous && previous >= peak) ++turns;
+        if (now > peak) peak = now;
+        previous = now;
+    }
+    EXPECT_EQ(turns, 1);
+    EXPECT_GT(peak, start + 0.13f);
+    EXPECT_LT(peak, start + 0.15f) << "no last step onto the destination";
+    EXPECT_NEAR(scale().x, start, 0.03f);
+    EXPECT_EQ(scale().z, 1.f) << "z never changes";
+}
+
+TEST_F(BlackHole, GrowsAskedForTogetherRunOneAfterAnother) {
+    const float start = scale().x;
+    feed("GooWest1");
+    h->step(2);
+    feed("GooEast1");
+    h->step();
+    h->runSeconds(0.3f);
+    EXPECT_LT(scale().x, start + 0.16f) << "the second grow waits for the first";
+    h->runSeconds(0.4f);
+    EXPECT_GT(scale().x, start + 0.26f);
+    EXPECT_FALSE(gameOverShown());
+}
+
+TEST_F(BlackHole, TheBarShowsHealthInItsColourBands) {
+    boss().getShot();
+    h->runSeconds(1.f);
+    EXPECT_NEAR(boss().health, 0.25f, 1e-5f);
+    EXPECT_EQ(h->find("BossBar/Bar/BarSprite")->getComponent<eng::SpriteRenderer>()->color, game::HealthBarScript::kYellow);
+    boss().getShot();
+    h->runSeconds(1.f);
+    EXPECT_NEAR(boss().health, 0.f, 1e-5f);
+    EXPECT_EQ(h->find("BossBar/Bar/BarSprite")->getComponent<eng::SpriteRenderer>()->color, game::HealthBarScript::kRed);
+}
+
+TEST_F(BlackHole, TheActionFollowsTheHealthTheBarShows) {
+    const struct {
+        float health;
+        bool patrols, pulls;
+    } cases[] = {{0.5f, true, false}, {0.89f, true, false}, {0.9f, false, true},
+                 {0.95f, false, true}, {0.49f, true, true}, {0.1f, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.health);
+        start("Level60");
+        boss().health = c.health;
+        boss().timerCounter = 0.f;
+        h->step(2);
+        EXPECT_EQ(!patrol().isInState("rest"), c.patrols) << patrol().currentStateName();
+        EXPECT_EQ(roots("MindControlRing") == 1, c.pulls);
+        EXPECT_EQ(boss().face->getComponent<eng::SpriteRenderer>()->sprite.name, c.pulls ? "face_angry" : "face_happy");
+        const float next = boss().timerCounter;
+        EXPECT_TRUE(next > 3.9f && next <= 6.f) << next;
+    }
+}
+
+TEST_F(BlackHole, TheFirstActionComesAboutOneSecondInAndTheNextFourToSixSecondsLater) {
+    start("Level60");
+    ASSERT_TRUE(h->runUntil([&] { return !patrol().isInState("rest"); }, 120));
+    EXPECT_NEAR(eng::Time::time(), 1.0, 0.05);
+    const double first = eng::Time::time();
+    ASSERT_TRUE(h->runUntil([&] { return patrol().isInState("rest"); }, 60 * 4));
+    ASSERT_TRUE(h->runUntil([&] { return !patrol().isInState("rest"); }, 60 * 7));
+    const double gap = eng::Time::time() - first;
+    EXPECT_TRUE(gap > 3.95 && gap < 6.1) << gap;
+}
+
+TEST_F(BlackHole, APullDrawsEveryGooCollectedAtItsStartTwiceAsFastAsItsForce) {
+    boss().pullForce = 1.f;
+    eng::GameObject& goo = *h->find("GooWest2/Goo");
+    const eng::Vec3 from = goo.transform().position();
+    boss().activateMindControl();
+    eng::GameObject* late = eng::SceneManager::instantiate("Goo", {5.9f, -4.f, 0.f});
+    const eng::Vec3 lateFrom = late->transform().position();
+    h->step(30);
+    const float moved = (goo.transform().position() - from).length();
+    EXPECT_NEAR(moved, 2.f * 30.f / 60.f, 0.05f) << "two steps of the force a frame";
+    EXPECT_EQ(late->transform().position(), lateFrom) << "a goo that came later is not pulled";
+    eng::GameObject* ring = nullptr;
+    for (auto* root : h->scene().roots())
+        if (root->name() == "MindControlRing") ring = root;
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->transform().position().xy(), boss().face->transform().position().xy()) << "the effect sits on the face";
+    EXPECT_TRUE(h->find("BlackHole/Hole/Hum")->getComponent<eng::AudioSource>()->isPlaying());
+    h->runSeconds(3.f);
+    EXPECT_EQ(roots("MindControlRing"), 0);
+    EXPECT_FALSE(h->find("BlackHole/Hole/Hum")->getComponent<eng::AudioSource>()->isPlaying());
+    EXPECT_EQ(boss().face->getComponent<eng::SpriteRenderer>()->sprite.name, "face_happy");
+}
+
+TEST_F(BlackHole, AHitAfterTheLevelIsLostOnTimeChangesNothing) {
+    gm().timer = 0.1f;
+    ASSERT_TRUE(h->runUntil([&] { return gameOverShown(); }, 60));
+    boss().getShot();
+    h->runSeconds(1.f);
+    EXPECT_EQ(boss().healthForThreadsSafety, 0.5f);
+    EXPECT_EQ(boss().health, 0.5f);
+    EXPECT_NE(hole(), nullptr);
+}
+
+TEST_F(BlackHole, DeathTakesTheHoleAndItsBarAwayWithABurstAndWins) {
+    for (int hit = 0; hit < 3; ++hit) {
+        boss().getShot();
+        h->step(20);
+    }
+    EXPECT_EQ(hole(), nullptr);
+    EXPECT_EQ(h->find("BossBar"), nullptr);
+    EXPECT_EQ(roots("HoleDeath"), 1);
+    ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 3));
+    EXPECT_EQ(storeInt("isFinished61"), 1);
+}

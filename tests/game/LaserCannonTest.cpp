@@ -1,0 +1,152 @@
+// Laser cannons on the real "Level60": the live window of a beam, the one shared live flag,
+// the range that starts as "in", the loader and the beam's look.
+#include "LevelFixture.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/hazards/BlackHoleBossBehavior.hpp"
+#include "game/hazards/LaserCannonScript.hpp"
+#include "game/hazards/LaserScript.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using game::LaserCannonScript;
+
+namespace {
+class Lasers : public LevelFixture {
+protected:
+    void SetUp() override {
+        start("Level60");
+        boss().timerCounter = 1e6f; // the hole stays at home
+    }
+    eng::GameObject* hole() { return h->find("BlackHole/Hole"); }
+    game::BlackHoleBossBehavior& boss() { return *hole()->getComponent<game::BlackHoleBossBehavior>(); }
+    // A cannon far to the side, whose range the hole at home never touches.
+    LaserCannonScript& sideCannon() {
+        eng::GameObject* cannon = eng::SceneManager::instantiate("LaserCannon", {9.f, -4.2f, 0.f});
+        auto* script = cannon->getComponent<LaserCannonScript>();
+        script->bossScript = &boss();
+        return *script;
+    }
+    // The hole's true health counts the hits: a quarter each.
+    int hitsLanded() { return static_cast<int>((0.5f - boss().healthForThreadsSafety) / 0.25f + 0.5f); }
+};
+} // namespace
+
+// Beams fired at the given seconds; the hole has left the range before and comes back at
+// `entersAt` (never, when negative, so the range still holds its first "in").
+TEST_F(Lasers, ABeamHitsWhenTheHoleIsInRangeDuringItsLiveWindowOnce) {
+    const struct {
+        std::vector<float> firedAt;
+        float entersAt;
+        int hits;
+    } cases[] = {
+        {{0.f}, -1.f, 1},       // in range before any contact: the range starts as "in"
+        {{0.f}, 1.0f, 1},       // comes in during the live window: hit at once
+        {{0.f}, 0.4f, 1},       // in range before the beam goes live
+        {{0.f}, 1.8f, 0},       // comes in after the window
+        {{0.f, 0.2f}, -1.f, 2}, // two beams, two hits, at 0.7 and 0.9 s
+        {{0.f, 0.2f}, 1.0f, 1}, // the second beam found the flag already set by the first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.firedAt.size() << " beams, enters at " << c.entersAt);
+        start("Level60");
+        boss().timerCounter = 1e6f;
+        LaserCannonScript& cannon = sideCannon();
+        h->step();
+        EXPECT_TRUE(cannon.bossInLaserRange) << "starts true, not false";
+        if (c.entersAt >= 0.f) cannon.OnTriggerExit2D(*hole()->getComponent<eng::CircleCollider2D>());
+        size_t next = 0;
+        for (int frame = 0; frame <= 150; ++frame) {
+            const float t = static_cast<float>(frame) / 60.f;
+            while (next < c.firedAt.size() && c.firedAt[next] <= t + 1e-4f) {
+                cannon.activateLaser();
+                ++next;
+            }
+            if (c.entersAt >= 0.f && frame == static_cast<int>(c.entersAt * 60.f + 0.5f))
+                cannon.OnTriggerEnter2D(*hole()->getComponent<eng::CircleCollider2D>());
+            h->step();
+        }
+        EXPECT_EQ(hitsLanded(), c.hits);
+        EXPECT_FALSE(cannon.laserIsActive) << "cleared at 1.7 s at the latest";
+    }
+}
+
+TEST_F(Lasers, TheBeamGoesLiveAtSevenTenthsOfASecondAndOnlyThen) {
+    LaserCannonScript& cannon = sideCannon();
+    h->step();
+    cannon.OnTriggerExit2D(*hole()->getComponent<eng::CircleCollider2D>());
+    cannon.activateLaser();
+    h->runSeconds(0.65f);
+    EXPECT_FALSE(cannon.laserIsActive);
+    h->runSeconds(0.1f);
+    EXPECT_TRUE(cannon.laserIsActive) << "live, but the hole is out of range";
+    h->runSeconds(1.f);
+    EXPECT_FALSE(cannon.laserIsActive);
+    EXPECT_EQ(hitsLanded(), 0);
+}
+
+TEST_F(Lasers, AGooInALoaderFiresItsCannonAndGoesWithItsContainerEvenWhenNoHitCanLand) {
+    auto& left = *h->find("CannonLeft")->getComponent<LaserCannonScript>();
+    left.bossScript = nullptr; // this cannon can hit nothing
+    h->find("GooWest3/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+    h->step(2);
+    EXPECT_EQ(h->find("GooWest3"), nullptr) << "the goo and its container are gone";
+    EXPECT_EQ(roots("LaserBeam"), 1);
+    EXPECT_FALSE(gameOverShown());
+    h->runSeconds(2.f);
+    EXPECT_EQ(hitsLanded(), 0);
+    EXPECT_EQ(roots("LaserBeam"), 0) << "the beam is removed 1.7 s after firing";
+}
+
+TEST_F(Lasers, ALoaderIgnoresWhatIsNoGoo) {
+    eng::GameObject* other = eng::SceneManager::instantiate("HoleGrow", h->find("LoaderRight")->transform().position());
+    other->addComponent<eng::CircleCollider2D>().setTrigger(true);
+    h->step(2);
+    EXPECT_EQ(roots("LaserBeam"), 0);
+}
+
+TEST_F(Lasers, TheBeamAppearsWhenItsAnimationSaysSoAndThenFlickers) {
+    h->find("CannonRight")->getComponent<LaserCannonScript>()->activateLaser();
+    h->step();
+    eng::GameObject* beam = nullptr;
+    for (auto* root : h->scene().roots())
+        if (root->name() == "LaserBeam") beam = root;
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->transform().position(), h->find("CannonRight/ShotSpot")->transform().position());
+    auto& look = *beam->getComponent<game::LaserScript>();
+    EXPECT_FALSE(look.spawned);
+    EXPECT_FALSE(beam->findChild("Laser")->activeSelf());
+    h->runSeconds(0.75f);
+    ASSERT_TRUE(look.spawned) << "the appearance animation called Spawned";
+    for (const char* part : {"Laser", "Glow", "LightStart", "LightMiddle"}) EXPECT_TRUE(beam->findChild(part)->activeSelf()) << part;
+    EXPECT_TRUE(beam->getComponent<eng::Animator>()->getBool("spawned"));
+    for (int frame = 0; frame < 20; ++frame) {
+        h->step();
+        const float alpha = look.lightStart->color.a;
+        EXPECT_GE(alpha, 0.2f);
+        EXPECT_LE(alpha, 0.3f);
+        EXPECT_EQ(look.lightMiddle->color.a, alpha) << "both lights share the draw";
+        const float width = look.laser->transform().localScale().x;
+        EXPECT_GE(width, 0.9f);
+        EXPECT_LE(width, 1.1f);
+    }
+}
+
+TEST_F(Lasers, AfterTheHoleIsBeatenTheCannonsStillFireButHitNothing) {
+    for (int hit = 0; hit < 3; ++hit) {
+        boss().getShot();
+        h->step(20);
+    }
+    ASSERT_EQ(hole(), nullptr);
+    auto& right = *h->find("CannonRight")->getComponent<LaserCannonScript>();
+    right.activateLaser();
+    h->runSeconds(1.f);
+    EXPECT_EQ(roots("LaserBeam"), 1);
+    EXPECT_TRUE(winPanelShown());
+}
