@@ -127,7 +127,7 @@ struct PlayedLevel {
 const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
                                   {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
                                   {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
-                                  {"Level49", 38}, {"Level50", 33}};
+                                  {"Level49", 38}, {"Level50", 33}, {"Level60", 62}};
 
 // The stored play for a level on a seed: its own for that seed where the seed decides the
 // line (when the emitters fire, say), else the level's one line.
