@@ -131,12 +131,13 @@ const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 
                                   {"Level44", 37}, {"Level45", 37}, {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
                                   {"Level49", 38}, {"Level50", 33}};
 
-// The stored play for a level on a seed: its own for that seed where the seed decides the
-// line (when the emitters fire, say), else the level's one line.
+// The stored play for a level on a seed, written by the level bot (older lines: one per
+// level, or one per seed named "-seed<N>").
 fs::path solution(const std::string& scene, const std::string& seed) {
     const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
-    const fs::path forSeed = folder / (scene + "-seed" + seed + ".json");
-    return fs::exists(forSeed) ? forSeed : folder / (scene + ".json");
+    for (const std::string& name : {scene + "." + seed, scene + "-seed" + seed})
+        if (fs::exists(folder / (name + ".json"))) return folder / (name + ".json");
+    return folder / (scene + ".json");
 }
 } // namespace
 
