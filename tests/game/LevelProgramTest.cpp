@@ -130,15 +130,18 @@ struct PlayedLevel {
 };
 const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
                                   {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
-                                  {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
+                                  {"Level36", 32}, {"Level37", 32}, {"Level38", 32}, {"Level39", 32},
+                                  {"Level40", 32}, {"Level41", 32}, {"Level42", 32}, {"Level43", 32},
+                                  {"Level44", 37}, {"Level45", 37}, {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
                                   {"Level49", 38}, {"Level50", 33}};
 
-// The stored play for a level on a seed: its own for that seed where the seed decides the
-// line (when the emitters fire, say), else the level's one line.
+// The stored play for a level on a seed, written by the level bot (older lines: one per
+// level, or one per seed named "-seed<N>").
 fs::path solution(const std::string& scene, const std::string& seed) {
     const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
-    const fs::path forSeed = folder / (scene + "-seed" + seed + ".json");
-    return fs::exists(forSeed) ? forSeed : folder / (scene + ".json");
+    for (const std::string& name : {scene + "." + seed, scene + "-seed" + seed})
+        if (fs::exists(folder / (name + ".json"))) return folder / (name + ".json");
+    return folder / (scene + ".json");
 }
 } // namespace
 
@@ -185,6 +188,9 @@ const MoverField kMoverFields[] = {
     {"Level34", "VoltNorth", "TwoPointsPatrolScript", "isAngry", 60, 330},
     {"Level34", "VoltSouth", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
     {"Level35", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
+    {"Level36", "Jelly", "AngryJellyScript", "isAngry", 60, 330},
+    {"Level38", "Shooter", "ShootingJellyScript", "timeCounter", 30, 90},
+    {"Level42", "ElectricRide/Electric", "electricGooScript", "isAngry", 60, 330},
 };
 
 const nlohmann::json& fieldsOf(const nlohmann::json& object, const std::string& type) {
@@ -217,6 +223,18 @@ TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel
     EXPECT_NEAR(puff["scale"][0].get<double>(), 1.0 + 0.02 * sizeIncrease, 1e-3);
     EXPECT_NEAR(puff["scale"][1].get<double>(), 1.0 + 0.02 * sizeIncrease, 1e-3);
     EXPECT_EQ(dump["flags"]["GameIsOver"], false);
+}
+
+TEST_F(LevelProgram, ATapOnTheZombieGooDazesItAndBuzzes) {
+    // The zombie goo of level 40 has walked less than half a unit from its start by then.
+    const std::string tap = R"([{"frame": 30, "touch": "began", "world": [0, 0.3]},
+                                {"frame": 31, "touch": "ended", "world": [0, 0.3]}])";
+    const auto tapped = play("Level40", tap, 60, "1");
+    EXPECT_EQ(field(tapped, "Zombie", "ZombieGooBehavourScript", "isConfused"), true);
+    EXPECT_EQ(tapped["vibrations"], nlohmann::json::array({50}));
+    const auto untouched = play("Level40", "[]", 60, "1");
+    EXPECT_EQ(field(untouched, "Zombie", "ZombieGooBehavourScript", "isConfused"), false);
+    EXPECT_TRUE(untouched["vibrations"].empty());
 }
 
 TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
