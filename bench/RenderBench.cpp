@@ -54,10 +54,12 @@ void buildBusyScreen(eng::Scene& scene) {
 void BM_SoftwareFrameOfABusyScreen(benchmark::State& state) {
     eng::registerEngineComponents();
     eng::Screen::setSize(1280, 720);
-    eng::Engine engine(eng::AssetLocator(PLINKORA_ASSETS, PLINKORA_GENERATED), eng::BuildSettings({"Sandbox"}),
+    // The real assets give sprites and fonts; the objects come below.
+    eng::AssetLocator assets(PLINKORA_ASSETS, PLINKORA_GENERATED);
+    assets.addFolder(eng::AssetKind::Scene, PLINKORA_BENCH_SCENES);
+    eng::Engine engine(std::move(assets), eng::BuildSettings({"BusyScreen"}),
                        eng::Services::doubles(std::make_unique<eng::MemoryStore>()));
-    engine.start("Sandbox"); // the real assets give sprites and fonts; the objects come below
-    for (auto* root : engine.activeScene().roots()) root->setActive(false);
+    engine.start("BusyScreen");
     buildBusyScreen(engine.activeScene());
     eng::SoftwareTarget target(1280, 720);
     eng::RenderContext ctx(target.renderer(), engine.assets());

@@ -1,7 +1,6 @@
 #include "engine/app/EngineComponents.hpp"
 
 #include "engine/anim/AnimComponents.hpp"
-#include "engine/app/PointerFollower.hpp"
 #include "engine/audio/AudioComponents.hpp"
 #include "engine/inspect/RenderDumpKeys.hpp"
 #include "engine/inspect/UiDumpKeys.hpp"
@@ -23,7 +22,6 @@ void registerEngineComponents() {
     registerUiDumpKeys();
     registerAnimComponents();
     registerAudioComponents();
-    ComponentRegistry::global().add<PointerFollower>("PointerFollower");
 }
 
 } // namespace eng

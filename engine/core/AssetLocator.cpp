@@ -11,7 +11,16 @@ namespace eng {
 AssetLocator::AssetLocator(std::string assetsDir, std::string generatedDir)
     : assetsDir_(std::move(assetsDir)), generatedDir_(std::move(generatedDir)) {}
 
+void AssetLocator::addFolder(AssetKind kind, std::string folder) { extraFolders_.emplace_back(kind, std::move(folder)); }
+
 std::vector<AssetLocator::Place> AssetLocator::places(AssetKind kind) const {
+    std::vector<Place> found = ownPlaces(kind);
+    for (const auto& [k, folder] : extraFolders_)
+        if (k == kind) found.push_back({folder, found.front().extensions});
+    return found;
+}
+
+std::vector<AssetLocator::Place> AssetLocator::ownPlaces(AssetKind kind) const {
     switch (kind) {
     case AssetKind::Scene: return {{assetsDir_ + "/scenes", {".json"}}};
     case AssetKind::Prefab: return {{assetsDir_ + "/prefabs", {".json"}}};

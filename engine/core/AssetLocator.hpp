@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -20,6 +21,10 @@ public:
     // Every name of that kind that exists, sorted.
     std::vector<std::string> names(AssetKind kind) const;
 
+    // Another folder with resources of that kind, searched after the assets folder's own
+    // (the scenes of test and benchmark fixtures, drawn with the game's art).
+    void addFolder(AssetKind kind, std::string folder);
+
     const std::string& assetsDir() const { return assetsDir_; }
     const std::string& generatedDir() const { return generatedDir_; }
     static const char* kindName(AssetKind kind);
@@ -30,9 +35,11 @@ private:
         std::vector<std::string> extensions;
     };
     std::vector<Place> places(AssetKind kind) const;
+    std::vector<Place> ownPlaces(AssetKind kind) const;
 
     std::string assetsDir_;
     std::string generatedDir_;
+    std::vector<std::pair<AssetKind, std::string>> extraFolders_;
 };
 
 } // namespace eng

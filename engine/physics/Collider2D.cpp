@@ -128,12 +128,10 @@ void Collider2D::followBody() {
 
 void Collider2D::placeAt(const b2Transform& xf) {
     if (same(xf, pieces_->xf)) return;
-    b2Vec2 moved = xf.p - pieces_->xf.p;
     pieces_->xf = xf;
     for (size_t i = 0; i < pieces_->shapes.size(); ++i) {
         ColliderShape& s = pieces_->shapes[i];
         s.shape->ComputeAABB(&s.box, pieces_->xf, 0);
-        world_->tree_.MoveProxy(s.proxy, s.box, moved);
         if (i == 0) pieces_->box = s.box;
         else pieces_->box.Combine(s.box);
     }
@@ -181,7 +179,6 @@ void Collider2D::rebuild() {
             s.fixture = body->CreateFixture(&def);
         }
         s.shape->ComputeAABB(&s.box, pieces_->xf, 0);
-        s.proxy = world_->tree_.CreateProxy(s.box, &s);
         if (i == 0) pieces_->box = s.box;
         else pieces_->box.Combine(s.box);
     }
@@ -190,10 +187,8 @@ void Collider2D::rebuild() {
 }
 
 void Collider2D::clearShapes() {
-    for (ColliderShape& s : pieces_->shapes) {
+    for (ColliderShape& s : pieces_->shapes)
         if (s.fixture) s.fixture->GetBody()->DestroyFixture(s.fixture);
-        world_->tree_.DestroyProxy(s.proxy);
-    }
     pieces_->shapes.clear();
 }
 

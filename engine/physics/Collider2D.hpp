@@ -64,7 +64,7 @@ private:
     // Moves the shape to where its body is now.
     void followBody();
     void rebuild();
-    // Leaves Box2D and the trigger tree entirely.
+    // Leaves Box2D entirely.
     void release();
     // The body is about to go: its fixtures go with it.
     void dropFixtures();

@@ -16,15 +16,6 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-// Adapts a lambda to the callback object b2DynamicTree::Query calls.
-template <class F>
-struct TreeQuery {
-    F visit;
-    bool QueryCallback(int32 proxy) { return visit(proxy); }
-};
-template <class F>
-TreeQuery(F) -> TreeQuery<F>;
-
 bool isUnder(const GameObject& object, const GameObject& ancestor) {
     for (const GameObject* o = &object; o; o = o->parent())
         if (o == &ancestor) return true;
@@ -38,12 +29,14 @@ void PhysicsWorld::add(Collider2D& collider) {
     collider.serial_ = ++nextSerial_;
     collider.dirty_ = true;
     colliders_.push_back(&collider);
+    sweep_.push_back(&collider);
 }
 
 void PhysicsWorld::remove(Collider2D& collider, bool tell) {
     collider.release();
     collider.world_ = nullptr;
     std::erase(colliders_, &collider);
+    std::erase(sweep_, &collider);
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.a != &collider && p.b != &collider) return false;
         if (tell) queue(p, false);
@@ -125,30 +118,47 @@ void PhysicsWorld::physicsStep(float step) {
     deliver();
 }
 
+void PhysicsWorld::sortSweep() {
+    // Insertion sort: from one step to the next the order barely changes.
+    auto left = [](const Collider2D* c) { return c->pieces_->box.lowerBound.x; };
+    for (size_t i = 1; i < sweep_.size(); ++i) {
+        Collider2D* c = sweep_[i];
+        size_t j = i;
+        for (; j > 0 && left(sweep_[j - 1]) > left(c); --j) sweep_[j] = sweep_[j - 1];
+        sweep_[j] = c;
+    }
+}
+
 void PhysicsWorld::findPairs() {
     found_.clear();
-    for (Collider2D* trigger : colliders_) {
-        if (!trigger->isTrigger_ || trigger->pieces_->shapes.empty()) continue;
-        partners_.clear();
-        TreeQuery query{[&](int32 proxy) {
-            const auto& piece = *static_cast<const ColliderShape*>(tree_.GetUserData(proxy));
-            Collider2D* other = piece.owner;
-            // Two triggers are paired once, from the one that joined first.
-            if (other == trigger || trigger->separateFrom(*other) ||
-                (other->isTrigger_ && other->serial_ < trigger->serial_))
-                return true;
-            if (std::find(partners_.begin(), partners_.end(), other) != partners_.end()) return true;
-            if (trigger->overlaps(piece)) {
-                partners_.push_back(other);
-                Collider2D* a = trigger->serial_ < other->serial_ ? trigger : other;
-                Collider2D* b = a == trigger ? other : trigger;
-                found_.push_back({(std::uint64_t{a->serial_} << 32) | b->serial_, a, b});
-            }
-            return true;
-        }};
-        tree_.Query(&query, trigger->pieces_->box);
+    sortSweep();
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        Collider2D& a = *sweep_[i];
+        if (a.pieces_->shapes.empty()) continue;
+        const b2AABB& box = a.pieces_->box;
+        // Every later box starting left of this one's right edge overlaps it along x.
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j]->pieces_->box.lowerBound.x <= box.upperBound.x; ++j) {
+            Collider2D& b = *sweep_[j];
+            if ((a.isTrigger_ || b.isTrigger_) && !b.pieces_->shapes.empty() && b2TestOverlap(box, b.pieces_->box))
+                testPair(a, b);
+        }
     }
     std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::testPair(Collider2D& a, Collider2D& b) {
+    if (a.separateFrom(b)) return;
+    // The test runs from the trigger's side, from the one that joined first when both are.
+    bool aTests = a.isTrigger_ && (!b.isTrigger_ || a.serial_ < b.serial_);
+    Collider2D& self = aTests ? a : b;
+    const Collider2D& other = aTests ? b : a;
+    for (const ColliderShape& piece : other.pieces_->shapes) {
+        if (!self.overlaps(piece)) continue;
+        Collider2D* first = a.serial_ < b.serial_ ? &a : &b;
+        Collider2D* second = first == &a ? &b : &a;
+        found_.push_back({(std::uint64_t{first->serial_} << 32) | second->serial_, first, second});
+        return;
+    }
 }
 
 void PhysicsWorld::comparePairs() {
@@ -204,16 +214,16 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point) {
     syncTransforms();
     hits_.clear();
     b2Vec2 p(point.x, point.y);
+    // The shape test counts a point a hair's breadth outside the shape as on it.
     b2AABB at;
-    at.lowerBound = p;
-    at.upperBound = p;
-    TreeQuery query{[&](int32 proxy) {
-        const auto& piece = *static_cast<const ColliderShape*>(tree_.GetUserData(proxy));
-        if (std::find(hits_.begin(), hits_.end(), piece.owner) == hits_.end() && containsPoint(piece, p))
-            hits_.push_back(piece.owner);
-        return true;
-    }};
-    tree_.Query(&query, at);
+    at.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+    at.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+    for (Collider2D* c : colliders_)
+        for (const ColliderShape& piece : c->pieces_->shapes)
+            if (b2TestOverlap(piece.box, at) && containsPoint(piece, p)) {
+                hits_.push_back(c);
+                break;
+            }
 
     Collider2D* best = nullptr;
     float bestZ = 0.f;

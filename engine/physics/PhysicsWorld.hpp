@@ -3,7 +3,6 @@
 #include "engine/core/SceneSystem.hpp"
 #include "engine/core/Vec2.hpp"
 
-#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_world.h>
 
 #include <cstdint>
@@ -19,9 +18,9 @@ class Scene;
 // The 2D physics of one scene, created when its first rigid body or collider wakes.
 // Box2D moves the rigid bodies (gravity 0, -9.81). Trigger contacts are found here rather
 // than by Box2D, which only makes contacts when one body is dynamic, while goo pieces are
-// moved by setting their position: every collider sits in a tree of boxes, the trigger
-// colliders look for overlapping neighbours after each step, and the change of the set of
-// overlapping pairs gives the enter and exit callbacks, whatever kind of body either side has.
+// moved by setting their position: after each step one sweep along x over the colliders'
+// boxes finds the overlapping pairs with a trigger on either side, and the change of the set
+// of overlapping pairs gives the enter and exit callbacks, whatever kind of body either side has.
 class PhysicsWorld : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -60,7 +59,9 @@ private:
 
     void pushTransforms();
     void followBodies();
+    void sortSweep();
     void findPairs();
+    void testPair(Collider2D& a, Collider2D& b);
     void comparePairs();
     void queue(const Pair& pair, bool enter);
     // Calls the queued callbacks, including any queued by the callbacks themselves.
@@ -69,12 +70,11 @@ private:
 
     Scene& scene_;
     b2World world_;
-    b2DynamicTree tree_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> sweep_; // the same colliders by the left edge of their box
     std::vector<Pair> pairs_;    // overlapping now, sorted by key
     std::vector<Pair> found_;    // found by the current step
-    std::vector<Collider2D*> partners_;
     std::vector<Collider2D*> hits_;
     std::vector<Contact> contacts_;
     std::uint32_t nextSerial_ = 0;

@@ -59,7 +59,7 @@ private:
     std::unique_ptr<Scene> loadScene(const std::string& name, std::vector<std::string>& errors);
     void becomeActive(std::unique_ptr<Scene> scene);
     void coveredFrame(float realSeconds, const std::function<void()>& draw);
-    // "0 MainMenu, 1 LevelSelector, ..., Sandbox": the scene files, by build index first.
+    // "0 MainMenu, 1 LevelSelector, ...": the scene files, by build index first.
     std::string sceneList() const;
     void physicsSteps();
     void performRequestedLoad();

@@ -92,6 +92,45 @@ TEST_F(GameProgram, BadArgumentsAndBadDataEndWithExitTwoAndOneLine) {
     }
 }
 
+TEST_F(GameProgram, UnboundedInputsAndUnnoticedFailuresEndWithExitTwoAndAClosingLine) {
+    const auto script = [this](const std::string& name, const std::string& event) {
+        return file(name, R"({"events": [)" + event + "]}");
+    };
+    const std::string drag = R"({"frame": 1, "drag": {"from": [0, 0], "to": [1, 1], "frames": )";
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {{"--headless", "--screenshot", "/dev/full"}, "--screenshot: cannot write \"/dev/full\""},
+        {{"--headless", "--dump", "/dev/full"}, "--dump: cannot write \"/dev/full\""},
+        {{"--headless", "--scene", ""}, "--scene expects a scene name or build index, got \"\""},
+        {{"--headless", "--store", ""}, "--store expects a file path, got \"\""},
+        {{"--headless", "--scene", "99999999999999999999"}, "no scene \"99999999999999999999\"; the scenes are 0 MainMenu"},
+        {{"--headless", "--size", "20000x20000"}, "--size expects WIDTHxHEIGHT in pixels, like 1280x720, each from 1 to 4096"},
+        {{"--headless", "--size", "4097x720"}, "each from 1 to 4096, got \"4097x720\""},
+        {{"--headless", "--input", "/dev/zero"}, "/dev/zero: larger than 16 MiB"},
+        {{"--headless", "--input", script("long.json", drag + "2000000000}}")},
+         "long.json: events[0].drag.frames: expected a whole number of frames from 1 to 3600, got 2000000000"},
+        {{"--headless", "--input", script("wrap.json", drag + "4294967301}}")}, "wrap.json: events[0].drag.frames: expected"},
+        {{"--headless", "--input", script("late.json", R"({"frame": 215000, "drag": {"from": [0, 0], "to": [1, 1], "frames": 3600}})")},
+         "late.json: events[0].drag.frames: expected a drag that ends by frame 216000"},
+        {{"--headless", "--input", script("far.json", R"({"frame": 100000000000, "type": "x"})")},
+         "far.json: events[0].frame: expected a whole number of frames from 0 to 216000, got 100000000000"},
+        {{"--headless", "--input", script("huge.json", R"({"frame": 1e999, "type": "x"})")},
+         "huge.json: events[0].frame: not a usable number"},
+        {{"--headless", "--input", script("deep.json", std::string(50000, '['))}, "deep.json: events[0]"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.args);
+        const std::string shown = c.args[1] + " " + c.args[2];
+        EXPECT_EQ(r.exitCode, 2) << shown;
+        // A run that fails at its end has logged its frames before the closing line.
+        ASSERT_FALSE(r.errLines.empty()) << shown;
+        EXPECT_NE(r.errLines.back().find(c.says), std::string::npos) << r.errLines.back().substr(0, 300);
+    }
+}
+
 TEST_F(GameProgram, HelpListsTheFlagsAndTheExitCodes) {
     Outcome r = run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
@@ -103,7 +142,7 @@ TEST_F(GameProgram, HelpListsTheFlagsAndTheExitCodes) {
 }
 
 TEST_F(GameProgram, WithoutADisplayItSaysSoAndPointsAtHeadless) {
-    Outcome r = run({"--scene", "Sandbox", "--frames", "1"}, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    Outcome r = run({"--scene", "MainMenu", "--frames", "1"}, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(r.exitCode, 2);
     ASSERT_EQ(r.errLines.size(), 1u);
     EXPECT_NE(r.errLines[0].find("no display"), std::string::npos) << r.errLines[0];
@@ -137,7 +176,7 @@ const nlohmann::json* objectAt(const nlohmann::json& dump, const std::string& pa
 TEST_F(GameProgram, AHeadlessRunWritesTheScreenshotAndTheDumpAndLeavesThePlayersStoreAlone) {
     const std::string png = file("shot.png"), dump = file("dump.json");
     const fs::path home = dir_ / "home";
-    Outcome r = run({"--headless", "--scene", "Sandbox", "--frames", "120", "--size", "960x540", "--screenshot", png,
+    Outcome r = run({"--headless", "--scene", "Level1", "--frames", "120", "--size", "960x540", "--screenshot", png,
                      "--dump", dump},
                     "HOME=" + quoted(home.string()) + " XDG_DATA_HOME=" + quoted((home / "data").string()));
     ASSERT_EQ(r.exitCode, 0) << (r.errLines.empty() ? "" : r.errLines[0]);
@@ -145,13 +184,13 @@ TEST_F(GameProgram, AHeadlessRunWritesTheScreenshotAndTheDumpAndLeavesThePlayers
     EXPECT_EQ(pngSize(png), (std::pair<std::uint32_t, std::uint32_t>{960, 540}));
     nlohmann::json state = readJson(dump);
     EXPECT_EQ(state["frame"], 120);
-    EXPECT_EQ(state["scene"]["name"], "Sandbox");
-    EXPECT_EQ(state["scene"]["buildIndex"], -1) << "the sandbox is not in the build settings";
+    EXPECT_EQ(state["scene"]["name"], "Level1");
+    EXPECT_EQ(state["scene"]["buildIndex"], 2);
     EXPECT_TRUE(state["store"].is_object());
     EXPECT_TRUE(state["flags"].contains("GameIsOver") && state["flags"].contains("GameIsPaused"));
     ASSERT_NE(objectAt(state, "Main Camera"), nullptr);
-    ASSERT_NE(objectAt(state, "GreenGoo/Face"), nullptr);
-    EXPECT_EQ((*objectAt(state, "GreenGoo/Face"))["sprite"], "face_happy");
+    ASSERT_NE(objectAt(state, "GooLeft"), nullptr);
+    EXPECT_EQ((*objectAt(state, "GooLeft"))["sprite"], "goo_green");
     EXPECT_FALSE(fs::exists(home)) << "a headless run must not create the player's store";
 }
 
@@ -167,17 +206,17 @@ TEST_F(GameProgram, APortraitScreenShowsTheLandscapeGameLetterboxed) {
         << "the game's screen is the 16:9 band";
 }
 
-TEST_F(GameProgram, AnInputScriptDragMovesTheDraggableObject) {
+TEST_F(GameProgram, AnInputScriptDragMovesTheDraggedGoo) {
     const std::string dump = file("dump.json");
     const std::string script = file("drag.json", R"({"events": [
-        {"frame": 5, "drag": {"from": [4, -1], "to": [1, 2], "frames": 20}, "space": "world"}]})");
-    Outcome r = run({"--headless", "--scene", "Sandbox", "--input", script, "--dump", dump});
+        {"frame": 5, "drag": {"from": [-4.5, -1.2], "to": [-3.5, 0.5], "frames": 20}, "space": "world"}]})");
+    Outcome r = run({"--headless", "--scene", "Level1", "--input", script, "--dump", dump});
     ASSERT_EQ(r.exitCode, 0) << (r.errLines.empty() ? "" : r.errLines[0]);
     nlohmann::json state = readJson(dump);
-    const nlohmann::json* target = objectAt(state, "DragTarget");
-    ASSERT_NE(target, nullptr);
-    EXPECT_NEAR((*target)["position"][0].get<float>(), 1.f, 0.05f);
-    EXPECT_NEAR((*target)["position"][1].get<float>(), 2.f, 0.05f);
+    const nlohmann::json* goo = objectAt(state, "GooLeft");
+    ASSERT_NE(goo, nullptr);
+    EXPECT_NEAR((*goo)["position"][0].get<float>(), -3.5f, 0.05f);
+    EXPECT_NEAR((*goo)["position"][1].get<float>(), 0.5f, 0.05f);
     EXPECT_EQ(state["frame"], 28) << "without --frames the run lasts until the script is done";
 }
 

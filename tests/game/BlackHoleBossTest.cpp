@@ -11,10 +11,13 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/hazards/BlackHoleBossBehavior.hpp"
 #include "game/hazards/HealthBarScript.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using game::Data;
 
 using game::BlackHoleBossBehavior;
 
@@ -76,7 +79,7 @@ TEST_F(BlackHole, HitsWinOnlyWhenTheTrueHealthIsBelowAFifthAndSwallowsFillTheBar
         EXPECT_EQ(winPanelShown(), c.won);
         EXPECT_EQ(gameOverShown(), c.lost);
         EXPECT_EQ(hole() == nullptr, c.won) << "the hole is gone when beaten";
-        EXPECT_EQ(storeInt("isFinished61"), c.won ? 1 : -1);
+        EXPECT_EQ(storeInt(Data::isFinishedKey(61)), c.won ? 1 : -1);
     }
 }
 
@@ -98,7 +101,7 @@ TEST_F(BlackHole, TwoSwallowsFromHalfLeaveTheBarAHairUnderFullAndTheThirdLoses) 
     EXPECT_GE(boss().health, 1.f);
     EXPECT_TRUE(boss().isGameOverCalled);
     EXPECT_FALSE(h->find("BossBar")->getComponent<game::HealthBarScript>()->enabled());
-    EXPECT_EQ(storeInt("isFinished61"), -1);
+    EXPECT_EQ(storeInt(Data::isFinishedKey(61)), -1);
 }
 
 TEST_F(BlackHole, ASwallowShowsItsEffectBrieflyAndPlaysOneOfTwoSwallowSounds) {
@@ -247,5 +250,5 @@ TEST_F(BlackHole, DeathTakesTheHoleAndItsBarAwayWithABurstAndWins) {
     EXPECT_EQ(h->find("BossBar"), nullptr);
     EXPECT_EQ(roots("HoleDeath"), 1);
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 3));
-    EXPECT_EQ(storeInt("isFinished61"), 1);
+    EXPECT_EQ(storeInt(Data::isFinishedKey(61)), 1);
 }

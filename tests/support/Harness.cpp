@@ -1,4 +1,5 @@
 #include "support/Harness.hpp"
+#include "support/PointerFollower.hpp"
 
 #include "engine/app/EngineComponents.hpp"
 #include "engine/inspect/SceneShot.hpp"
@@ -7,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/scene_io/BuildSettings.hpp"
@@ -36,6 +38,7 @@ std::unique_ptr<eng::KeyValueStore> seededStore(const std::vector<eng::StoreEntr
 Harness::Harness(const std::vector<eng::StoreEntry>& seeded) : flags(game::gameFlags) {
     eng::registerEngineComponents();
     game::registerGameComponents();
+    eng::ComponentRegistry::global().add<PointerFollower>("PointerFollower");
     eng::Log::setQuiet(true);
     eng::Log::clear();
     game::resetGameFlags();
@@ -45,7 +48,10 @@ Harness::Harness(const std::vector<eng::StoreEntry>& seeded) : flags(game::gameF
     run.screenWidth = 1280;
     run.screenHeight = 720;
     run.seed = 1;
-    engine_ = std::make_unique<eng::Engine>(eng::AssetLocator(kAssets, PLINKORA_GENERATED),
+    eng::AssetLocator assets(kAssets, PLINKORA_GENERATED);
+    // Scenes of the harness's own, drawn with the game's art.
+    assets.addFolder(eng::AssetKind::Scene, std::string(PLINKORA_TESTS_DIR) + "/support/scenes");
+    engine_ = std::make_unique<eng::Engine>(std::move(assets),
                                             eng::BuildSettings::load(kAssets + "/build_settings.json"),
                                             eng::Services::doubles(seededStore(seeded)), run);
 }
