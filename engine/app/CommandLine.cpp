@@ -27,7 +27,8 @@ bool parseSeconds(const std::string& text, float& out) {
 bool parseSize(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return parseWhole(text.substr(0, x), w) && parseWhole(text.substr(x + 1), h) && w > 0 && h > 0;
+    const auto fits = [](int side) { return side > 0 && side <= Options::kMaxScreenSide; };
+    return parseWhole(text.substr(0, x), w) && parseWhole(text.substr(x + 1), h) && fits(w) && fits(h);
 }
 
 [[noreturn]] void badValue(const std::string& flag, const std::string& expected, const std::string& got) {
@@ -36,20 +37,24 @@ bool parseSize(const std::string& text, int& w, int& h) {
 
 using ValueReader = std::function<void(Options&, const std::string& flag, const std::string& value)>;
 
-ValueReader text(std::string Options::*member) {
-    return [member](Options& o, const std::string&, const std::string& v) { o.*member = v; };
+// An empty value would quietly mean "not given" (the main menu, no store file, ...).
+ValueReader text(std::string Options::*member, const char* expected) {
+    return [member, expected](Options& o, const std::string& flag, const std::string& v) {
+        if (v.empty()) badValue(flag, expected, v);
+        o.*member = v;
+    };
 }
 
 const std::map<std::string, ValueReader>& valueOptions() {
     static const std::map<std::string, ValueReader> options{
-        {"--scene", text(&Options::scene)},
-        {"--store", text(&Options::storePath)},
-        {"--settings", text(&Options::settingsPath)},
-        {"--input", text(&Options::inputPath)},
-        {"--screenshot", text(&Options::screenshotPath)},
-        {"--dump", text(&Options::dumpPath)},
-        {"--log", text(&Options::logPath)},
-        {"--assets", text(&Options::assetsDir)},
+        {"--scene", text(&Options::scene, "a scene name or build index")},
+        {"--store", text(&Options::storePath, "a file path")},
+        {"--settings", text(&Options::settingsPath, "a file path")},
+        {"--input", text(&Options::inputPath, "a file path")},
+        {"--screenshot", text(&Options::screenshotPath, "a file path")},
+        {"--dump", text(&Options::dumpPath, "a file path")},
+        {"--log", text(&Options::logPath, "a file path")},
+        {"--assets", text(&Options::assetsDir, "a folder")},
         {"--seed",
          [](Options& o, const std::string& f, const std::string& v) {
              std::uint32_t seed = 0;
@@ -68,7 +73,8 @@ const std::map<std::string, ValueReader>& valueOptions() {
          }},
         {"--size",
          [](Options& o, const std::string& f, const std::string& v) {
-             if (!parseSize(v, o.width, o.height)) badValue(f, "WIDTHxHEIGHT in pixels, like 1280x720", v);
+             if (!parseSize(v, o.width, o.height)) badValue(f, "WIDTHxHEIGHT in pixels, like 1280x720, each from 1 to " +
+                                                          std::to_string(Options::kMaxScreenSide), v);
          }},
     };
     return options;
@@ -120,7 +126,7 @@ std::string CommandLine::usage() {
            "  --headless           no window, no sound device, fixed frame time\n"
            "  --frames N           stop after N frames\n"
            "  --dt SECONDS         frame time of a headless run (default 1/60)\n"
-           "  --size WxH           screen size in pixels (default 1280x720)\n"
+           "  --size WxH           screen size in pixels (default 1280x720; each side at most 4096)\n"
            "  --input FILE         replay an input script\n"
            "  --screenshot FILE    write the last frame as PNG\n"
            "  --dump FILE          write the scene state as JSON at exit\n"

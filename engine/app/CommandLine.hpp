@@ -14,6 +14,8 @@ public:
 
 // What the player or a test asked for on the command line. Empty texts mean "not given".
 struct Options {
+    // A larger screen would only make a run slow and its picture huge (4096x4096 is 64 MiB).
+    static constexpr int kMaxScreenSide = 4096;
     std::string scene; // a name or a build index; empty: build index 0
     std::string storePath;
     std::string settingsPath;

@@ -86,8 +86,9 @@ private:
             PathStep step(ctx_, "frame");
             if (!e.contains("frame")) return ctx_.error("expected a frame number");
             const json& f = e["frame"];
-            if (!f.is_number_integer() || f.get<long>() < 0) return ctx_.error("a whole number of frames from 0", f);
-            frame = f.get<long>();
+            const auto n = wholeNumber(f, 0, InputScript::kLastFrame);
+            if (!n) return ctx_.error("a whole number of frames from 0 to " + std::to_string(InputScript::kLastFrame), f);
+            frame = static_cast<long>(*n);
         }
         for (const auto& [key, value] : e.items())
             if (key != "frame" && key != kind && !allowed(kind, key)) unknownKey(key);
@@ -124,7 +125,7 @@ private:
     int fingerOf(const json& e) {
         if (!e.contains("finger")) return 0;
         const json& f = e["finger"];
-        if (f.is_number_integer() && f.get<int>() >= 0 && f.get<int>() < kFingers) return f.get<int>();
+        if (auto n = wholeNumber(f, 0, kFingers - 1)) return static_cast<int>(*n);
         PathStep step(ctx_, "finger");
         ctx_.error("a finger number from 0 to " + std::to_string(kFingers - 1), f);
         return 0;
@@ -208,9 +209,11 @@ private:
         if (!vec(v, "from", from) || !vec(v, "to", to)) return;
         PathStep step(ctx_, "frames");
         if (!v.contains("frames")) return ctx_.error("expected the number of frames the drag takes");
-        if (!v["frames"].is_number_integer() || v["frames"].get<int>() < 1)
-            return ctx_.error("a whole number of frames from 1", v["frames"]);
-        const int frames = v["frames"].get<int>();
+        const auto n = wholeNumber(v["frames"], 1, InputScript::kLongestDrag);
+        if (!n) return ctx_.error("a whole number of frames from 1 to " + std::to_string(InputScript::kLongestDrag), v["frames"]);
+        const int frames = static_cast<int>(*n);
+        if (frame + frames + 1 > InputScript::kLastFrame)
+            return ctx_.error("expected a drag that ends by frame " + std::to_string(InputScript::kLastFrame));
         out_.push_back({frame, Kind::Press, space, from, {}, finger});
         for (int k = 1; k <= frames; ++k)
             out_.push_back({frame + k, Kind::Move, space, Vec2::lerp(from, to, float(k) / float(frames)), {}, finger});

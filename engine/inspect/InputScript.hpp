@@ -46,6 +46,11 @@ struct ScriptAction {
 // when the game runs with scripted ads.
 class InputScript {
 public:
+    // Limits that keep a script from running or growing without end: an hour of frames at
+    // 60 a second, and a drag of at most a minute.
+    static constexpr long kLastFrame = 216000;
+    static constexpr int kLongestDrag = 3600;
+
     InputScript() = default;
     // Throws LoadError naming the file and the JSON path of the first problem.
     static InputScript parse(const nlohmann::json& doc, const std::string& file);

@@ -7,6 +7,7 @@
 #include "engine/scene_io/ValueCodec.hpp"
 #include "engine/scene_io/ObjectWriter.hpp"
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -26,9 +27,45 @@ json components(const GameObject& object) {
     return out;
 }
 
+// The length of the well-formed UTF-8 sequence at `i`, or 0 when the byte there starts none.
+size_t utf8Length(const std::string& s, size_t i) {
+    const auto byte = [&s](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    const size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    // Overlong forms, UTF-16 halves and code points past U+10FFFF.
+    const unsigned char second = byte(i + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return n;
+}
+
+// A store file may hold any bytes: those that are no UTF-8 are shown as \xNN.
+std::string readable(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (const size_t n = utf8Length(s, i)) {
+            out.append(s, i, n);
+            i += n;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(s[i++]));
+        out += escaped;
+    }
+    return out;
+}
+
 json store(KeyValueStore& store) {
     json out = json::object();
-    for (const StoreEntry& e : store.entries()) out[e.key] = toJson(e.value);
+    for (const StoreEntry& e : store.entries()) {
+        const auto* text = std::get_if<std::string>(&e.value);
+        out[readable(e.key)] = text ? json(readable(*text)) : toJson(e.value);
+    }
     return out;
 }
 } // namespace
@@ -78,7 +115,9 @@ json StateDump::capture(Engine& engine, const json& flags) {
 bool StateDump::write(const json& state, const std::string& path) {
     std::ofstream out(path);
     out << state.dump(2) << '\n';
-    return static_cast<bool>(out);
+    // The end of the text may fail only when the file is closed (a full disc).
+    out.close();
+    return !out.fail();
 }
 
 } // namespace eng

@@ -23,6 +23,10 @@ std::string reason(const HttpResponse& response) {
         why += " " + body["error"].get<std::string>();
     return why;
 }
+// A name read from a foreign store may hold bytes that are no UTF-8; they go as U+FFFD.
+std::string sendable(const nlohmann::json& body) {
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 } // namespace
 
 WebLeaderboardClient::WebLeaderboardClient(HttpClient& http, std::string baseUrl, std::string board)
@@ -57,7 +61,7 @@ void WebLeaderboardClient::addScore(const std::string& name, int score) {
 
 void WebLeaderboardClient::registerName(const std::string& name, int score) {
     const nlohmann::json body{{"name", name}, {"score", score}};
-    http_.post(boardUrl() + "/register", body.dump(), [this, name](const HttpResponse& r) {
+    http_.post(boardUrl() + "/register", sendable(body), [this, name](const HttpResponse& r) {
         if (r.status == kNameTaken) return refuse("registering a name", r);
         const auto reply = nlohmann::json::parse(r.body, nullptr, false);
         if (r.status != kCreated || !reply.is_object() || !reply.contains("token") || !reply["token"].is_string())
@@ -69,7 +73,7 @@ void WebLeaderboardClient::registerName(const std::string& name, int score) {
 
 void WebLeaderboardClient::postScore(const std::string& name, int score, const std::string& token) {
     const nlohmann::json body{{"name", name}, {"score", score}, {"token", token}};
-    http_.post(boardUrl() + "/scores", body.dump(), [this, name](const HttpResponse& r) {
+    http_.post(boardUrl() + "/scores", sendable(body), [this, name](const HttpResponse& r) {
         if (r.status == kWrongToken) return refuse("posting a score", r);
         if (!r.ok()) return fail("posting a score", r);
         listBoard(name);

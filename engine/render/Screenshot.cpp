@@ -9,6 +9,17 @@
 
 namespace eng {
 
+namespace {
+// The last of the picture may be written only when the file is closed, so closing is checked
+// too (a full disc).
+bool savePng(SDL_Surface* picture, const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = IMG_SavePNG_RW(picture, file, 0) == 0;
+    return SDL_RWclose(file) == 0 && written;
+}
+} // namespace
+
 bool Screenshot::save(SDL_Renderer* renderer, const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -20,7 +31,7 @@ bool Screenshot::save(SDL_Renderer* renderer, const std::string& path) {
     SDL_RenderSetViewport(renderer, nullptr);
     bool saved = picture &&
                  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) == 0 &&
-                 IMG_SavePNG(picture.get(), path.c_str()) == 0;
+                 savePng(picture.get(), path);
     SDL_RenderSetViewport(renderer, &viewport);
     if (!saved) Log::write("screenshot " + path + " not saved: " + SDL_GetError());
     return saved;

@@ -10,6 +10,7 @@
 #include "engine/scene_io/ObjectWriter.hpp"
 #include "engine/scene_io/SceneLoader.hpp"
 
+#include <charconv>
 #include <cctype>
 
 namespace eng {
@@ -50,7 +51,11 @@ std::string Engine::sceneList() const {
 
 void Engine::start(const std::string& sceneNameOrIndex) {
     std::string name = sceneNameOrIndex;
-    if (isNumber(name)) name = build_.nameOf(std::stoi(sceneNameOrIndex));
+    if (isNumber(name)) {
+        int index = -1; // a number past any int names no scene
+        std::from_chars(name.data(), name.data() + name.size(), index);
+        name = build_.nameOf(index);
+    }
     // One line that tells a mistyped name what there is to choose from.
     if (name.empty() || !assets_.exists(AssetKind::Scene, name))
         throw LoadError("--scene: no scene \"" + sceneNameOrIndex + "\"; the scenes are " + sceneList());

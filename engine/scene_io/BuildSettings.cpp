@@ -3,6 +3,8 @@
 #include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/LoadError.hpp"
 
+#include <algorithm>
+
 namespace eng {
 
 BuildSettings BuildSettings::load(const std::string& path) {
@@ -16,7 +18,11 @@ BuildSettings BuildSettings::load(const std::string& path) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_string())
             throw LoadError(path + ": scenes[" + std::to_string(i) + "]: expected a scene name, got " + list[i].dump());
-        names.push_back(list[i].get<std::string>());
+        // A second entry would shift every later build index, and saved progress with it.
+        const std::string name = list[i].get<std::string>();
+        if (std::find(names.begin(), names.end(), name) != names.end())
+            throw LoadError(path + ": scenes[" + std::to_string(i) + "]: \"" + name + "\" is listed twice");
+        names.push_back(name);
     }
     return BuildSettings(std::move(names));
 }

@@ -41,7 +41,7 @@ float PageSwiper::widthFactorFor(int screenWidth, int screenHeight) {
 }
 
 void PageSwiper::Start() {
-    currentStarsAmount = Data::getTotalStarsCount() + Data::getStarsCountFromChallenges();
+    currentStarsAmount = Data::allStarsCount();
     if (blockScreen) blockScreenControlScript = blockScreen->getComponent<blockScreenControl>();
     screenWidthOffest = widthFactorFor(eng::Screen::width(), eng::Screen::height());
     panelLocation = stripPosition();

@@ -55,7 +55,7 @@ void ScrollScript::Awake() { dl = &eng::Services::theLeaderboard(); }
 void ScrollScript::Start() {
     dl->keepTokensWith({Data::getLeaderboardToken, Data::saveLeaderboardToken});
     dl->setCompletionListener([this] { startMainSlow(); });
-    amountOfStars = Data::getTotalStarsCount() + Data::getStarsCountFromChallenges();
+    amountOfStars = Data::allStarsCount();
     showName();
     if (!internetCheck) return;
     internetCheck->addListener([this] { startPreFlow(); });

@@ -3,6 +3,9 @@
 #include "engine/runtime/Services.hpp"
 #include "game/play/StoredPosition.hpp"
 
+#include <algorithm>
+#include <climits>
+
 namespace game {
 namespace {
 eng::KeyValueStore& store() { return eng::Services::theStore(); }
@@ -12,12 +15,17 @@ bool Data::readBool(const std::string& key, bool def) { return store().getInt(ke
 
 void Data::writeBool(const std::string& key, bool value) { store().setInt(key, value ? 1 : 0); }
 
-void Data::add(const std::string& key, int amount) { store().setInt(key, store().getInt(key, 0) + amount); }
+int Data::saturatedSum(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+void Data::add(const std::string& key, int amount) { store().setInt(key, saturatedSum(store().getInt(key, 0), amount)); }
 
 int Data::sumOfLevelStars(int first, int last) {
     int sum = 0;
     for (int n = first; n <= last; ++n)
-        if (store().hasKey(starsKey(n))) sum += store().getInt(starsKey(n), 0);
+        if (store().hasKey(starsKey(n))) sum = saturatedSum(sum, store().getInt(starsKey(n), 0));
     return sum;
 }
 
@@ -47,6 +55,7 @@ void Data::saveNameIsNotSyncOnline() { writeBool(Key::isSynced, false); }
 std::string Data::getName() { return store().getString(Key::Name, ""); }
 bool Data::isNameSyncedOnline() { return readBool(Key::isSynced, false); }
 int Data::getTotalStarsCount() { return store().getInt(Key::totalstarscount, 0); }
+int Data::allStarsCount() { return saturatedSum(getTotalStarsCount(), getStarsCountFromChallenges()); }
 void Data::saveTotalStarsCount(int count) { store().setInt(Key::totalstarscount, count); }
 int Data::getStarsCount(int levelIndex, int fallback) { return store().getInt(starsKey(levelIndex), fallback); }
 bool Data::didTutorial() { return readBool(Key::isDidTutorial, false); }

@@ -53,6 +53,8 @@ public:
     static bool isNameSyncedOnline();
     // The sum of level stars, without challenge stars.
     static int getTotalStarsCount();
+    // Level stars and challenge stars together, the count the star gates compare with.
+    static int allStarsCount();
     static void saveTotalStarsCount(int count);
     // A level's best stars, or `fallback` when it has none stored.
     static int getStarsCount(int levelIndex, int fallback);
@@ -106,6 +108,8 @@ public:
     static void writeBool(const std::string& key, bool value);
     // The sum of the stored best stars of build indices first..last, skipping missing ones.
     static int sumOfLevelStars(int first, int last);
+    // a + b, held at INT_MIN and INT_MAX: a stored counter never wraps.
+    static int saturatedSum(int a, int b);
 
     static constexpr int kFirstLevel = 2;
     static constexpr int kLastLevel = 61;

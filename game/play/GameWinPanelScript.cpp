@@ -22,7 +22,7 @@ void GameWinPanelScript::Awake() {
 }
 
 bool GameWinPanelScript::isNextSceenUnLocked() const {
-    const int total = Data::getTotalStarsCount() + Data::getStarsCountFromChallenges();
+    const int total = Data::allStarsCount();
     const int b = eng::SceneManager::activeScene().buildIndex();
     eng::Log::write("LEVEL INDEX" + std::to_string(b));
     // The last level of pages 1, 2 and 3 leads onto the next page, which has a star gate.

@@ -20,7 +20,7 @@ void starCounterScript::Update() { show(); }
 
 void starCounterScript::show() {
     if (!starsDisplay) return;
-    const int total = Data::getTotalStarsCount() + Data::getStarsCountFromChallenges();
+    const int total = Data::allStarsCount();
     starsDisplay->text = std::to_string(total);
 }
 

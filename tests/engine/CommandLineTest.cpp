@@ -92,6 +92,45 @@ TEST_F(GameProgram, BadArgumentsAndBadDataEndWithExitTwoAndOneLine) {
     }
 }
 
+TEST_F(GameProgram, UnboundedInputsAndUnnoticedFailuresEndWithExitTwoAndAClosingLine) {
+    const auto script = [this](const std::string& name, const std::string& event) {
+        return file(name, R"({"events": [)" + event + "]}");
+    };
+    const std::string drag = R"({"frame": 1, "drag": {"from": [0, 0], "to": [1, 1], "frames": )";
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {{"--headless", "--screenshot", "/dev/full"}, "--screenshot: cannot write \"/dev/full\""},
+        {{"--headless", "--dump", "/dev/full"}, "--dump: cannot write \"/dev/full\""},
+        {{"--headless", "--scene", ""}, "--scene expects a scene name or build index, got \"\""},
+        {{"--headless", "--store", ""}, "--store expects a file path, got \"\""},
+        {{"--headless", "--scene", "99999999999999999999"}, "no scene \"99999999999999999999\"; the scenes are 0 MainMenu"},
+        {{"--headless", "--size", "20000x20000"}, "--size expects WIDTHxHEIGHT in pixels, like 1280x720, each from 1 to 4096"},
+        {{"--headless", "--size", "4097x720"}, "each from 1 to 4096, got \"4097x720\""},
+        {{"--headless", "--input", "/dev/zero"}, "/dev/zero: larger than 16 MiB"},
+        {{"--headless", "--input", script("long.json", drag + "2000000000}}")},
+         "long.json: events[0].drag.frames: expected a whole number of frames from 1 to 3600, got 2000000000"},
+        {{"--headless", "--input", script("wrap.json", drag + "4294967301}}")}, "wrap.json: events[0].drag.frames: expected"},
+        {{"--headless", "--input", script("late.json", R"({"frame": 215000, "drag": {"from": [0, 0], "to": [1, 1], "frames": 3600}})")},
+         "late.json: events[0].drag.frames: expected a drag that ends by frame 216000"},
+        {{"--headless", "--input", script("far.json", R"({"frame": 100000000000, "type": "x"})")},
+         "far.json: events[0].frame: expected a whole number of frames from 0 to 216000, got 100000000000"},
+        {{"--headless", "--input", script("huge.json", R"({"frame": 1e999, "type": "x"})")},
+         "huge.json: events[0].frame: not a usable number"},
+        {{"--headless", "--input", script("deep.json", std::string(50000, '['))}, "deep.json: events[0]"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.args);
+        const std::string shown = c.args[1] + " " + c.args[2];
+        EXPECT_EQ(r.exitCode, 2) << shown;
+        // A run that fails at its end has logged its frames before the closing line.
+        ASSERT_FALSE(r.errLines.empty()) << shown;
+        EXPECT_NE(r.errLines.back().find(c.says), std::string::npos) << r.errLines.back().substr(0, 300);
+    }
+}
+
 TEST_F(GameProgram, HelpListsTheFlagsAndTheExitCodes) {
     Outcome r = run({"--help"});
     EXPECT_EQ(r.exitCode, 0);

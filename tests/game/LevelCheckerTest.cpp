@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +104,24 @@ TEST(LevelChecker, FormatWritesTheOneLayoutOnceAndTheSceneStillLoads) {
     const Checked again = check(assets.string(), "--format");
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.output.find("formatted"), std::string::npos) << "a file in the layout stays as it is";
+    fs::remove_all(assets);
+}
+
+TEST(LevelChecker, ReadsTheSettingsAndRefusesASceneListedTwice) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / ("plinkora-settings-check-" + std::to_string(getpid()));
+    fs::remove_all(assets);
+    fs::copy(std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/layout", assets, fs::copy_options::recursive);
+    std::ofstream(assets / "settings.json") << R"({"leaderboardUrl": ["http://a", "http://b"]})";
+    std::ofstream(assets / "build_settings.json") << R"({"scenes": ["messy", "Level1", "messy"]})";
+    const Checked result = check(assets.string());
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    for (const std::string& line :
+         {assets.string() + "/settings.json: leaderboardUrl: expected a text or a number, got [\"http://a\",\"http://b\"]",
+          assets.string() + "/build_settings.json: scenes[2]: \"messy\" is listed twice"})
+        EXPECT_NE(result.output.find(line + "\n"), std::string::npos) << result.output;
+    fs::remove(assets / "settings.json");
+    EXPECT_NE(check(assets.string()).output.find("/settings.json: cannot be read"), std::string::npos);
     fs::remove_all(assets);
 }
 

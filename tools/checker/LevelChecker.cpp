@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/scene_io/BuildSettings.hpp"
 #include "engine/scene_io/LoadContext.hpp"
 #include "engine/scene_io/LoadError.hpp"
@@ -39,6 +40,7 @@ std::string rounded(float value) {
 LevelChecker::Report LevelChecker::run() const {
     Report report;
     checkBuildSettings(report);
+    checkSettings(report);
     checkScenes(report);
     checkPrefabs(report);
     checkAnimationsAndMixers(report);
@@ -57,6 +59,14 @@ void LevelChecker::checkBuildSettings(Report& report) const {
         for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
         report.notes.push_back(std::to_string(missing.size()) + " of " + std::to_string(build.count()) +
                                " scenes in build_settings.json have no file yet: " + names);
+    } catch (const LoadError& e) {
+        addProblems(report, {e.what()});
+    }
+}
+
+void LevelChecker::checkSettings(Report& report) const {
+    try {
+        Settings::load(assets_.assetsDir() + "/settings.json");
     } catch (const LoadError& e) {
         addProblems(report, {e.what()});
     }

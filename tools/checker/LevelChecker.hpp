@@ -27,6 +27,7 @@ public:
 
 private:
     void checkBuildSettings(Report& report) const;
+    void checkSettings(Report& report) const;
     void checkScenes(Report& report) const;
     void checkPrefabs(Report& report) const;
     void checkAnimationsAndMixers(Report& report) const;
