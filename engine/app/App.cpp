@@ -1,7 +1,5 @@
 #include "engine/app/App.hpp"
 
-#include "engine/ads/HouseAds.hpp"
-#include "engine/ads/ScriptedAds.hpp"
 #include "engine/runtime/AssetFolders.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/app/EngineComponents.hpp"
@@ -143,18 +141,8 @@ std::unique_ptr<Services> App::makeServices() const {
         services->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
     else if (options_.headless)
         services->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
-    services->ads = makeAds();
+    services->ads = Services::adsFor(settings_);
     return services;
-}
-
-// The house ads unless the settings ask for scripted ones; their fill rate and load delay
-// are settings too, so that a designer can watch slow and failed loads.
-std::unique_ptr<AdNetwork> App::makeAds() const {
-    if (settings_.text("adProvider", "house") == "scripted") return std::make_unique<ScriptedAds>();
-    HouseAds::Config config;
-    config.fillRate = static_cast<float>(settings_.number("adFillRate", config.fillRate));
-    config.loadDelay = static_cast<float>(settings_.number("adLoadDelay", config.loadDelay));
-    return std::make_unique<HouseAds>(config);
 }
 
 void App::frame(long index, float seconds, const std::function<void()>& draw) {

@@ -12,7 +12,6 @@ struct SDL_Renderer;
 
 namespace eng {
 
-class AdNetwork;
 class Engine;
 class Services;
 class Window;
@@ -45,7 +44,6 @@ private:
     void play();
     void prepare();
     std::unique_ptr<Services> makeServices() const;
-    std::unique_ptr<AdNetwork> makeAds() const;
     void openWindow();
     void runHeadless();
     void runWindowed();

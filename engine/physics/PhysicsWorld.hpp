@@ -44,6 +44,13 @@ private:
         Collider2D* a;     // both null once one side was taken out
         Collider2D* b;
     };
+    // A collider in the sweep, with a copy of its box so the sweep reads memory in a row.
+    struct SweepEntry {
+        b2AABB box;
+        Collider2D* collider;
+        bool takesPart; // it has a shape
+        bool trigger;
+    };
     struct Contact {
         Handle<Collider2D> self;
         Handle<Collider2D> other;
@@ -73,7 +80,7 @@ private:
     b2World world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
-    std::vector<Collider2D*> sweep_; // the same colliders by the left edge of their box
+    std::vector<SweepEntry> sweep_; // the same colliders by the left edge of their box
     std::vector<Pair> pairs_;    // overlapping now, sorted by key
     std::vector<Pair> found_;    // found by the current step
     std::vector<std::uint32_t> bySecond_; // indexes into pairs_, by the higher serial

@@ -2,6 +2,7 @@
 
 #include "engine/ads/HouseAds.hpp"
 #include "engine/ads/ScriptedAds.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/device/RecordingVibration.hpp"
 #include "engine/device/SdlVibration.hpp"
 #include "engine/net/CurlHttpClient.hpp"
@@ -38,6 +39,14 @@ std::unique_ptr<Services> Services::doubles(std::unique_ptr<KeyValueStore> store
     s->vibration = std::make_unique<RecordingVibration>();
     s->ads = std::make_unique<ScriptedAds>();
     return s;
+}
+
+std::unique_ptr<AdNetwork> Services::adsFor(const Settings& settings) {
+    if (settings.text("adProvider", "house") == "scripted") return std::make_unique<ScriptedAds>();
+    HouseAds::Config config;
+    config.fillRate = static_cast<float>(settings.number("adFillRate", config.fillRate));
+    config.loadDelay = static_cast<float>(settings.number("adLoadDelay", config.loadDelay));
+    return std::make_unique<HouseAds>(config);
 }
 
 void Services::useWeb(std::unique_ptr<HttpClient> client, const std::string& leaderboardUrl) {

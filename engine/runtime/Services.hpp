@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class Settings;
+
 // The outside world as the game sees it: the progress store, HTTP, the leaderboard, links,
 // vibration and the advertising SDK.
 // Each has a real implementation and a test double; whoever starts the engine chooses,
@@ -28,6 +30,11 @@ public:
     static std::unique_ptr<Services> real(const std::string& storePath, const std::string& leaderboardUrl);
     // Doubles that touch nothing outside the process, over the given store; ads are scripted.
     static std::unique_ptr<Services> doubles(std::unique_ptr<KeyValueStore> store);
+
+    // The advertisements a run of the game uses: the house ads unless the settings ask for
+    // scripted ones; their fill rate and load delay are settings too, so that a designer can
+    // watch slow and failed loads.
+    static std::unique_ptr<AdNetwork> adsFor(const Settings& settings);
 
     // Sends HTTP through `client`, and the leaderboard through it to the service at `leaderboardUrl`.
     void useWeb(std::unique_ptr<HttpClient> client, const std::string& leaderboardUrl);

@@ -1,6 +1,7 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
 #include "support/GameProgram.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@
 #include <fstream>
 #include <string>
 #include <tuple>
+
+using game::Data;
+using Key = game::Data::Key;
 
 namespace fs = std::filesystem;
 
@@ -72,7 +76,7 @@ TEST_F(LevelProgram, WinningLevelOneAndTakingTheNextLevelLoadsLevelTwo) {
     auto dump = play("Level1", R"([{"frame": 960, "click": "Canvas/GameWinPanel/Card/NextButton"}])", 1060);
     EXPECT_EQ(dump["scene"]["name"], "Level2");
     EXPECT_EQ(dump["scene"]["buildIndex"], 3);
-    EXPECT_EQ(dump["store"]["startsCount2"], 3);
+    EXPECT_EQ(dump["store"][Data::starsKey(2)], 3);
 }
 
 TEST_F(LevelProgram, PausingALevelStopsTime) {
@@ -126,15 +130,18 @@ struct PlayedLevel {
 };
 const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
                                   {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
-                                  {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
-                                  {"Level49", 38}, {"Level50", 33}};
+                                  {"Level36", 32}, {"Level37", 32}, {"Level38", 32}, {"Level39", 32},
+                                  {"Level40", 32}, {"Level41", 32}, {"Level42", 32}, {"Level43", 32},
+                                  {"Level44", 37}, {"Level45", 37}, {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
+                                  {"Level49", 38}, {"Level50", 33}, {"Level60", 62}};
 
-// The stored play for a level on a seed: its own for that seed where the seed decides the
-// line (when the emitters fire, say), else the level's one line.
+// The stored play for a level on a seed, written by the level bot (older lines: one per
+// level, or one per seed named "-seed<N>").
 fs::path solution(const std::string& scene, const std::string& seed) {
     const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
-    const fs::path forSeed = folder / (scene + "-seed" + seed + ".json");
-    return fs::exists(forSeed) ? forSeed : folder / (scene + ".json");
+    for (const std::string& name : {scene + "." + seed, scene + "-seed" + seed})
+        if (fs::exists(folder / (name + ".json"))) return folder / (name + ".json");
+    return folder / (scene + ".json");
 }
 } // namespace
 
@@ -149,7 +156,7 @@ TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonWithThreeStarsByItsSt
             auto played = run(level.scene, solution(level.scene, seed), frames, seed);
             EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
             EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
-            EXPECT_EQ(played["store"]["totalstarscount"], 3) << "with three stars";
+            EXPECT_EQ(played["store"][Key::totalstarscount], 3) << "with three stars";
         }
     }
 }
@@ -181,6 +188,9 @@ const MoverField kMoverFields[] = {
     {"Level34", "VoltNorth", "TwoPointsPatrolScript", "isAngry", 60, 330},
     {"Level34", "VoltSouth", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
     {"Level35", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
+    {"Level36", "Jelly", "AngryJellyScript", "isAngry", 60, 330},
+    {"Level38", "Shooter", "ShootingJellyScript", "timeCounter", 30, 90},
+    {"Level42", "ElectricRide/Electric", "electricGooScript", "isAngry", 60, 330},
 };
 
 const nlohmann::json& fieldsOf(const nlohmann::json& object, const std::string& type) {
@@ -215,6 +225,18 @@ TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel
     EXPECT_EQ(dump["flags"]["GameIsOver"], false);
 }
 
+TEST_F(LevelProgram, ATapOnTheZombieGooDazesItAndBuzzes) {
+    // The zombie goo of level 40 has walked less than half a unit from its start by then.
+    const std::string tap = R"([{"frame": 30, "touch": "began", "world": [0, 0.3]},
+                                {"frame": 31, "touch": "ended", "world": [0, 0.3]}])";
+    const auto tapped = play("Level40", tap, 60, "1");
+    EXPECT_EQ(field(tapped, "Zombie", "ZombieGooBehavourScript", "isConfused"), true);
+    EXPECT_EQ(tapped["vibrations"], nlohmann::json::array({50}));
+    const auto untouched = play("Level40", "[]", 60, "1");
+    EXPECT_EQ(field(untouched, "Zombie", "ZombieGooBehavourScript", "isConfused"), false);
+    EXPECT_TRUE(untouched["vibrations"].empty());
+}
+
 TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
     // A flat stroke under the left dropper, drawn before its first rock falls.
     auto dump = play("Level46", R"([{"frame": 60, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
@@ -247,9 +269,9 @@ TEST_F(LevelProgram, SkippingLostLevelTwoByWatchingTheRewardedAdOpensTheNextLeve
         {"frame": 800, "click": "Ads/Rewarded/CloseButton"}])",
                      840);
     EXPECT_EQ(dump["scene"]["name"], "LevelSelector");
-    EXPECT_EQ(dump["store"]["isFinished3"], 1);
-    EXPECT_EQ(dump["store"]["startsCount3"], 0);
-    EXPECT_EQ(dump["store"]["skiplevelcounter"], 1);
+    EXPECT_EQ(dump["store"][Data::isFinishedKey(3)], 1);
+    EXPECT_EQ(dump["store"][Data::starsKey(3)], 0);
+    EXPECT_EQ(dump["store"][Key::skiplevelcounter], 1);
     EXPECT_EQ(object(dump, "Canvas/SkipNotice")["activeSelf"], true) << "the map tells of the skip";
     EXPECT_EQ(historyCount(dump, "rewarded", "earnedReward"), 1);
     EXPECT_EQ(dump["ads"]["banners"][0]["unit"], "house-banner-menu") << "the map's own banner";
@@ -268,7 +290,7 @@ TEST_F(LevelProgram, SixRestartsFromTheGameOverPanelShowTheInterstitialOnce) {
     auto shown = play("Level3", "[" + rounds + "]", 700);
     EXPECT_EQ(shown["ads"]["covering"], true) << "the sixth restart shows the interstitial";
     EXPECT_EQ(shown["ads"]["interstitials"][0]["state"], "showing");
-    EXPECT_EQ(shown["store"]["gamesUntilTransionaladcounter"], 0);
+    EXPECT_EQ(shown["store"][Key::gamesUntilTransionaladcounter], 0);
     EXPECT_EQ(shown["flags"]["GameIsOver"], true) << "the lost level waits under the ad";
 
     auto after = play("Level3", "[" + rounds + R"(, {"frame": 830, "click": "Ads/Interstitial/CloseButton"}])", 900);

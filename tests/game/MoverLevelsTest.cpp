@@ -1,4 +1,4 @@
-// The movers' levels played in the harness: laid out inside the play area with no two
+// The movers' and the enemy goo's levels played in the harness: laid out inside the play area with no two
 // pieces touching, never lost in the first two seconds, always lost when left alone, and
 // the portal's level won by clearing each landing spot whatever the seed.
 #include "LevelPopUps.hpp"
@@ -69,6 +69,9 @@ TEST_P(MoverLevels, LeftAloneItHoldsForTwoSecondsAndIsThenLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MoverLevels, ::testing::Values(31, 32, 33, 34, 35),
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
+// The jellies', zombie goo's and electric goo's levels hold to the same layout rules.
+INSTANTIATE_TEST_SUITE_P(EnemyLevels, MoverLevels, ::testing::Range(36, 46),
                          [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 TEST(PortalLevel, ClearingEachLandingSpotWinsOnEverySeed) {

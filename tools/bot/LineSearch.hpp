@@ -1,0 +1,50 @@
+#pragma once
+#include "Player.hpp"
+
+#include "engine/runtime/AssetFolders.hpp"
+#include "engine/runtime/Settings.hpp"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bot {
+
+// One line of play on a level and a seed, and how it ended.
+struct Line {
+    bool won = false;
+    int moves = 0;
+    int threeStarMoves = 0, twoStarMoves = 0, oneStarMoves = 0;
+    float clockLeft = 0.f; // seconds on the level clock at the end
+    long frames = 0;
+    nlohmann::json script;
+    std::string how; // which player or stored line made it
+
+    // Won with fewer moves, or as few with more time left (a boss beaten sooner).
+    bool betterThan(const Line& other) const;
+};
+
+// Plays one level on one seed: as a player of a given style, or by replaying a stored
+// script. Runs repeat exactly, so the best of many players' lines is a line to keep.
+class LineSearch {
+public:
+    LineSearch(const eng::AssetFolders& folders, const eng::Settings& settings, std::string scene, std::uint32_t seed);
+
+    Line play(const Style& style, const std::string& how) const;
+    Line replay(const nlohmann::json& script, const std::string& how) const;
+    // The best line of the players below (only the first without search) and of `stored`.
+    Line best(bool search, const std::optional<nlohmann::json>& stored) const;
+
+    // The players a search tries, the plain one first.
+    static std::vector<Style> styles();
+
+private:
+    const eng::AssetFolders& folders_;
+    const eng::Settings& settings_;
+    std::string scene_;
+    std::uint32_t seed_;
+};
+
+} // namespace bot

@@ -1,0 +1,119 @@
+#include "Player.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace bot {
+namespace {
+// The play area a goo may be put in: the 16:9 frame less one goo width, below the labels.
+constexpr float kMaxX = 7.3f;
+constexpr float kMinY = -3.6f;
+constexpr float kMaxY = 3.2f;
+constexpr float kGrid = 0.4f;
+constexpr float kTimeStep = 0.05f;
+// Room between two goo, centre to centre.
+constexpr float kGooApart = 2.0f;
+// A falling piece and a goo side by side, centre to centre.
+constexpr float kColumnHalfWidth = 1.05f;
+constexpr float kRailRoom = 1.6f;
+constexpr float kRingRoom = 1.3f;
+constexpr float kPortalRoom = 2.4f;
+constexpr float kClearEnough = 4.f;
+
+float distanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
+    const eng::Vec2 ab = b - a;
+    const float lengthSquared = ab.x * ab.x + ab.y * ab.y;
+    float t = lengthSquared > 0.f ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / lengthSquared : 0.f;
+    t = std::clamp(t, 0.f, 1.f);
+    return (p - (a + ab * t)).length();
+}
+
+bool inBox(const Sight::Box& box, eng::Vec2 p, float room) {
+    return p.x > box.min.x - room && p.x < box.max.x + room && p.y > box.min.y - room && p.y < box.max.y + room;
+}
+} // namespace
+
+std::optional<float> Player::dangerIn(const Sight& sight, eng::Vec2 at, float radius, float horizon) const {
+    for (float t = 0.f; t <= horizon; t += kTimeStep)
+        for (const Sight::Threat& threat : sight.threats)
+            if ((threat.after(t) - at).length() < threat.radius + radius + style_.margin) return t;
+    return std::nullopt;
+}
+
+bool Player::inColumn(const Sight& sight, eng::Vec2 at) const {
+    return std::any_of(sight.columns.begin(), sight.columns.end(), [&](eng::Vec2 muzzle) {
+        return std::fabs(at.x - muzzle.x) < kColumnHalfWidth + style_.margin && at.y < muzzle.y;
+    });
+}
+
+std::optional<Player::Drag> Player::decide(const Sight& sight) const {
+    // The goo in danger, soonest first; the first that has somewhere to go moves.
+    std::vector<std::pair<float, size_t>> endangered;
+    for (size_t i = 0; i < sight.goo.size(); ++i) {
+        const Sight::Goo& goo = sight.goo[i];
+        std::optional<float> danger = dangerIn(sight, goo.at, goo.radius, style_.lookAhead);
+        // A goo under a dropper goes once nothing nearer is pressing.
+        if (!danger && style_.leaveColumns && inColumn(sight, goo.at)) danger = style_.lookAhead + 1.f;
+        if (danger) endangered.emplace_back(*danger, i);
+    }
+    std::sort(endangered.begin(), endangered.end());
+    for (const auto& [soon, i] : endangered)
+        if (const std::optional<eng::Vec2> spot = bestSpot(sight, i)) return Drag{sight.goo[i].at, *spot};
+    return std::nullopt;
+}
+
+std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 spot) const {
+    const Sight::Goo& goo = sight.goo[moving];
+    for (size_t i = 0; i < sight.goo.size(); ++i)
+        if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
+    if (inColumn(sight, spot)) return std::nullopt;
+    for (const Sight::Segment& rail : sight.rails)
+        if (distanceToSegment(spot, rail.a, rail.b) < kRailRoom) return std::nullopt;
+    for (const Sight::Ring& ring : sight.rings)
+        if (std::fabs((spot - ring.centre).length() - ring.radius) < kRingRoom) return std::nullopt;
+    float clearance = kClearEnough;
+    for (float t = 0.f; t <= style_.spotLookAhead; t += 2.f * kTimeStep)
+        for (const Sight::Threat& threat : sight.threats)
+            clearance = std::min(clearance, (threat.after(t) - spot).length() - threat.radius - goo.radius);
+    if (clearance < style_.margin + 0.3f) return std::nullopt;
+    float score = clearance - style_.preferNear * (spot - goo.at).length() / 4.f;
+    for (const Sight::Box& box : sight.boxes)
+        if (inBox(box, spot, 0.8f)) score -= 1.5f;
+    for (eng::Vec2 portal : sight.portals)
+        if ((spot - portal).length() < kPortalRoom) score -= 1.5f;
+    return score;
+}
+
+// The way is clear when the goo passes nothing closer than it is already (a neighbour
+// beside it at the start does not block every way out).
+bool Player::clearWay(const Sight& sight, size_t moving, eng::Vec2 to) const {
+    const eng::Vec2 from = sight.goo[moving].at;
+    const auto passes = [&](eng::Vec2 other, float room) {
+        return distanceToSegment(other, from, to) < std::min(room, (other - from).length() - 0.05f);
+    };
+    for (size_t i = 0; i < sight.goo.size(); ++i)
+        if (i != moving && passes(sight.goo[i].at, kGooApart * 0.8f)) return false;
+    for (const Sight::Threat& threat : sight.threats)
+        if (passes(threat.at, threat.radius + sight.goo[moving].radius + 0.15f)) return false;
+    return true;
+}
+
+std::optional<eng::Vec2> Player::bestSpot(const Sight& sight, size_t moving) const {
+    std::optional<eng::Vec2> best;
+    float bestScore = -std::numeric_limits<float>::max();
+    for (float x = -kMaxX; x <= kMaxX + 1e-3f; x += kGrid) {
+        for (float y = kMinY; y <= kMaxY + 1e-3f; y += kGrid) {
+            const eng::Vec2 spot{x, y};
+            const std::optional<float> score = worth(sight, moving, spot);
+            if (!score || *score <= bestScore || !clearWay(sight, moving, spot)) continue;
+            bestScore = *score;
+            best = spot;
+        }
+    }
+    return best;
+}
+
+} // namespace bot

@@ -1,0 +1,44 @@
+#pragma once
+#include "Sight.hpp"
+
+#include <optional>
+
+namespace bot {
+
+// How a player weighs a level: how far ahead they watch, how close they let a threat come,
+// whether they leave a dropper's column before anything falls, and how much they prefer a
+// short drag to a far, quiet spot.
+struct Style {
+    float lookAhead = 0.9f; // seconds
+    float margin = 0.4f;    // world units of room kept between a goo and a threat
+    bool leaveColumns = true;
+    float preferNear = 0.3f;
+    float spotLookAhead = 2.5f; // seconds a new spot must stay clear
+};
+
+// A player who, each frame, finds the goo most in danger and drags it to the quietest spot
+// it can reach without crossing another goo or a threat.
+class Player {
+public:
+    struct Drag {
+        eng::Vec2 from, to;
+    };
+
+    explicit Player(Style style) : style_(style) {}
+
+    // The drag to make now, if any goo needs one.
+    std::optional<Drag> decide(const Sight& sight) const;
+
+private:
+    // Seconds until a threat reaches the goo at `at` (within the look-ahead), else nothing.
+    std::optional<float> dangerIn(const Sight& sight, eng::Vec2 at, float radius, float horizon) const;
+    bool inColumn(const Sight& sight, eng::Vec2 at) const;
+    // How good `spot` is for the goo `moving`; nothing when it is no place for a goo.
+    std::optional<float> worth(const Sight& sight, size_t moving, eng::Vec2 spot) const;
+    bool clearWay(const Sight& sight, size_t moving, eng::Vec2 to) const;
+    std::optional<eng::Vec2> bestSpot(const Sight& sight, size_t moving) const;
+
+    Style style_;
+};
+
+} // namespace bot

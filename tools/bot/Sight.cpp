@@ -1,0 +1,87 @@
+#include "Sight.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/controls/DragAndDrop.hpp"
+#include "game/controls/Shooting.hpp"
+#include "game/hazards/MoveAtRandomTimes.hpp"
+#include "game/hazards/OrbitScript.hpp"
+#include "game/hazards/PortalScript.hpp"
+#include "game/hazards/RandomPatrol.hpp"
+#include "game/hazards/TwoPointsPatrolScript.hpp"
+
+#include <algorithm>
+
+namespace bot {
+namespace {
+// Chasers turn and wanderers stop: a guess of acceleration beyond this is noise.
+constexpr float kMaxAcceleration = 12.f;
+
+float radiusOf(eng::Collider2D& collider) {
+    const eng::Vec2 size = collider.bounds().size();
+    return 0.5f * std::max(size.x, size.y);
+}
+
+eng::Vec2 clampLength(eng::Vec2 v, float most) {
+    const float length = v.length();
+    return length > most ? v * (most / length) : v;
+}
+
+template <class Wanderer>
+void addBoxes(eng::Scene& scene, std::vector<Sight::Box>& boxes) {
+    for (auto* w : scene.findObjectsOfType<Wanderer>()) boxes.push_back({{w->minX, w->minY}, {w->maxX, w->maxY}});
+}
+} // namespace
+
+void Sight::look(eng::Scene& scene, float seconds) {
+    goo.clear();
+    threats.clear();
+    std::map<const eng::GameObject*, Track> next;
+    for (auto* collider : scene.findObjectsOfType<eng::Collider2D>()) {
+        eng::GameObject& piece = collider->gameObject();
+        const bool isGoo = piece.compareTag("Bubbles");
+        if (!collider->enabled() || (!isGoo && !piece.compareTag("Projectile"))) continue;
+        const eng::Vec2 at = collider->bounds().center();
+        const float radius = radiusOf(*collider);
+        auto* drag = piece.getComponent<game::DragAndDrop>();
+        if (isGoo && drag && drag->enabled())
+            goo.push_back({at, radius});
+        else
+            threats.push_back(follow(&piece, at, radius, seconds, next));
+    }
+    tracks_ = std::move(next);
+    lookAtZones(scene);
+}
+
+Sight::Threat Sight::follow(const eng::GameObject* piece, eng::Vec2 at, float radius, float seconds,
+                            std::map<const eng::GameObject*, Track>& next) const {
+    Threat threat{at, {}, {}, radius};
+    if (auto seen = tracks_.find(piece); seen != tracks_.end() && seconds > 0.f) {
+        threat.velocity = (at - seen->second.at) * (1.f / seconds);
+        threat.acceleration = clampLength((threat.velocity - seen->second.velocity) * (1.f / seconds), kMaxAcceleration);
+    }
+    next[piece] = {at, threat.velocity};
+    return threat;
+}
+
+void Sight::lookAtZones(eng::Scene& scene) {
+    columns.clear();
+    rails.clear();
+    rings.clear();
+    boxes.clear();
+    portals.clear();
+    for (auto* dropper : scene.findObjectsOfType<game::Shooting>())
+        if (dropper->firePoint && dropper->sp && dropper->sp->isActiveAndEnabled())
+            columns.push_back(dropper->firePoint->transform().position().xy());
+    for (auto* patrol : scene.findObjectsOfType<game::TwoPointsPatrolScript>())
+        rails.push_back({patrol->Bound1.xy(), patrol->Bound2.xy()});
+    for (auto* orbit : scene.findObjectsOfType<game::OrbitScript>())
+        if (orbit->baseGoo) rings.push_back({orbit->baseGoo->transform().position().xy(), orbit->orbitDistance});
+    addBoxes<game::RandomPatrol>(scene, boxes);
+    addBoxes<game::MoveAtRandomTimes>(scene, boxes);
+    for (auto* portal : scene.findObjectsOfType<game::PortalScript>()) portals.push_back(portal->transform().position().xy());
+}
+
+} // namespace bot

@@ -1,0 +1,65 @@
+#pragma once
+#include "engine/core/Vec2.hpp"
+
+#include <map>
+#include <vector>
+
+namespace eng {
+class GameObject;
+class Scene;
+} // namespace eng
+
+namespace bot {
+
+// What a player sees of a level on one frame: their own goo, every piece that kills a goo
+// on contact with where it is heading, and the places the level makes dangerous (the
+// columns under the droppers, the rails of patrolling goo, the circles of orbiting blades,
+// the boxes that wanderers roam, the portals that throw goo out).
+class Sight {
+public:
+    struct Goo {
+        eng::Vec2 at;
+        float radius = 0.f;
+    };
+    struct Threat {
+        eng::Vec2 at;
+        eng::Vec2 velocity;
+        eng::Vec2 acceleration;
+        float radius = 0.f;
+        // Where it will be `t` seconds on, if it keeps to its course.
+        eng::Vec2 after(float t) const { return at + velocity * t + acceleration * (0.5f * t * t); }
+    };
+    struct Segment {
+        eng::Vec2 a, b;
+    };
+    struct Ring {
+        eng::Vec2 centre;
+        float radius = 0.f;
+    };
+    struct Box {
+        eng::Vec2 min, max;
+    };
+
+    // Looks at the scene after a frame of `seconds`; motion comes from the frames seen before.
+    void look(eng::Scene& scene, float seconds);
+
+    std::vector<Goo> goo;
+    std::vector<Threat> threats;
+    std::vector<eng::Vec2> columns; // an emitter's muzzle, firing downwards
+    std::vector<Segment> rails;
+    std::vector<Ring> rings;
+    std::vector<Box> boxes;
+    std::vector<eng::Vec2> portals;
+
+private:
+    struct Track {
+        eng::Vec2 at, velocity;
+    };
+    Threat follow(const eng::GameObject* piece, eng::Vec2 at, float radius, float seconds,
+                  std::map<const eng::GameObject*, Track>& next) const;
+    void lookAtZones(eng::Scene& scene);
+
+    std::map<const eng::GameObject*, Track> tracks_;
+};
+
+} // namespace bot

@@ -1,0 +1,156 @@
+// plinkora-bot: plays levels headless as a player would and keeps the best winning line of
+// each level and seed as an input script, assets/solutions/<scene>.<seed>.json.
+//
+//   plinkora-bot [--assets DIR] [--seeds 1,2,3 | --seeds 1-20] [--no-search] [--dry-run]
+//                [--lines-to DIR] SCENE... | all
+//
+// Per level and seed it reports whether the line won, its moves against the level's three
+// thresholds and the time left on the clock. --no-search plays only the plain player and
+// writes nothing: a baseline that shows where a level is won on some seeds and not others.
+// --lines-to keeps every best line, lost ones too, to be replayed and watched.
+#include "LineSearch.hpp"
+
+#include "engine/runtime/AssetFolders.hpp"
+#include "engine/app/EngineComponents.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene_io/BuildSettings.hpp"
+#include "game/GameRegistration.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Options {
+    std::string assetsDir;
+    std::vector<std::uint32_t> seeds{1, 2, 3};
+    bool search = true;
+    bool write = true;
+    std::string linesTo; // where every best line goes, won or lost, to be watched
+    std::vector<std::string> scenes;
+};
+
+std::vector<std::uint32_t> parseSeeds(const std::string& text) {
+    std::vector<std::uint32_t> seeds;
+    if (const size_t dash = text.find('-'); dash != std::string::npos) {
+        for (unsigned long s = std::stoul(text.substr(0, dash)); s <= std::stoul(text.substr(dash + 1)); ++s)
+            seeds.push_back(static_cast<std::uint32_t>(s));
+        return seeds;
+    }
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        seeds.push_back(static_cast<std::uint32_t>(std::stoul(text.substr(start, comma - start))));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return seeds;
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--assets" && i + 1 < argc)
+            o.assetsDir = argv[++i];
+        else if (arg == "--seeds" && i + 1 < argc)
+            o.seeds = parseSeeds(argv[++i]);
+        else if (arg == "--no-search")
+            o.search = o.write = false;
+        else if (arg == "--lines-to" && i + 1 < argc)
+            o.linesTo = argv[++i];
+        else if (arg == "--dry-run")
+            o.write = false;
+        else if (!arg.empty() && arg[0] != '-')
+            o.scenes.push_back(arg);
+        else
+            throw std::invalid_argument(arg);
+    }
+    if (o.scenes.empty() || o.seeds.empty()) throw std::invalid_argument("no scene");
+    return o;
+}
+
+// Every level scene of the build that has a file, in map order.
+std::vector<std::string> allLevels(const eng::AssetFolders& folders) {
+    const eng::BuildSettings build = eng::BuildSettings::load(folders.assets + "/build_settings.json");
+    std::vector<std::string> levels;
+    for (int n = 1; n <= 60; ++n) {
+        const std::string name = "Level" + std::to_string(n);
+        if (build.indexOf(name) >= 0 && fs::exists(folders.assets + "/scenes/" + name + ".json")) levels.push_back(name);
+    }
+    return levels;
+}
+
+fs::path solutionFile(const eng::AssetFolders& folders, const std::string& scene, std::uint32_t seed) {
+    return fs::path(folders.assets) / "solutions" / (scene + "." + std::to_string(seed) + ".json");
+}
+
+std::optional<nlohmann::json> stored(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// One event a line, so that a change to a line reads as a change to its moves.
+void writeScript(const fs::path& file, const nlohmann::json& script) {
+    std::ofstream out(file);
+    out << "{\"events\": [";
+    const auto& events = script["events"];
+    for (size_t i = 0; i < events.size(); ++i) out << (i ? ",\n  " : "\n  ") << events[i].dump();
+    out << "\n]}\n";
+}
+
+void report(const std::string& scene, std::uint32_t seed, const bot::Line& line, const char* note) {
+    std::printf("%-8s seed %-3u %-4s moves %2d (three %d, two %d, one %d)  time left %5.1f s  %s%s\n", scene.c_str(),
+                seed, line.won ? "won" : "LOST", line.moves, line.threeStarMoves, line.twoStarMoves, line.oneStarMoves,
+                line.clockLeft, line.how.c_str(), note);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = parse(argc, argv);
+    } catch (const std::exception&) {
+        std::cerr << "usage: plinkora-bot [--assets DIR] [--seeds 1,2,3|1-20] [--no-search] [--dry-run] [--lines-to DIR] SCENE...|all\n";
+        return 2;
+    }
+    const eng::AssetFolders folders = eng::AssetFolders::find(options.assetsDir);
+    if (folders.assets.empty()) {
+        std::cerr << "plinkora-bot: no assets folder beside the program; name one with --assets DIR\n";
+        return 2;
+    }
+    eng::Log::setQuiet(true);
+    eng::registerEngineComponents();
+    game::registerGameComponents();
+    const eng::Settings settings = eng::Settings::load(folders.assets + "/settings.json");
+
+    std::vector<std::string> scenes = options.scenes;
+    if (scenes.size() == 1 && scenes[0] == "all") scenes = allLevels(folders);
+    int lost = 0;
+    for (const std::string& scene : scenes) {
+        int won = 0;
+        for (std::uint32_t seed : options.seeds) {
+            const bot::LineSearch search(folders, settings, scene, seed);
+            const fs::path file = solutionFile(folders, scene, seed);
+            const bot::Line line = search.best(options.search, options.search ? stored(file) : std::nullopt);
+            // The line is kept only when its script alone, replayed from the start, wins as well.
+            const bot::Line again = search.replay(line.script, line.how);
+            const bool kept = line.won && again.won && again.moves == line.moves;
+            if (kept && options.write) writeScript(file, line.script);
+            if (!options.linesTo.empty()) writeScript(fs::path(options.linesTo) / fs::path(file).filename(), line.script);
+            report(scene, seed, line, line.won && !kept ? "  (its replay differs: not kept)" : "");
+            won += kept;
+        }
+        std::printf("%-8s won %d of %zu seeds\n", scene.c_str(), won, options.seeds.size());
+        lost += static_cast<int>(options.seeds.size()) - won;
+    }
+    return lost ? 1 : 0;
+}
