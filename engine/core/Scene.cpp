@@ -119,7 +119,14 @@ void Scene::destroy(GameObject& object, float delay) {
 
 void Scene::destroy(Component& component) { pending_.push_back({nullptr, &component, Time::time()}); }
 
-std::vector<Component*> Scene::allComponents() const {
+size_t Scene::nextTypeSlot() {
+    static size_t slots = 0;
+    return slots++;
+}
+
+std::vector<Component*> Scene::allComponents() const { return componentsInOrder(); }
+
+const std::vector<Component*>& Scene::componentsInOrder() const {
     if (dirty_) {
         cache_.clear();
         forEachObject(

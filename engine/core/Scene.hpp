@@ -52,6 +52,11 @@ public:
     // Every component of this type, in scene order.
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    // Every component of this type, in scene order, whatever its state. The list is kept
+    // until components or objects are added, removed or moved in the tree; it stays valid
+    // until then.
+    template <class T>
+    const std::vector<T*>& componentsOfType() const;
 
     // Requests destruction at the end of the frame, or `delay` game seconds later.
     void destroy(GameObject& object, float delay = 0.f);
@@ -88,14 +93,32 @@ public:
     void structureChanged() {
         dirty_ = true;
         ++structureVersion_;
+        ++treeVersion_;
     }
     // Rises whenever objects or components are added, removed, moved in the tree, or
     // switched on or off; lookups that scan the scene keep their answer while it holds.
     unsigned long structureVersion() const { return structureVersion_; }
 
 private:
+    // The per-type lists, one slot for each component type asked for.
+    struct TypeList {
+        virtual ~TypeList() = default;
+        unsigned long version = 0;
+    };
+    template <class T>
+    struct TypedList : TypeList {
+        std::vector<T*> items;
+    };
+    static size_t nextTypeSlot();
+    template <class T>
+    static size_t typeSlot() {
+        static const size_t slot = nextTypeSlot();
+        return slot;
+    }
+
     template <class F>
     void forEachObject(F&& visit, bool includeInactive) const;
+    const std::vector<Component*>& componentsInOrder() const;
     void destroyNow(GameObject& object);
     void finishComponent(Component& component);
 
@@ -116,6 +139,8 @@ private:
     mutable bool dirty_ = true;
     unsigned long structureVersion_ = 0;
     mutable std::vector<Component*> cache_;
+    unsigned long treeVersion_ = 1; // rises when objects or components come, go or move
+    mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
 };
 
 template <class F>
@@ -126,12 +151,24 @@ void Scene::forEachObject(F&& visit, bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    forEachObject(
-        [&out](GameObject& o) {
-            for (T* t : o.getComponents<T>()) out.push_back(t);
-        },
-        includeInactive);
+    for (T* t : componentsOfType<T>())
+        if (includeInactive || t->gameObject().activeInHierarchy()) out.push_back(t);
     return out;
+}
+
+template <class T>
+const std::vector<T*>& Scene::componentsOfType() const {
+    size_t slot = typeSlot<T>();
+    if (typeLists_.size() <= slot) typeLists_.resize(slot + 1);
+    if (!typeLists_[slot]) typeLists_[slot] = std::make_unique<TypedList<T>>();
+    auto& list = static_cast<TypedList<T>&>(*typeLists_[slot]);
+    if (list.version != treeVersion_) {
+        list.items.clear();
+        for (Component* c : componentsInOrder())
+            if (auto* t = dynamic_cast<T*>(c)) list.items.push_back(t);
+        list.version = treeVersion_;
+    }
+    return list.items;
 }
 
 template <class T>

@@ -129,9 +129,14 @@ void Collider2D::followBody() {
 void Collider2D::placeAt(const b2Transform& xf) {
     if (same(xf, pieces_->xf)) return;
     pieces_->xf = xf;
+    placePieces();
+}
+
+void Collider2D::placePieces() {
     for (size_t i = 0; i < pieces_->shapes.size(); ++i) {
         ColliderShape& s = pieces_->shapes[i];
         s.shape->ComputeAABB(&s.box, pieces_->xf, 0);
+        s.core = RoundCore::of(*s.shape, pieces_->xf);
         if (i == 0) pieces_->box = s.box;
         else pieces_->box.Combine(s.box);
     }
@@ -171,17 +176,14 @@ void Collider2D::rebuild() {
     b2FixtureDef def;
     def.friction = kFriction;
     def.density = 0.f; // the rigid body sets its mass itself
-    for (size_t i = 0; i < pieces_->shapes.size(); ++i) {
-        ColliderShape& s = pieces_->shapes[i];
+    for (ColliderShape& s : pieces_->shapes) {
         s.owner = this;
         if (body) {
             def.shape = s.shape.get();
             s.fixture = body->CreateFixture(&def);
         }
-        s.shape->ComputeAABB(&s.box, pieces_->xf, 0);
-        if (i == 0) pieces_->box = s.box;
-        else pieces_->box.Combine(s.box);
     }
+    placePieces();
     seenVersion_ = t.version();
     dirty_ = false;
 }
@@ -214,9 +216,7 @@ bool Collider2D::separateFrom(const Collider2D& other) const {
 bool Collider2D::overlaps(const ColliderShape& piece) const {
     for (const ColliderShape& s : pieces_->shapes) {
         if (!b2TestOverlap(s.box, piece.box)) continue;
-        auto mine = RoundCore::of(*s.shape, pieces_->xf);
-        auto theirs = mine ? RoundCore::of(*piece.shape, piece.owner->pieces_->xf) : std::nullopt;
-        if (mine && theirs ? mine->overlaps(*theirs)
+        if (s.core && piece.core ? s.core->overlaps(*piece.core)
                            : b2TestOverlap(s.shape.get(), 0, piece.shape.get(), 0, pieces_->xf, piece.owner->pieces_->xf))
             return true;
     }

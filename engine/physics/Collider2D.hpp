@@ -70,6 +70,8 @@ private:
     void dropFixtures();
     void clearShapes();
     void placeAt(const b2Transform& xf);
+    // Boxes and round cores of the pieces at the collider's place.
+    void placePieces();
     bool placementChanged() const;
     b2Transform ownPose() const;
     b2Transform placeOnBody() const;

@@ -1,8 +1,11 @@
 #pragma once
+#include "engine/physics/RoundCore.hpp"
+
 #include <box2d/b2_collision.h>
 #include <box2d/b2_shape.h>
 
 #include <memory>
+#include <optional>
 
 class b2Fixture;
 
@@ -18,6 +21,7 @@ struct ColliderShape {
     std::unique_ptr<b2Shape> shape;
     b2Fixture* fixture = nullptr;
     b2AABB box{{0.f, 0.f}, {0.f, 0.f}}; // world box at the collider's current place
+    std::optional<RoundCore> core;      // the round core there, for round shapes
 };
 
 } // namespace eng

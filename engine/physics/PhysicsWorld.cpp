@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_timer.h>
 
 #include <algorithm>
 
@@ -29,20 +30,34 @@ void PhysicsWorld::add(Collider2D& collider) {
     collider.serial_ = ++nextSerial_;
     collider.dirty_ = true;
     colliders_.push_back(&collider);
-    sweep_.push_back(&collider);
+    sweep_.push_back({{{0.f, 0.f}, {0.f, 0.f}}, &collider, false, false});
 }
 
 void PhysicsWorld::remove(Collider2D& collider, bool tell) {
     collider.release();
     collider.world_ = nullptr;
     std::erase(colliders_, &collider);
-    std::erase(sweep_, &collider);
-    std::erase_if(pairs_, [&](const Pair& p) {
-        if (p.a != &collider && p.b != &collider) return false;
-        if (tell) queue(p, false);
-        return true;
-    });
+    std::erase_if(sweep_, [&](const SweepEntry& e) { return e.collider == &collider; });
+    endPairsOf(collider.serial_, tell);
     if (tell) deliver();
+}
+
+// Finds the collider's pairs through the two sorted indexes, so that taking one out costs
+// its own pairs and not all of them (800 goo on one spot die one after another).
+void PhysicsWorld::endPairsOf(std::uint32_t serial, bool tell) {
+    const auto end = [&](Pair& p) {
+        if (!p.a) return;
+        if (tell) queue(p, false);
+        p.a = p.b = nullptr;
+    };
+    // Its pairs with lower serials first, then those with higher ones: the order of the keys.
+    const auto second = [this](std::uint32_t index) { return static_cast<std::uint32_t>(pairs_[index].key); };
+    auto from = std::lower_bound(bySecond_.begin(), bySecond_.end(), serial,
+                                 [&](std::uint32_t index, std::uint32_t s) { return second(index) < s; });
+    for (; from != bySecond_.end() && second(*from) == serial; ++from) end(pairs_[*from]);
+    const std::uint64_t low = std::uint64_t{serial} << 32;
+    auto first = std::lower_bound(pairs_.begin(), pairs_.end(), low, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    for (; first != pairs_.end() && (first->key >> 32) == serial; ++first) end(*first);
 }
 
 void PhysicsWorld::add(Rigidbody2D& body) {
@@ -119,13 +134,17 @@ void PhysicsWorld::physicsStep(float step) {
 }
 
 void PhysicsWorld::sortSweep() {
+    for (SweepEntry& e : sweep_) {
+        e.box = e.collider->pieces_->box;
+        e.takesPart = !e.collider->pieces_->shapes.empty();
+        e.trigger = e.collider->isTrigger_;
+    }
     // Insertion sort: from one step to the next the order barely changes.
-    auto left = [](const Collider2D* c) { return c->pieces_->box.lowerBound.x; };
     for (size_t i = 1; i < sweep_.size(); ++i) {
-        Collider2D* c = sweep_[i];
+        SweepEntry e = sweep_[i];
         size_t j = i;
-        for (; j > 0 && left(sweep_[j - 1]) > left(c); --j) sweep_[j] = sweep_[j - 1];
-        sweep_[j] = c;
+        for (; j > 0 && sweep_[j - 1].box.lowerBound.x > e.box.lowerBound.x; --j) sweep_[j] = sweep_[j - 1];
+        sweep_[j] = e;
     }
 }
 
@@ -133,14 +152,12 @@ void PhysicsWorld::findPairs() {
     found_.clear();
     sortSweep();
     for (size_t i = 0; i < sweep_.size(); ++i) {
-        Collider2D& a = *sweep_[i];
-        if (a.pieces_->shapes.empty()) continue;
-        const b2AABB& box = a.pieces_->box;
+        const SweepEntry& a = sweep_[i];
+        if (!a.takesPart) continue;
         // Every later box starting left of this one's right edge overlaps it along x.
-        for (size_t j = i + 1; j < sweep_.size() && sweep_[j]->pieces_->box.lowerBound.x <= box.upperBound.x; ++j) {
-            Collider2D& b = *sweep_[j];
-            if ((a.isTrigger_ || b.isTrigger_) && !b.pieces_->shapes.empty() && b2TestOverlap(box, b.pieces_->box))
-                testPair(a, b);
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
+            const SweepEntry& b = sweep_[j];
+            if ((a.trigger || b.trigger) && b.takesPart && b2TestOverlap(a.box, b.box)) testPair(*a.collider, *b.collider);
         }
     }
     std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
@@ -164,7 +181,9 @@ void PhysicsWorld::testPair(Collider2D& a, Collider2D& b) {
 void PhysicsWorld::comparePairs() {
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < found_.size()) {
-        if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
+        if (i < pairs_.size() && !pairs_[i].a) {
+            ++i; // ended already, when one side was taken out
+        } else if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
             queue(pairs_[i++], false);
         } else if (i == pairs_.size() || found_[j].key < pairs_[i].key) {
             queue(found_[j++], true);
@@ -174,6 +193,11 @@ void PhysicsWorld::comparePairs() {
         }
     }
     pairs_.swap(found_);
+    bySecond_.resize(pairs_.size());
+    for (std::uint32_t k = 0; k < bySecond_.size(); ++k) bySecond_[k] = k;
+    std::stable_sort(bySecond_.begin(), bySecond_.end(), [this](std::uint32_t x, std::uint32_t y) {
+        return static_cast<std::uint32_t>(pairs_[x].key) < static_cast<std::uint32_t>(pairs_[y].key);
+    });
 }
 
 void PhysicsWorld::queue(const Pair& pair, bool enter) {
@@ -246,3 +270,11 @@ bool PhysicsWorld::comesFirst(const Collider2D& a, const Collider2D& b) const {
 }
 
 } // namespace eng
+
+// Box2D times every step and every island for a profile that nothing here reads; each of
+// those clock reads costs more than a small island's solve. These definitions take the
+// place of the library's (its calls to them go through the dynamic linker), so the
+// profile reads zero and a step reads no clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.f; }

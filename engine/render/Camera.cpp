@@ -41,9 +41,8 @@ Camera* Camera::mainOf(const Scene& scene) {
 
 Camera* Camera::findMain(const Scene& scene) {
     Camera* first = nullptr;
-    for (Component* c : scene.allComponents()) {
-        auto* camera = dynamic_cast<Camera*>(c);
-        if (!camera || !camera->isActiveAndEnabled()) continue;
+    for (Camera* camera : scene.componentsOfType<Camera>()) {
+        if (!camera->isActiveAndEnabled()) continue;
         if (camera->gameObject().compareTag("MainCamera")) return camera;
         if (!first) first = camera;
     }

@@ -4,31 +4,32 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/WorldDrawable.hpp"
 
-#include <unordered_map>
+#include <algorithm>
 
 namespace eng {
 
 void VisibilitySystem::afterInput() {
     const Camera* camera = Camera::mainOf(scene_);
     if (!camera) return; // without a camera nothing changes sight
-    std::vector<Seen> now;
-    std::unordered_map<const GameObject*, size_t> index;
-    for (Component* c : scene_.allComponents()) {
-        auto* drawable = dynamic_cast<WorldDrawable*>(c);
-        if (!drawable || !drawable->isActiveAndEnabled()) continue;
+    // In scene order an object's drawables come one after another.
+    std::vector<Handle<GameObject>> seen;
+    seenNow_.clear();
+    for (WorldDrawable* drawable : scene_.componentsOfType<WorldDrawable>()) {
         GameObject* object = &drawable->gameObject();
-        auto [it, fresh] = index.try_emplace(object, now.size());
-        if (fresh) now.push_back({object, false});
-        now[it->second].visible = now[it->second].visible || drawable->visibleTo(*camera);
+        if (!seenNow_.empty() && seenNow_.back() == object) continue;
+        if (drawable->isActiveAndEnabled() && drawable->visibleTo(*camera)) {
+            seenNow_.push_back(object);
+            seen.emplace_back(object);
+        }
     }
+    std::sort(seenNow_.begin(), seenNow_.end());
     std::vector<GameObject*> vanished;
-    for (const Seen& before : seen_) {
-        GameObject* object = before.object.get();
-        if (!before.visible || !object || !object->activeInHierarchy()) continue;
-        auto it = index.find(object);
-        if (it == index.end() || !now[it->second].visible) vanished.push_back(object);
+    for (const Handle<GameObject>& before : seen_) {
+        GameObject* object = before.get();
+        if (object && object->activeInHierarchy() && !std::binary_search(seenNow_.begin(), seenNow_.end(), object))
+            vanished.push_back(object);
     }
-    seen_ = std::move(now);
+    seen_ = std::move(seen);
     for (GameObject* object : vanished)
         for (Component* c : object->components())
             if (c->isActiveAndEnabled()) c->OnBecameInvisible();

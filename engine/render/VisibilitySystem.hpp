@@ -20,13 +20,9 @@ public:
     void afterInput() override;
 
 private:
-    struct Seen {
-        Handle<GameObject> object;
-        bool visible = false;
-    };
-
     Scene& scene_;
-    std::vector<Seen> seen_; // objects with drawables, as of the last check
+    std::vector<Handle<GameObject>> seen_; // objects some camera could see at the last check
+    std::vector<GameObject*> seenNow_;     // scratch: the objects seen now, by address
 };
 
 } // namespace eng

@@ -10,8 +10,8 @@ namespace eng {
 
 const std::vector<WorldDrawable*>& WorldRenderer::drawOrder(const Scene& scene) {
     entries_.clear();
-    for (Component* c : scene.allComponents())
-        if (auto* d = dynamic_cast<WorldDrawable*>(c); d && d->isActiveAndEnabled())
+    for (WorldDrawable* d : scene.componentsOfType<WorldDrawable>())
+        if (d->isActiveAndEnabled())
             entries_.push_back({d, d->sortingOrder, d->transform().position().z});
     // Stable, so equal order and depth keep scene order.
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {

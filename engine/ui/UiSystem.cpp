@@ -57,7 +57,7 @@ UiSystem::UiSystem(Scene& scene) : scene_(scene) { GuiOverlay::reset(); }
 
 std::vector<Canvas*> UiSystem::canvasesInOrder() const {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : scene_.findObjectsOfType<Canvas>())
+    for (Canvas* c : scene_.componentsOfType<Canvas>())
         if (c->isActiveAndEnabled()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -119,8 +119,12 @@ void UiSystem::afterInput() {
     if (down) press(p);
     if (held_) move(p);
     if (up) release(p, Input::pointerCanceled());
-    pointerOverUi_ = GuiOverlay::covers(p) || raycast(p) != nullptr;
     deliverTyping();
+}
+
+bool UiSystem::pointerOverUi() const {
+    Vec2 p = Input::mousePosition();
+    return GuiOverlay::covers(p) || raycast(p) != nullptr;
 }
 
 PointerEventData UiSystem::eventAt(Vec2 position) const { return {pressPosition_, position, position - lastPosition_}; }

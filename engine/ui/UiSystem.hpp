@@ -39,8 +39,8 @@ public:
     void drawOverlay(RenderContext& ctx) override;
 
     // True while the pointer is over something of the interface that catches taps (world
-    // input ignores such taps).
-    bool pointerOverUi() const { return pointerOverUi_; }
+    // input ignores such taps). Tested when asked, so frames nobody asks cost nothing.
+    bool pointerOverUi() const;
     // The screen box of the interface element at this path (whether or not it shows), or
     // nothing when there is no such element.
     std::optional<ScreenRect> rectOf(const std::string& path) const;
@@ -78,7 +78,6 @@ private:
     Handle<PointerHandler> pressTarget_;
     Handle<PointerHandler> dragTarget_;
     Handle<InputField> focused_;
-    bool pointerOverUi_ = false;
     bool overlayPending_ = false; // this frame's OnGUI pass has not run yet
 };
 

@@ -8,6 +8,8 @@
 
 #include <numeric>
 
+using Key = game::Data::Key;
+
 using game::AchivmentScrollerHandler;
 using game::Data;
 
@@ -66,8 +68,8 @@ TEST_F(Catalogue, AFreshStoreListsAllTwentyFourChallengesOpenWorth118Stars) {
 }
 
 TEST_F(Catalogue, ProgressFiguresComeFromTheCountersOrTheStatus) {
-    start({{"skiplevelcounter", 15}, {"amountOfGamesWonCounter", 250}, {"AmountOfThreeStarsWinCounter", 7},
-           {"challenge18status", 1}, {"challenge2status", 2}, {"challenge16status", 1}});
+    start({{Key::skiplevelcounter, 15}, {Key::amountOfGamesWonCounter, 250}, {Key::AmountOfThreeStarsWinCounter, 7},
+           {Data::challengeKey(18), 1}, {Data::challengeKey(2), 2}, {Data::challengeKey(16), 1}});
     const auto records = handler().getChallengesData();
     struct Case {
         int id, status, progression;
@@ -81,13 +83,13 @@ TEST_F(Catalogue, ProgressFiguresComeFromTheCountersOrTheStatus) {
 }
 
 TEST_F(Catalogue, OneRecordIsBuiltFromTheStoreAtTheTimeOfAsking) {
-    start({{"skiplevelcounter", 20}, {"challenge12status", 1}});
+    start({{Key::skiplevelcounter, 20}, {Data::challengeKey(12), 1}});
     const auto record = handler().initChallengeData(12, 4, "Skip level 20 times");
     EXPECT_EQ(record, (game::Achivment{12, "Skip level 20 times", 4, 1, 20}));
 }
 
 TEST_F(Catalogue, FewerIconsListOnlyTheFirstChallenges) {
-    start({{"challenge20status", 1}});
+    start({{Data::challengeKey(20), 1}});
     handler().achivmentImages.resize(5);
     const auto records = handler().getChallengesData();
     ASSERT_EQ(records.size(), 5u);
@@ -96,26 +98,26 @@ TEST_F(Catalogue, FewerIconsListOnlyTheFirstChallenges) {
 }
 
 TEST_F(Catalogue, AchievingAnAchievedChallengeAgainDoesNotBringTheBadgeBack) {
-    start({{"challenge16status", 1}});
+    start({{Data::challengeKey(16), 1}});
     auto& badge = component<game::detectNewAchivment>("Canvas/Menu/Buttons/AchievementsButton/NewBadge");
     h->step();
     EXPECT_FALSE(badge.isActive);
     clickOrFail("Canvas/Menu/Social/FirstPageButton");
     h->step();
     EXPECT_FALSE(badge.isActive);
-    EXPECT_EQ(h->store().getInt("newChallenge", 0), 0);
+    EXPECT_EQ(h->store().getInt(Key::newChallenge, 0), 0);
 }
 
 TEST_F(Catalogue, TheBadgeHidesOnlyWhenThereIsSomethingToHide) {
     start();
     auto& badge = component<game::detectNewAchivment>("Canvas/Menu/Buttons/AchievementsButton/NewBadge");
     badge.clicked();
-    EXPECT_FALSE(h->store().hasKey("newChallenge")) << "nothing new, nothing written";
+    EXPECT_FALSE(h->store().hasKey(Key::newChallenge)) << "nothing new, nothing written";
     Data::saveChallengeStatus(3, 1);
     h->step();
     EXPECT_TRUE(badge.isActive);
     badge.clicked();
     h->step();
     EXPECT_FALSE(badge.isActive);
-    EXPECT_EQ(h->store().getInt("newChallenge", -1), 0);
+    EXPECT_EQ(h->store().getInt(Key::newChallenge, -1), 0);
 }

@@ -10,8 +10,12 @@
 #include "game/achievements/UiPlace.hpp"
 #include "game/achievements/moveToSpotUIScript.hpp"
 #include "game/achievements/newAchivmentTokenFlipControl.hpp"
+#include "game/play/Data.hpp"
 
 #include <set>
+
+using game::Data;
+using Key = game::Data::Key;
 
 using game::newAchivmentTokenFlipControl;
 
@@ -40,7 +44,7 @@ protected:
 } // namespace
 
 TEST_F(AchievementWindow, TokensAreColouredByStatusAndCollectedOnesReadDone) {
-    openWith({{"challenge3status", 1}, {"challenge4status", 2}});
+    openWith({{Data::challengeKey(3), 1}, {Data::challengeKey(4), 2}});
     EXPECT_EQ(frontColor(0), kLocked);
     EXPECT_EQ(frontColor(3), kUnlocked);
     EXPECT_EQ(frontColor(4), kUnlocked);
@@ -53,13 +57,13 @@ TEST_F(AchievementWindow, TokensAreColouredByStatusAndCollectedOnesReadDone) {
 }
 
 TEST_F(AchievementWindow, CollectingAFiveStarChallengePaysOnceWithABurstAndFiveFlyingStars) {
-    openWith({{"challenge5status", 1}, {"starsFromChallenges", 3}});
+    openWith({{Data::challengeKey(5), 1}, {Key::starsFromChallenges, 3}});
     scrollTo(5);
     std::set<eng::GameObject*> seen;
     std::vector<double> spawnedAt;
     clickOrFail(token(5));
-    EXPECT_EQ(h->store().getInt("starsFromChallenges", 0), 8);
-    EXPECT_EQ(h->store().getInt("challenge5status", 0), 2);
+    EXPECT_EQ(h->store().getInt(Key::starsFromChallenges, 0), 8);
+    EXPECT_EQ(h->store().getInt(Data::challengeKey(5), 0), 2);
     EXPECT_EQ(h->label(token(5) + "/text"), "Done");
     EXPECT_EQ(info(), "Complete a level with more than 100 moves");
     EXPECT_EQ(progress(), "Complete");
@@ -77,7 +81,7 @@ TEST_F(AchievementWindow, CollectingAFiveStarChallengePaysOnceWithABurstAndFiveF
 }
 
 TEST_F(AchievementWindow, FlyingStarsStartAroundTheTokenAndEndAtTheStarCounter) {
-    openWith({{"challenge20status", 1}});
+    openWith({{Data::challengeKey(20), 1}});
     flip(20).clicked();
     auto stars = named("FlyingStar");
     ASSERT_EQ(stars.size(), 1u) << "the first star comes at once";
@@ -96,19 +100,19 @@ TEST_F(AchievementWindow, FlyingStarsStartAroundTheTokenAndEndAtTheStarCounter) 
     EXPECT_FALSE(first) << "gone 0.3 s after arriving";
     h->runSeconds(3.f);
     EXPECT_TRUE(named("FlyingStar").empty());
-    EXPECT_EQ(h->store().getInt("starsFromChallenges", 0), 15);
+    EXPECT_EQ(h->store().getInt(Key::starsFromChallenges, 0), 15);
 }
 
 TEST_F(AchievementWindow, TappingTheShownBackAgainClearsTheChoiceAndPaysNothing) {
-    openWith({{"challenge2status", 1}});
+    openWith({{Data::challengeKey(2), 1}});
     tapToken(2);
     h->runSeconds(0.4f);
     tapToken(2);
     EXPECT_EQ(info(), kPrompt);
     EXPECT_EQ(progress(), "");
     EXPECT_FALSE(flip(2).isTextShowen);
-    EXPECT_EQ(h->store().getInt("starsFromChallenges", 0), 2);
-    EXPECT_EQ(h->store().getInt("challenge2status", 0), 2);
+    EXPECT_EQ(h->store().getInt(Key::starsFromChallenges, 0), 2);
+    EXPECT_EQ(h->store().getInt(Data::challengeKey(2), 0), 2);
 }
 
 TEST_F(AchievementWindow, ATapDuringATurnIsIgnored) {
@@ -127,8 +131,8 @@ TEST_F(AchievementWindow, TheProgressLineFollowsStatusAndCounter) {
         std::vector<eng::StoreEntry> seeded;
         const char* progress;
     };
-    for (const Case& c : {Case{12, {{"skiplevelcounter", 7}}, "Progression: 7"}, Case{12, {}, "In Progress"},
-                          Case{0, {}, "In Progress"}, Case{19, {{"challenge19status", 2}}, "Complete"}}) {
+    for (const Case& c : {Case{12, {{Key::skiplevelcounter, 7}}, "Progression: 7"}, Case{12, {}, "In Progress"},
+                          Case{0, {}, "In Progress"}, Case{19, {{Data::challengeKey(19), 2}}, "Complete"}}) {
         SCOPED_TRACE(c.progress);
         openWith(c.seeded);
         tapToken(c.id);
@@ -181,11 +185,11 @@ TEST_F(AchievementWindow, MilestonesOpenWithLevelStarsAndFinishedBosses) {
         std::vector<eng::StoreEntry> bosses;
         std::set<int> unlocked;
     };
-    for (const Case& c : {Case{{}, {0, 1, 2}}, Case{{{"isFinished31", 1}}, {0, 1, 2, 4}},
-                          Case{{{"isFinished31", 1}, {"isFinished61", 1}}, {0, 1, 2, 4, 10}},
-                          Case{{{"isFinished61", 0}}, {0, 1, 2}}}) {
+    for (const Case& c : {Case{{}, {0, 1, 2}}, Case{{{Data::isFinishedKey(31), 1}}, {0, 1, 2, 4}},
+                          Case{{{Data::isFinishedKey(31), 1}, {Data::isFinishedKey(61), 1}}, {0, 1, 2, 4, 10}},
+                          Case{{{Data::isFinishedKey(61), 0}}, {0, 1, 2}}}) {
         auto seeded = c.bosses;
-        seeded.push_back({"totalstarscount", 69});
+        seeded.push_back({Key::totalstarscount, 69});
         openWith(seeded);
         for (int i = 0; i < 12; ++i) {
             SCOPED_TRACE(i);
@@ -196,13 +200,13 @@ TEST_F(AchievementWindow, MilestonesOpenWithLevelStarsAndFinishedBosses) {
 }
 
 TEST_F(AchievementWindow, CollectingTheTwentiethChallengeByTouchAddsFifteenStars) {
-    openWith({{"challenge20status", 1}});
+    openWith({{Data::challengeKey(20), 1}});
     tapToken(20);
     h->runSeconds(2.f);
-    EXPECT_EQ(h->store().getInt("starsFromChallenges", 0), 15);
-    EXPECT_EQ(h->store().getInt("challenge20status", 0), 2);
+    EXPECT_EQ(h->store().getInt(Key::starsFromChallenges, 0), 15);
+    EXPECT_EQ(h->store().getInt(Data::challengeKey(20), 0), 2);
     tapToken(20);
     h->runSeconds(0.4f);
     tapToken(20);
-    EXPECT_EQ(h->store().getInt("starsFromChallenges", 0), 15) << "paid once";
+    EXPECT_EQ(h->store().getInt(Key::starsFromChallenges, 0), 15) << "paid once";
 }

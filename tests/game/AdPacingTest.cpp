@@ -4,8 +4,11 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
+
+using Key = game::Data::Key;
 
 using eng::AdEventKind;
 using eng::AdFormat;
@@ -58,19 +61,29 @@ TEST_F(AdPacing, RestartsCountTowardTheInterstitialAtEachCallersThreshold) {
         {"five restarts from the game-over panel show none", {}, From::GameOverPanel, 5, true, 0, 5},
         {"the sixth shows one and starts the count again", {}, From::GameOverPanel, 6, true, 1, 0},
         {"the pause menu counts the same way", {}, From::PauseMenu, 6, true, 1, 0},
-        {"a stored spacing of 2 shows on the third", {{"amountOfGamesBetweenTransionalAds", 2}}, From::GameOverPanel, 3,
-         true, 1, 0},
+        {"a stored spacing of 2 shows on the third",
+         {{Key::amountOfGamesBetweenTransionalAds, 2}},
+         From::GameOverPanel,
+         3,
+         true,
+         1,
+         0},
         {"the win panel at 4 reaches its fixed 5",
-         {{"gamesUntilTransionaladcounter", 4}, {"amountOfGamesBetweenTransionalAds", 9}}, From::WinPanel, 1, true, 1, 0},
-        {"the win panel below 4 waits", {{"gamesUntilTransionaladcounter", 2}}, From::WinPanel, 1, true, 0, 3},
+         {{Key::gamesUntilTransionaladcounter, 4}, {Key::amountOfGamesBetweenTransionalAds, 9}},
+         From::WinPanel,
+         1,
+         true,
+         1,
+         0},
+        {"the win panel below 4 waits", {{Key::gamesUntilTransionaladcounter, 2}}, From::WinPanel, 1, true, 0, 3},
         {"an interstitial not loaded in time: the turn passes", {}, From::GameOverPanel, 6, false, 0, 0},
-        {"interstitials off: nothing counts", {{"transitionAdsStatus", 1}}, From::GameOverPanel, 6, true, 0, -1},
+        {"interstitials off: nothing counts", {{Key::transitionAdsStatus, 1}}, From::GameOverPanel, 6, true, 0, -1},
     };
     for (const Case& c : cases) {
         startLevel(c.seeded, c.fill);
         for (int i = 0; i < c.restarts; ++i) restart(c.from, c.fill);
         EXPECT_EQ(timesShown("interstitial"), c.interstitials) << c.name;
-        EXPECT_EQ(storeInt("gamesUntilTransionaladcounter"), c.counterAfter) << c.name;
+        EXPECT_EQ(storeInt(Key::gamesUntilTransionaladcounter), c.counterAfter) << c.name;
         EXPECT_EQ(h->scene().name(), "Level3") << c.name;
     }
 }
@@ -82,7 +95,7 @@ TEST_F(AdPacing, GoingOnOrLeavingForTheMapDoesNotCount) {
     clickOrFail("Canvas/GameWinPanel/Card/NextButton");
     h->runSeconds(1.7f);
     ASSERT_EQ(h->scene().name(), "Level4");
-    EXPECT_EQ(storeInt("gamesUntilTransionaladcounter"), -1);
+    EXPECT_EQ(storeInt(Key::gamesUntilTransionaladcounter), -1);
 }
 
 TEST_F(AdPacing, PausingShowsTheLevelBannerTopRightAndResumingHidesIt) {

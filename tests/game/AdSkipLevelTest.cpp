@@ -4,10 +4,14 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/play/Data.hpp"
 #include "game/play/GameOverScript.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>
+
+using game::Data;
+using Key = game::Data::Key;
 
 using eng::AdEventKind;
 using eng::AdFormat;
@@ -66,7 +70,7 @@ TEST_F(AdSkipLevel, TheRewardStoresTheSkipAndEveryEndLeadsToTheMap) {
     const std::vector<Case> cases{
         {"watched to the end, never played before", {}, {AdEventKind::EarnedReward, AdEventKind::Closed}, 1, 0, 1, -1, 1},
         {"watched to the end, two stars before",
-         {{"isFinished3", 1}, {"startsCount3", 2}},
+         {{Data::isFinishedKey(3), 1}, {Data::starsKey(3), 2}},
          {AdEventKind::EarnedReward, AdEventKind::Closed},
          1,
          2,
@@ -74,7 +78,7 @@ TEST_F(AdSkipLevel, TheRewardStoresTheSkipAndEveryEndLeadsToTheMap) {
          -1,
          1},
         {"closed early", {}, {AdEventKind::Closed}, -1, -1, -1, -1, 1},
-        {"the tenth request, closed early", {{"skiplevelcounter", 9}}, {AdEventKind::Closed}, -1, -1, -1, 1, 10},
+        {"the tenth request, closed early", {{Key::skiplevelcounter, 9}}, {AdEventKind::Closed}, -1, -1, -1, 1, 10},
     };
     for (const Case& c : cases) {
         start("Level2", c.seeded);
@@ -86,11 +90,11 @@ TEST_F(AdSkipLevel, TheRewardStoresTheSkipAndEveryEndLeadsToTheMap) {
         EXPECT_EQ(h->scene().name(), "Level2") << c.name << ": the level waits under the ad";
         for (AdEventKind outcome : c.outcomes) ads().decide(AdFormat::Rewarded, outcome);
         ASSERT_TRUE(h->runUntil([&] { return h->scene().name() == "LevelSelector"; }, 30)) << c.name;
-        EXPECT_EQ(storeInt("isFinished3"), c.finished) << c.name;
-        EXPECT_EQ(storeInt("startsCount3"), c.stars) << c.name;
-        EXPECT_EQ(storeInt("isNewLevelSkiped"), c.skipped) << c.name;
-        EXPECT_EQ(storeInt("challenge11status"), c.challenge11) << c.name;
-        EXPECT_EQ(storeInt("skiplevelcounter"), c.requests) << c.name;
+        EXPECT_EQ(storeInt(Data::isFinishedKey(3)), c.finished) << c.name;
+        EXPECT_EQ(storeInt(Data::starsKey(3)), c.stars) << c.name;
+        EXPECT_EQ(storeInt(Key::isNewLevelSkiped), c.skipped) << c.name;
+        EXPECT_EQ(storeInt(Data::challengeKey(11)), c.challenge11) << c.name;
+        EXPECT_EQ(storeInt(Key::skiplevelcounter), c.requests) << c.name;
     }
 }
 
@@ -101,7 +105,7 @@ TEST_F(AdSkipLevel, SkippingWithoutALoadedAdCountsTheRequestAndShowsNothing) {
     h->step(5);
     EXPECT_FALSE(ads().coversGame());
     EXPECT_EQ(timesShown("rewarded"), 0);
-    EXPECT_EQ(storeInt("skiplevelcounter"), 1);
+    EXPECT_EQ(storeInt(Key::skiplevelcounter), 1);
     EXPECT_EQ(h->scene().name(), "Level2");
 }
 

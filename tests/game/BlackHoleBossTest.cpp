@@ -11,24 +11,32 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/hazards/BlackHoleBossBehavior.hpp"
 #include "game/hazards/HealthBarScript.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using game::Data;
 
 using game::BlackHoleBossBehavior;
 
 namespace {
 class BlackHole : public LevelFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override { begin(); }
+    // The level from its start, with the hole risen to its perch and held there.
+    void begin() {
         start("Level60");
         holdStill();
+        h->runSeconds(0.9f);
     }
     eng::GameObject* hole() { return h->find("BlackHole/Hole"); }
     BlackHoleBossBehavior& boss() { return *hole()->getComponent<BlackHoleBossBehavior>(); }
     eng::Vec3 scale() { return h->find("BlackHole")->transform().localScale(); }
     eng::Animator& patrol() { return *h->find("BlackHole")->getComponent<eng::Animator>(); }
+    // One of the three patrol paths is playing.
+    bool patrolling() { return patrol().currentStateName().rfind("patrol", 0) == 0; }
     // The hole picks no action of its own while a test drives it.
     void holdStill() { boss().timerCounter = 1e6f; }
     // Puts the goo of a container on the hole; it is swallowed at the next physics step.
@@ -61,8 +69,7 @@ TEST_F(BlackHole, HitsWinOnlyWhenTheTrueHealthIsBelowAFifthAndSwallowsFillTheBar
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);
-        start("Level60");
-        holdStill();
+        begin();
         int fed = 0;
         for (const char* s = c.steps; *s; ++s) {
             if (*s == 'H') boss().getShot();
@@ -72,7 +79,7 @@ TEST_F(BlackHole, HitsWinOnlyWhenTheTrueHealthIsBelowAFifthAndSwallowsFillTheBar
         EXPECT_EQ(winPanelShown(), c.won);
         EXPECT_EQ(gameOverShown(), c.lost);
         EXPECT_EQ(hole() == nullptr, c.won) << "the hole is gone when beaten";
-        EXPECT_EQ(storeInt("isFinished61"), c.won ? 1 : -1);
+        EXPECT_EQ(storeInt(Data::isFinishedKey(61)), c.won ? 1 : -1);
     }
 }
 
@@ -94,7 +101,7 @@ TEST_F(BlackHole, TwoSwallowsFromHalfLeaveTheBarAHairUnderFullAndTheThirdLoses) 
     EXPECT_GE(boss().health, 1.f);
     EXPECT_TRUE(boss().isGameOverCalled);
     EXPECT_FALSE(h->find("BossBar")->getComponent<game::HealthBarScript>()->enabled());
-    EXPECT_EQ(storeInt("isFinished61"), -1);
+    EXPECT_EQ(storeInt(Data::isFinishedKey(61)), -1);
 }
 
 TEST_F(BlackHole, ASwallowShowsItsEffectBrieflyAndPlaysOneOfTwoSwallowSounds) {
@@ -176,11 +183,11 @@ TEST_F(BlackHole, TheActionFollowsTheHealthTheBarShows) {
                  {0.95f, false, true}, {0.49f, true, true}, {0.1f, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.health);
-        start("Level60");
+        begin();
         boss().health = c.health;
         boss().timerCounter = 0.f;
         h->step(2);
-        EXPECT_EQ(!patrol().isInState("rest"), c.patrols) << patrol().currentStateName();
+        EXPECT_EQ(patrolling(), c.patrols) << patrol().currentStateName();
         EXPECT_EQ(roots("MindControlRing") == 1, c.pulls);
         EXPECT_EQ(boss().face->getComponent<eng::SpriteRenderer>()->sprite.name, c.pulls ? "face_angry" : "face_happy");
         const float next = boss().timerCounter;
@@ -190,11 +197,11 @@ TEST_F(BlackHole, TheActionFollowsTheHealthTheBarShows) {
 
 TEST_F(BlackHole, TheFirstActionComesAboutOneSecondInAndTheNextFourToSixSecondsLater) {
     start("Level60");
-    ASSERT_TRUE(h->runUntil([&] { return !patrol().isInState("rest"); }, 120));
+    ASSERT_TRUE(h->runUntil([&] { return patrolling(); }, 120));
     EXPECT_NEAR(eng::Time::time(), 1.0, 0.05);
     const double first = eng::Time::time();
-    ASSERT_TRUE(h->runUntil([&] { return patrol().isInState("rest"); }, 60 * 4));
-    ASSERT_TRUE(h->runUntil([&] { return !patrol().isInState("rest"); }, 60 * 7));
+    ASSERT_TRUE(h->runUntil([&] { return !patrolling(); }, 60 * 4));
+    ASSERT_TRUE(h->runUntil([&] { return patrolling(); }, 60 * 7));
     const double gap = eng::Time::time() - first;
     EXPECT_TRUE(gap > 3.95 && gap < 6.1) << gap;
 }
@@ -214,7 +221,9 @@ TEST_F(BlackHole, APullDrawsEveryGooCollectedAtItsStartTwiceAsFastAsItsForce) {
     for (auto* root : h->scene().roots())
         if (root->name() == "MindControlRing") ring = root;
     ASSERT_NE(ring, nullptr);
-    EXPECT_EQ(ring->transform().position().xy(), boss().face->transform().position().xy()) << "the effect sits on the face";
+    // Placed on the face before the hole's own bob moves it on within the frame.
+    EXPECT_NEAR(ring->transform().position().x, boss().face->transform().position().x, 0.01f) << "the effect sits on the face";
+    EXPECT_NEAR(ring->transform().position().y, boss().face->transform().position().y, 0.01f);
     EXPECT_TRUE(h->find("BlackHole/Hole/Hum")->getComponent<eng::AudioSource>()->isPlaying());
     h->runSeconds(3.f);
     EXPECT_EQ(roots("MindControlRing"), 0);
@@ -241,5 +250,5 @@ TEST_F(BlackHole, DeathTakesTheHoleAndItsBarAwayWithABurstAndWins) {
     EXPECT_EQ(h->find("BossBar"), nullptr);
     EXPECT_EQ(roots("HoleDeath"), 1);
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 3));
-    EXPECT_EQ(storeInt("isFinished61"), 1);
+    EXPECT_EQ(storeInt(Data::isFinishedKey(61)), 1);
 }

@@ -6,6 +6,7 @@
 #include "engine/runtime/Services.hpp"
 #include "engine/runtime/Settings.hpp"
 #include "engine/net/CurlHttpClient.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+
+using Key = game::Data::Key;
 
 namespace {
 // The game's settings pointing at `boardUrl`, written to a file of this test process.
@@ -36,7 +39,7 @@ TEST(LeaderboardOnline, TheServiceStoppingMidVisitTurnsTheScreenOfflineWithinSev
     BoardProcess board;
     board.seed("Ada", 120);
     const eng::Settings settings = settingsFor(board.url());
-    Harness h({{"Name", "Mia"}, {"totalstarscount", 30}});
+    Harness h({{Key::Name, "Mia"}, {Key::totalstarscount, 30}});
     eng::Settings::install(&settings);
     h.engine().services().useWeb(std::make_unique<eng::CurlHttpClient>(), board.url());
     h.load("LeaderBoard");

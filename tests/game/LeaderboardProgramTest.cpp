@@ -3,6 +3,7 @@
 #include "engine/store/SqliteStore.hpp"
 #include "support/GameProgram.hpp"
 #include "support/BoardProcess.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using game::Data;
+using Key = game::Data::Key;
 
 namespace fs = std::filesystem;
 
@@ -34,18 +38,18 @@ protected:
     // (a multiple of 3) and `challengeStars` collected.
     void seedPlayer(const std::string& name, int levelStars, int challengeStars) const {
         eng::SqliteStore store(storePath());
-        store.setInt("isDidTutorial", 1);
-        store.setFloat("music", 0.f);
-        store.setFloat("sound", 0.f);
-        store.setString("Name", name);
-        for (int level = 0; level < levelStars / 3; ++level) store.setInt("startsCount" + std::to_string(level + 2), 3);
-        store.setInt("starsFromChallenges", challengeStars);
+        store.setInt(Key::isDidTutorial, 1);
+        store.setFloat(Key::music, 0.f);
+        store.setFloat(Key::sound, 0.f);
+        store.setString(Key::Name, name);
+        for (int level = 0; level < levelStars / 3; ++level) store.setInt(game::Data::starsKey(level + 2), 3);
+        store.setInt(Key::starsFromChallenges, challengeStars);
     }
     // The same player already registered online under `token`.
     void seedRegistered(const std::string& token) const {
         eng::SqliteStore store(storePath());
-        store.setInt("isSynced", 1);
-        store.setString("leaderboardToken", token);
+        store.setInt(Key::isSynced, 1);
+        store.setString(Key::leaderboardToken, token);
     }
 
     // Plays from the main menu for `frames` frames with the input `events`, the settings
@@ -96,7 +100,7 @@ TEST_F(LeaderboardProgram, ARegisteredPlayerPostsLevelAndChallengeStarsAndSeesTh
     EXPECT_EQ(object(dump, "Canvas/PlayerCard/PlayerName")["text"], "Mia");
     EXPECT_FALSE(shown(dump, "Canvas/Loading"));
     EXPECT_TRUE(object(dump, "Canvas/RefreshButton")["interactable"]);
-    EXPECT_EQ(dump["store"]["isSynced"], 1);
+    EXPECT_EQ(dump["store"][Key::isSynced], 1);
     EXPECT_EQ(board.scoreOf("Mia"), 67);
 }
 
@@ -107,8 +111,8 @@ TEST_F(LeaderboardProgram, AFreeNameIsRegisteredAndItsTokenKept) {
 
     auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 60);
     EXPECT_EQ(rows(dump), (std::vector<std::string>{"1 Ada 120", "2 Kit 30"}));
-    EXPECT_EQ(dump["store"]["isSynced"], 1);
-    EXPECT_EQ(dump["store"]["leaderboardToken"].get<std::string>().size(), 64u);
+    EXPECT_EQ(dump["store"][Key::isSynced], 1);
+    EXPECT_EQ(dump["store"][Key::leaderboardToken].get<std::string>().size(), 64u);
     EXPECT_EQ(board.scoreOf("Kit"), 30);
 }
 
@@ -120,7 +124,7 @@ TEST_F(LeaderboardProgram, ATakenNameAsksForAnotherAndANewValidNameRegisters) {
     auto taken = play(board.url(), std::string("[") + kOpenBoard + "]", 60);
     EXPECT_TRUE(shown(taken, kTakenPanel));
     EXPECT_FALSE(shown(taken, "Canvas/Loading"));
-    EXPECT_EQ(taken["store"].value("isSynced", 0), 0);
+    EXPECT_EQ(taken["store"].value(Key::isSynced, 0), 0);
 
     // A tap on the notice opens the name entry; a name of one letter is refused, then a good one.
     auto dump = play(board.url(), std::string("[") + kOpenBoard + R"(,
@@ -136,8 +140,8 @@ TEST_F(LeaderboardProgram, ATakenNameAsksForAnotherAndANewValidNameRegisters) {
     EXPECT_FALSE(shown(dump, kTakenPanel));
     EXPECT_FALSE(shown(dump, kEntryPanel));
     EXPECT_EQ(rows(dump), (std::vector<std::string>{"1 Zed 200", "2 Nova 9"}));
-    EXPECT_EQ(dump["store"]["Name"], "Nova");
-    EXPECT_EQ(dump["store"]["isSynced"], 1);
+    EXPECT_EQ(dump["store"][Key::Name], "Nova");
+    EXPECT_EQ(dump["store"][Key::isSynced], 1);
     EXPECT_EQ(board.scoreOf("Zed"), 200) << "the other player's score is untouched";
 }
 
@@ -159,8 +163,8 @@ TEST_F(LeaderboardProgram, TheTopTenAndTopThreeChallengesFollowThePlayersPlace) 
         auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 60);
         EXPECT_EQ(rows(dump).at(static_cast<size_t>(c.playersAhead)),
                   std::to_string(c.playersAhead + 1) + " Mia 30");
-        EXPECT_EQ(dump["store"].value("challenge14status", 0), c.topTen);
-        EXPECT_EQ(dump["store"].value("challenge15status", 0), c.topThree);
+        EXPECT_EQ(dump["store"].value(Data::challengeKey(14), 0), c.topTen);
+        EXPECT_EQ(dump["store"].value(Data::challengeKey(15), 0), c.topThree);
     }
 }
 

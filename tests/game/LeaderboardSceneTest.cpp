@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.hpp"
 #include "game/online/InternetCheckerScript.hpp"
 #include "game/online/ScrollScript.hpp"
+#include "game/play/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using game::Data;
+using Key = game::Data::Key;
 
 using game::InternetCheckerScript;
 using game::ScrollScript;
@@ -39,7 +43,7 @@ protected:
     void open(const std::string& name, bool registered, int stars = 30, const eng::HttpResponse& probe = kHomePage) {
         h.reset(); // one game at a time
         h = std::make_unique<Harness>(std::vector<eng::StoreEntry>{
-            {"Name", name}, {"isSynced", registered ? 1 : 0}, {"totalstarscount", stars}});
+            {Key::Name, name}, {Key::isSynced, registered ? 1 : 0}, {Key::totalstarscount, stars}});
         http().respond(probeUrl(), probe);
         h->load("LeaderBoard");
     }
@@ -130,7 +134,7 @@ TEST_F(LeaderboardScene, TheProbeNamesThePageAfterTheLastSlash) {
 
 TEST_F(LeaderboardScene, ARegisteredPlayerPostsTheWholeTotalAndSeesTheBoardWithIcons) {
     open("Mia", true, 57);
-    h->store().setInt("starsFromChallenges", 10);
+    h->store().setInt(Key::starsFromChallenges, 10);
     seedPlayers(6, 100);
     h->step(4);
     EXPECT_EQ(board().requests(), std::vector<std::string>{"add Mia 67"});
@@ -166,8 +170,8 @@ TEST_F(LeaderboardScene, TopTenAndTopThreeFollowThePlaceOnTheBoard) {
         seedPlayers(c.ahead, 200);
         h->step(4);
         ASSERT_EQ(rows().size(), static_cast<size_t>(c.ahead) + 1);
-        EXPECT_EQ(storedInt("challenge14status"), c.topTen);
-        EXPECT_EQ(storedInt("challenge15status"), c.topThree);
+        EXPECT_EQ(storedInt(Data::challengeKey(14)), c.topTen);
+        EXPECT_EQ(storedInt(Data::challengeKey(15)), c.topThree);
     }
 }
 
@@ -175,7 +179,7 @@ TEST_F(LeaderboardScene, AFreeNameIsLookedUpThenRegistered) {
     open("Kit", false, 21);
     h->step(5);
     EXPECT_EQ(board().requests(), (std::vector<std::string>{"get Kit", "add Kit 21"}));
-    EXPECT_EQ(storedInt("isSynced"), 1);
+    EXPECT_EQ(storedInt(Key::isSynced), 1);
     EXPECT_EQ(rows(), std::vector<std::string>{"1 Kit 21"});
 }
 
@@ -186,7 +190,7 @@ TEST_F(LeaderboardScene, ATakenNameShowsItsPanelThenTheNameEntry) {
     EXPECT_TRUE(shown(kTaken));
     EXPECT_FALSE(shown(kLoading));
     EXPECT_FALSE(h->find("Canvas/RefreshButton")->getComponent<eng::Button>()->interactable);
-    EXPECT_EQ(storedInt("isSynced"), 0);
+    EXPECT_EQ(storedInt(Key::isSynced), 0);
 
     tapAnywhere();
     EXPECT_FALSE(shown(kTaken));
@@ -197,14 +201,14 @@ TEST_F(LeaderboardScene, ATakenNameShowsItsPanelThenTheNameEntry) {
     typeName("Ada");
     h->step(3);
     EXPECT_TRUE(shown(kTaken));
-    EXPECT_EQ(storedInt("isSynced"), 0);
+    EXPECT_EQ(storedInt(Key::isSynced), 0);
     tapAnywhere();
     typeName("Nova");
     h->step(4);
     EXPECT_FALSE(shown(kEntry));
-    EXPECT_EQ(h->store().getString("Name", ""), "Nova");
+    EXPECT_EQ(h->store().getString(Key::Name, ""), "Nova");
     EXPECT_EQ(h->label("Canvas/PlayerCard/PlayerName"), "Nova");
-    EXPECT_EQ(storedInt("isSynced"), 1);
+    EXPECT_EQ(storedInt(Key::isSynced), 1);
     EXPECT_EQ(rows(), (std::vector<std::string>{"1 Zed 200", "2 Ada 150", "3 Nova 30"}));
 }
 
@@ -218,12 +222,12 @@ TEST_F(LeaderboardScene, ANameTheBoardRefusesLeadsToTheNameTakenPanel) {
     EXPECT_EQ(board().requests(), std::vector<std::string>{"add Kit 30"});
     EXPECT_TRUE(shown(kTaken));
     EXPECT_FALSE(shown(kLoading));
-    EXPECT_EQ(storedInt("isSynced"), 0);
+    EXPECT_EQ(storedInt(Key::isSynced), 0);
 
     tapAnywhere();
     typeName("Nova");
     h->step(4);
-    EXPECT_EQ(storedInt("isSynced"), 1);
+    EXPECT_EQ(storedInt(Key::isSynced), 1);
     EXPECT_EQ(rows(), (std::vector<std::string>{"1 Kit 99", "2 Nova 30"}));
 }
 
@@ -241,7 +245,7 @@ TEST_F(LeaderboardScene, TheNameEntryFollowsTheTutorialsNameRule) {
         tapAnywhere();
         typeName(c.typed);
         EXPECT_EQ(h->label(kErrorText), c.accepted ? "" : game::TutorialManagerScript::kNameRejection);
-        EXPECT_EQ(h->store().getString("Name", ""), c.accepted ? c.typed : "Zed");
+        EXPECT_EQ(h->store().getString(Key::Name, ""), c.accepted ? c.typed : "Zed");
         EXPECT_EQ(shown(kEntry), !c.accepted);
     }
 }

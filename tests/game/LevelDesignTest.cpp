@@ -9,6 +9,7 @@
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST(LevelDesign, EveryLevelIsLostByDoingNothingAndWonByClearingTheColumns) {
         for (size_t i = 0; i < endangered.size(); ++i) h.drag(endangered[i]->transform().position().xy(), spots[i], 1);
         ASSERT_TRUE(h.runUntil([&] { return outcome(h); }, 60 * 60));
         EXPECT_TRUE(h.find("Canvas/GameWinPanel")->activeSelf()) << "every goo in the clear wins";
-        EXPECT_EQ(h.store().getInt("isFinished" + std::to_string(n + 1)), 1);
+        EXPECT_EQ(h.store().getInt(game::Data::isFinishedKey(n + 1)), 1);
     }
 }
 

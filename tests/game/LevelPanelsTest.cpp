@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/play/Data.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
 
@@ -16,6 +17,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+using game::Data;
+using Key = game::Data::Key;
 
 using game::GameMaster;
 using game::PauseMenu;
@@ -46,14 +50,14 @@ TEST_F(LevelPanels, NextLevelLoadsTheFollowingBuildIndexOneAndAHalfSecondsLater)
 TEST_F(LevelPanels, TheLastLevelOfAPageLeadsOnOnlyWithTheNextPagesStars) {
     // 26 stars on levels 1 to 14; winning level 15 with three makes 29 level stars.
     std::vector<eng::StoreEntry> seeded;
-    for (int n = 2; n <= 15; ++n) seeded.push_back({"startsCount" + std::to_string(n), n <= 3 ? 1 : 2});
+    for (int n = 2; n <= 15; ++n) seeded.push_back({game::Data::starsKey(n), n <= 3 ? 1 : 2});
     for (int challengeStars : {0, 1}) {
         auto withChallenges = seeded;
-        withChallenges.push_back({"starsFromChallenges", challengeStars});
+        withChallenges.push_back({Key::starsFromChallenges, challengeStars});
         start("Level15", withChallenges);
         gm().Win();
         waitForPanel("Canvas/GameWinPanel");
-        ASSERT_EQ(h->store().getInt("totalstarscount"), 29);
+        ASSERT_EQ(h->store().getInt(Key::totalstarscount), 29);
         clickOrFail("Canvas/GameWinPanel/Card/NextButton");
         h->runSeconds(1.7f);
         if (challengeStars == 0) {
@@ -141,23 +145,23 @@ TEST_F(LevelPanels, MutedMusicShowsOnTheToggleWithoutSavingAndTheFirstTapUnmutes
     auto* sound = h->find("Canvas/PauseMenu/Card/SoundToggle")->getComponent<eng::Toggle>();
     EXPECT_TRUE(music->isOn()) << "muted music shows as on";
     EXPECT_FALSE(sound->isOn());
-    EXPECT_FALSE(h->store().hasKey("music")) << "mirroring the mixer saves nothing";
+    EXPECT_FALSE(h->store().hasKey(Key::music)) << "mirroring the mixer saves nothing";
 
     clickOrFail("Canvas/PauseMenu/Card/MusicToggle");
     EXPECT_FALSE(music->isOn());
     float level = -1.f;
     ASSERT_TRUE(eng::Audio::mixer("MainMixer")->getFloat("music", level));
     EXPECT_EQ(level, 0.f);
-    EXPECT_TRUE(h->store().hasKey("music"));
-    EXPECT_EQ(h->store().getFloat("music", -1.f), 0.f);
+    EXPECT_TRUE(h->store().hasKey(Key::music));
+    EXPECT_EQ(h->store().getFloat(Key::music, -1.f), 0.f);
 
     clickOrFail("Canvas/PauseMenu/Card/SoundToggle");
-    EXPECT_EQ(h->store().getFloat("sound", 1.f), -80.f);
+    EXPECT_EQ(h->store().getFloat(Key::sound, 1.f), -80.f);
 }
 
 TEST_F(LevelPanels, TheEarlyLevelsCounterIgnoresLevelsThirtyOneToSixty) {
     std::vector<eng::StoreEntry> seeded;
-    for (int n = 2; n <= 61; ++n) seeded.push_back({"startsCount" + std::to_string(n), 1});
+    for (int n = 2; n <= 61; ++n) seeded.push_back({game::Data::starsKey(n), 1});
     start("EndGameCreditsScene", seeded);
     EXPECT_EQ(h->label("Canvas/EarlyStars"), "Stars: 30");
 }
@@ -186,10 +190,10 @@ TEST_F(LevelPanels, TheDeveloperFinishOverlayIsSilentUnlessItsSettingIsOn) {
         h->tapScreen({640.f, 720.f / 2.f - 50.f});
         h->step(2);
         if (setting == 0) {
-            EXPECT_FALSE(h->store().hasKey("startsCount2"));
+            EXPECT_FALSE(h->store().hasKey(Data::starsKey(2)));
             EXPECT_EQ(h->scene().name(), "Level1");
         } else {
-            EXPECT_EQ(h->store().getInt("startsCount2"), 2);
+            EXPECT_EQ(h->store().getInt(Data::starsKey(2)), 2);
             EXPECT_EQ(h->scene().name(), "Level2");
         }
         eng::Settings::install(nullptr);
@@ -203,7 +207,7 @@ TEST_F(LevelPanels, NextLevelBeforeTheNextLevelExistsLeadsBackToTheMap) {
     for (int index = 3; index <= 61 && !missing; ++index)
         if (!eng::SceneManager::sceneExists(index)) missing = index;
     if (!missing) GTEST_SKIP() << "every level exists";
-    start("Level" + std::to_string(missing - 2), {{"starsFromChallenges", 200}});
+    start("Level" + std::to_string(missing - 2), {{Key::starsFromChallenges, 200}});
     gm().Win();
     waitForPanel("Canvas/GameWinPanel");
     clickOrFail("Canvas/GameWinPanel/Card/NextButton");

@@ -10,10 +10,14 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/play/Data.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>
+
+using game::Data;
+using Key = game::Data::Key;
 
 using game::GameMaster;
 
@@ -35,39 +39,39 @@ TEST_F(LevelPlay, DoingNothingOnTheWarmUpWinsWithThreeStarsWhenTheClockRunsOut) 
     EXPECT_EQ(h->label("Canvas/LevelIndex"), "Level: 1");
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 20));
     EXPECT_TRUE(GameMaster::GameIsOver);
-    EXPECT_EQ(storeInt("isFinished2"), 1);
-    EXPECT_EQ(storeInt("startsCount2"), 3);
-    EXPECT_EQ(storeInt("totalstarscount"), 3);
-    EXPECT_EQ(storeInt("challenge2status"), 1) << "a win without a move";
-    EXPECT_EQ(storeInt("newChallenge"), 1);
-    EXPECT_EQ(storeInt("amountOfGamesWonCounter"), 1);
-    EXPECT_EQ(storeInt("AmountOfThreeStarsWinCounter"), 1);
+    EXPECT_EQ(storeInt(Data::isFinishedKey(2)), 1);
+    EXPECT_EQ(storeInt(Data::starsKey(2)), 3);
+    EXPECT_EQ(storeInt(Key::totalstarscount), 3);
+    EXPECT_EQ(storeInt(Data::challengeKey(2)), 1) << "a win without a move";
+    EXPECT_EQ(storeInt(Key::newChallenge), 1);
+    EXPECT_EQ(storeInt(Key::amountOfGamesWonCounter), 1);
+    EXPECT_EQ(storeInt(Key::AmountOfThreeStarsWinCounter), 1);
     EXPECT_EQ(h->find("Canvas/GameWinPanel/Card/Stars")->getComponent<eng::Image>()->sprite.name, "win_stars_3");
     EXPECT_EQ(h->label("Canvas/GameWinPanel/Card/MovesValue"), "0");
     h->runSeconds(2.f);
-    EXPECT_EQ(storeInt("amountOfGamesWonCounter"), 1) << "the clock wins once";
+    EXPECT_EQ(storeInt(Key::amountOfGamesWonCounter), 1) << "the clock wins once";
 }
 
 TEST_F(LevelPlay, AWorseReplayKeepsTheBestStarsButStillCountsAndBreaksTheThreeStarRun) {
-    start({{"isFinished2", 1}, {"startsCount2", 3}, {"AmountOfThreeStarsWinCounter", 4}});
+    start({{Data::isFinishedKey(2), 1}, {Data::starsKey(2), 3}, {Key::AmountOfThreeStarsWinCounter, 4}});
     for (int i = 0; i < 6; ++i) h->tap(kLeftGoo); // six grabs, one star on this level
     EXPECT_EQ(gm().movesCounter, 6);
     EXPECT_EQ(h->label("Canvas/MovesCounter"), "Moves: 6");
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 20));
-    EXPECT_EQ(storeInt("startsCount2"), 3);
-    EXPECT_EQ(storeInt("amountOfGamesWonCounter"), 1);
-    EXPECT_EQ(storeInt("AmountOfThreeStarsWinCounter"), 0);
+    EXPECT_EQ(storeInt(Data::starsKey(2)), 3);
+    EXPECT_EQ(storeInt(Key::amountOfGamesWonCounter), 1);
+    EXPECT_EQ(storeInt(Key::AmountOfThreeStarsWinCounter), 0);
     EXPECT_EQ(h->find("Canvas/GameWinPanel/Card/Stars")->getComponent<eng::Image>()->sprite.name, "win_stars_1");
 }
 
 TEST_F(LevelPlay, TwoGooTouchingBothDieAndTheLevelIsLostTwice) {
-    start({{"AmountOfThreeStarsWinCounter", 5}});
+    start({{Key::AmountOfThreeStarsWinCounter, 5}});
     h->drag(kLeftGoo, kRightGoo, 30);
     h->step(2);
     EXPECT_TRUE(gameOverShown());
     EXPECT_TRUE(gm().asLost);
     EXPECT_TRUE(GameMaster::GameIsOver);
-    EXPECT_EQ(storeInt("AmountOfThreeStarsWinCounter"), 0);
+    EXPECT_EQ(storeInt(Key::AmountOfThreeStarsWinCounter), 0);
     // Each death runs the loss: two loss sounds on the controller beside its click.
     int lossSounds = 0;
     for (auto* source : h->find("Canvas")->getComponents<eng::AudioSource>()) lossSounds += source->clip.name == "lose2";
@@ -76,7 +80,18 @@ TEST_F(LevelPlay, TwoGooTouchingBothDieAndTheLevelIsLostTwice) {
         EXPECT_FALSE(h->find(goo)->getComponent<eng::SpriteRenderer>()->enabled()) << goo << " is hidden";
     h->runSeconds(20.f);
     EXPECT_FALSE(winPanelShown()) << "a lost level never wins on the clock";
-    EXPECT_EQ(storeInt("isFinished2"), -1);
+    EXPECT_EQ(storeInt(Data::isFinishedKey(2)), -1);
+}
+
+TEST_F(LevelPlay, EachGooOfAHeapDiesOnceNotOncePerTouch) {
+    start();
+    constexpr int kHeap = 60;
+    for (int i = 0; i < kHeap; ++i) eng::SceneManager::instantiate("Goo", {4.f, 3.f, 0.f});
+    h->step(2);
+    EXPECT_TRUE(GameMaster::GameIsOver);
+    int lossSounds = 0;
+    for (auto* source : h->find("Canvas")->getComponents<eng::AudioSource>()) lossSounds += source->clip.name == "lose2";
+    EXPECT_EQ(lossSounds, kHeap) << "one loss per goo; each hears a touch from 59 others";
 }
 
 TEST_F(LevelPlay, TheClockTicksOnEachOfTheLastSixWholeSeconds) {
@@ -131,7 +146,7 @@ TEST_F(LevelPlay, AFallingHazardKillsTheGooUnderItUnlessItIsDraggedAway) {
     h->drag({0.f, -2.2f}, {-2.8f, -2.4f}, 20);
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown() || gameOverShown(); }, 60 * 25));
     EXPECT_TRUE(winPanelShown()) << "one move clears the column";
-    EXPECT_EQ(storeInt("startsCount3"), 3);
+    EXPECT_EQ(storeInt(Data::starsKey(3)), 3);
 }
 
 TEST_F(LevelPlay, WinChallengesByMovesTimeLevelAndCounters) {
@@ -161,9 +176,9 @@ TEST_F(LevelPlay, WinChallengesByMovesTimeLevelAndCounters) {
         {"Level1", 5, 0.f, 1, 50, {23}},
     };
     for (const Case& c : cases) {
-        for (int id = 0; id < 24; ++id) h->store().setInt("challenge" + std::to_string(id) + "status", 0);
-        h->store().setInt("amountOfGamesWonCounter", c.gamesWon);
-        h->store().setInt("AmountOfThreeStarsWinCounter", c.threeStarRun);
+        for (int id = 0; id < 24; ++id) h->store().setInt(game::Data::challengeKey(id), 0);
+        h->store().setInt(Key::amountOfGamesWonCounter, c.gamesWon);
+        h->store().setInt(Key::AmountOfThreeStarsWinCounter, c.threeStarRun);
         eng::Scene named(c.scene, 2);
         GameMaster& master = gm();
         master.scene = &named;
@@ -172,7 +187,7 @@ TEST_F(LevelPlay, WinChallengesByMovesTimeLevelAndCounters) {
         master.checkIfAnyWinChallengesCompleted();
         std::vector<int> achieved;
         for (int id = 0; id < 24; ++id)
-            if (h->store().getInt("challenge" + std::to_string(id) + "status") == 1) achieved.push_back(id);
+            if (h->store().getInt(game::Data::challengeKey(id)) == 1) achieved.push_back(id);
         EXPECT_EQ(achieved, c.achieved) << c.scene << " moves " << c.moves << " time " << c.timeLeft << " won "
                                         << c.gamesWon << " run " << c.threeStarRun;
     }

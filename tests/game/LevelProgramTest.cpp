@@ -1,6 +1,7 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
 #include "support/GameProgram.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@
 #include <fstream>
 #include <string>
 #include <tuple>
+
+using game::Data;
+using Key = game::Data::Key;
 
 namespace fs = std::filesystem;
 
@@ -72,7 +76,7 @@ TEST_F(LevelProgram, WinningLevelOneAndTakingTheNextLevelLoadsLevelTwo) {
     auto dump = play("Level1", R"([{"frame": 960, "click": "Canvas/GameWinPanel/Card/NextButton"}])", 1060);
     EXPECT_EQ(dump["scene"]["name"], "Level2");
     EXPECT_EQ(dump["scene"]["buildIndex"], 3);
-    EXPECT_EQ(dump["store"]["startsCount2"], 3);
+    EXPECT_EQ(dump["store"][Data::starsKey(2)], 3);
 }
 
 TEST_F(LevelProgram, PausingALevelStopsTime) {
@@ -129,7 +133,8 @@ const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 
                                   {"Level36", 32}, {"Level37", 32}, {"Level38", 32}, {"Level39", 32},
                                   {"Level40", 32}, {"Level41", 32}, {"Level42", 32}, {"Level43", 32},
                                   {"Level44", 37}, {"Level45", 37}, {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
-                                  {"Level49", 38}, {"Level50", 33}};
+                                  {"Level49", 38}, {"Level50", 33}, {"Level57", 32}, {"Level58", 47},
+                                  {"Level59", 47}, {"Level60", 62}};
 
 // The stored play for a level on a seed, written by the level bot (older lines: one per
 // level, or one per seed named "-seed<N>").
@@ -152,7 +157,7 @@ TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonWithThreeStarsByItsSt
             auto played = run(level.scene, solution(level.scene, seed), frames, seed);
             EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
             EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
-            EXPECT_EQ(played["store"]["totalstarscount"], 3) << "with three stars";
+            EXPECT_EQ(played["store"][Key::totalstarscount], 3) << "with three stars";
         }
     }
 }
@@ -265,9 +270,9 @@ TEST_F(LevelProgram, SkippingLostLevelTwoByWatchingTheRewardedAdOpensTheNextLeve
         {"frame": 800, "click": "Ads/Rewarded/CloseButton"}])",
                      840);
     EXPECT_EQ(dump["scene"]["name"], "LevelSelector");
-    EXPECT_EQ(dump["store"]["isFinished3"], 1);
-    EXPECT_EQ(dump["store"]["startsCount3"], 0);
-    EXPECT_EQ(dump["store"]["skiplevelcounter"], 1);
+    EXPECT_EQ(dump["store"][Data::isFinishedKey(3)], 1);
+    EXPECT_EQ(dump["store"][Data::starsKey(3)], 0);
+    EXPECT_EQ(dump["store"][Key::skiplevelcounter], 1);
     EXPECT_EQ(object(dump, "Canvas/SkipNotice")["activeSelf"], true) << "the map tells of the skip";
     EXPECT_EQ(historyCount(dump, "rewarded", "earnedReward"), 1);
     EXPECT_EQ(dump["ads"]["banners"][0]["unit"], "house-banner-menu") << "the map's own banner";
@@ -286,7 +291,7 @@ TEST_F(LevelProgram, SixRestartsFromTheGameOverPanelShowTheInterstitialOnce) {
     auto shown = play("Level3", "[" + rounds + "]", 700);
     EXPECT_EQ(shown["ads"]["covering"], true) << "the sixth restart shows the interstitial";
     EXPECT_EQ(shown["ads"]["interstitials"][0]["state"], "showing");
-    EXPECT_EQ(shown["store"]["gamesUntilTransionaladcounter"], 0);
+    EXPECT_EQ(shown["store"][Key::gamesUntilTransionaladcounter], 0);
     EXPECT_EQ(shown["flags"]["GameIsOver"], true) << "the lost level waits under the ad";
 
     auto after = play("Level3", "[" + rounds + R"(, {"frame": 830, "click": "Ads/Interstitial/CloseButton"}])", 900);

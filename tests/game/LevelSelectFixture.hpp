@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/levelselect/LevelSelectionLogic.hpp"
 #include "game/levelselect/PageSwiper.hpp"
+#include "game/play/Data.hpp"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -47,8 +48,8 @@ protected:
     static std::vector<eng::StoreEntry> finished(int first, int last, int stars) {
         std::vector<eng::StoreEntry> out;
         for (int n = first; n <= last; ++n) {
-            out.push_back({"isFinished" + std::to_string(n + 1), 1});
-            out.push_back({"startsCount" + std::to_string(n + 1), stars});
+            out.push_back({game::Data::isFinishedKey(n + 1), 1});
+            out.push_back({game::Data::starsKey(n + 1), stars});
         }
         return out;
     }

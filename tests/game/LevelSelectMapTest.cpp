@@ -6,10 +6,14 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/levelselect/CameraControls.hpp"
+#include "game/play/Data.hpp"
 #include "game/play/StoredPosition.hpp"
 
 #include <algorithm>
 #include <filesystem>
+
+using game::Data;
+using Key = game::Data::Key;
 
 namespace {
 using Entries = std::vector<eng::StoreEntry>;
@@ -52,21 +56,35 @@ TEST_P(MapProgress, TheStoreDecidesWhatIsOpenAndWhatTheMarkersShow) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapProgress,
     ::testing::Values(
-        ProgressCase{"one star", {{"isFinished2", 1}, {"startsCount2", 1}}, {1, 2}, 1, "map_level_stars_1"},
-        ProgressCase{"two stars", {{"isFinished2", 1}, {"startsCount2", 2}}, {1, 2}, 1, "map_level_stars_2"},
-        ProgressCase{"three stars", {{"isFinished2", 1}, {"startsCount2", 3}}, {1, 2}, 1, "map_level_stars_3"},
+        ProgressCase{"one star", {{Data::isFinishedKey(2), 1}, {Data::starsKey(2), 1}}, {1, 2}, 1, "map_level_stars_1"},
+        ProgressCase{
+            "two stars", {{Data::isFinishedKey(2), 1}, {Data::starsKey(2), 2}}, {1, 2}, 1, "map_level_stars_2"},
+        ProgressCase{
+            "three stars", {{Data::isFinishedKey(2), 1}, {Data::starsKey(2), 3}}, {1, 2}, 1, "map_level_stars_3"},
         // A skipped level is stored finished with no stars: it keeps the open look and
         // still opens the next level.
-        ProgressCase{"a skipped level", {{"isFinished2", 1}, {"startsCount2", 0}}, {1, 2}, 1, "map_level_open"},
+        ProgressCase{
+            "a skipped level", {{Data::isFinishedKey(2), 1}, {Data::starsKey(2), 0}}, {1, 2}, 1, "map_level_open"},
         ProgressCase{"a chain of finished levels",
-                     {{"isFinished2", 1}, {"startsCount2", 3}, {"isFinished3", 1}, {"startsCount3", 0},
-                      {"isFinished4", 1}, {"startsCount4", 2}},
-                     {1, 2, 3, 4}, 3, "map_level_stars_2"},
+                     {{Data::isFinishedKey(2), 1},
+                      {Data::starsKey(2), 3},
+                      {Data::isFinishedKey(3), 1},
+                      {Data::starsKey(3), 0},
+                      {Data::isFinishedKey(4), 1},
+                      {Data::starsKey(4), 2}},
+                     {1, 2, 3, 4},
+                     3,
+                     "map_level_stars_2"},
         // The flag must read 1; a stored 0 is an unfinished level whatever its stars.
-        ProgressCase{"isFinished stored as 0", {{"isFinished2", 0}, {"startsCount2", 3}}, {1}, 1, "map_level_open"},
+        ProgressCase{
+            "isFinished stored as 0", {{Data::isFinishedKey(2), 0}, {Data::starsKey(2), 3}}, {1}, 1, "map_level_open"},
         // A level finished out of order stays locked until the one before it is done.
-        ProgressCase{"a gap in the chain", {{"isFinished2", 1}, {"startsCount2", 1}, {"isFinished4", 1}, {"startsCount4", 3}},
-                     {1, 2, 4}, 3, "map_level_stars_3"}),
+        ProgressCase{
+            "a gap in the chain",
+            {{Data::isFinishedKey(2), 1}, {Data::starsKey(2), 1}, {Data::isFinishedKey(4), 1}, {Data::starsKey(4), 3}},
+            {1, 2, 4},
+            3,
+            "map_level_stars_3"}),
     CaseName());
 
 TEST_F(LevelSelectMap, TheLastLevelFinishedOpensNothingFurther) {
@@ -89,7 +107,7 @@ TEST_F(LevelSelectMap, ATapOnAnOpenLevelLeavesForItAfterTheLeaveAnimation) {
     EXPECT_FALSE(swiper().enabled());
     EXPECT_FALSE(shown("Canvas/SwipeHint"));
     const eng::Vec3 camera = h->find("Main Camera")->transform().position();
-    EXPECT_EQ(h->store().getString("currentCamPos"), game::StoredPosition::encode(camera));
+    EXPECT_EQ(h->store().getString(Key::currentCamPos), game::StoredPosition::encode(camera));
 
     h->runSeconds(0.35f);
     EXPECT_EQ(h->scene().name(), "LevelSelector");
@@ -115,7 +133,7 @@ TEST_P(MapPresses, OnlyAShortPressOnAnOpenLevelStartsIt) {
     pressLevel(c.level, c.heldFrames);
     h->runSeconds(0.5f);
     EXPECT_EQ(leftForLevel(c.level), c.starts) << c.what;
-    EXPECT_EQ(h->store().hasKey("currentCamPos"), c.starts) << c.what;
+    EXPECT_EQ(h->store().hasKey(Key::currentCamPos), c.starts) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,9 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"held 0.1 s", {}, 1, 6, false},
                       PressCase{"held longer", {}, 1, 30, false},
                       PressCase{"a locked level", {}, 2, 1, false},
-                      PressCase{"a skipped level's successor", {{"isFinished2", 1}, {"startsCount2", 0}}, 2, 1, true},
+                      PressCase{"a skipped level's successor",
+                                {{Data::isFinishedKey(2), 1}, {Data::starsKey(2), 0}}, 2, 1, true},
                       PressCase{"a level on a covered page",
-                                {{"isFinished16", 1}, {"startsCount16", 3}, {"totalstarscount", 29}, {"currentPage", 2}},
+                                {{Data::isFinishedKey(16), 1},
+                                 {Data::starsKey(16), 3},
+                                 {Key::totalstarscount, 29},
+                                 {Key::currentPage, 2}},
                                 16, 1, false}),
     CaseName());
 
@@ -140,7 +162,7 @@ TEST_F(LevelSelectMap, ASwipeThatEndsOnALevelDoesNotStartIt) {
     h->dragScreen(level1 + eng::Vec2{40.f, 0.f}, level1, 3);
     h->runSeconds(0.6f);
     EXPECT_EQ(h->scene().name(), "LevelSelector");
-    EXPECT_FALSE(h->store().hasKey("currentCamPos"));
+    EXPECT_FALSE(h->store().hasKey(Key::currentCamPos));
 }
 
 TEST_F(LevelSelectMap, ALevelWhoseSceneIsMissingLeavesThePlayerOnAWorkingMap) {
@@ -152,7 +174,7 @@ TEST_F(LevelSelectMap, ALevelWhoseSceneIsMissingLeavesThePlayerOnAWorkingMap) {
 
     // Every level before it finished with three stars, and the map open on its page.
     const int page = (missing - 1) / kLevelsPerPage + 1;
-    open(plus(finished(1, missing - 1, 3), {{"totalstarscount", 3 * (missing - 1)}, {"currentPage", page}}));
+    open(plus(finished(1, missing - 1, 3), {{Key::totalstarscount, 3 * (missing - 1)}, {Key::currentPage, page}}));
     h->runSeconds(1.2f);
     ASSERT_FALSE(swiper().isBlockScreenActive);
     ASSERT_TRUE(h->click(markerPath(missing)));
@@ -170,7 +192,7 @@ TEST_F(LevelSelectMap, ALevelWhoseSceneIsMissingLeavesThePlayerOnAWorkingMap) {
 }
 
 TEST_F(LevelSelectMap, TheCameraComesBackToItsStoredPlace) {
-    open({{"currentCamPos", game::StoredPosition::encode({1.5f, 2.f, -10.f})}});
+    open({{Key::currentCamPos, game::StoredPosition::encode({1.5f, 2.f, -10.f})}});
     h->step();
     const eng::Vec3 p = h->find("Main Camera")->transform().position();
     EXPECT_FLOAT_EQ(p.x, 1.5f);
@@ -180,7 +202,7 @@ TEST_F(LevelSelectMap, TheCameraComesBackToItsStoredPlace) {
 }
 
 TEST_F(LevelSelectMap, AStoredPlaceAtTheOriginLeavesTheCameraWhereTheSceneHasIt) {
-    open({{"currentCamPos", game::StoredPosition::encode({0.f, 0.f, 0.f})}});
+    open({{Key::currentCamPos, game::StoredPosition::encode({0.f, 0.f, 0.f})}});
     h->step();
     const eng::Vec3 p = h->find("Main Camera")->transform().position();
     EXPECT_EQ(p, (eng::Vec3{0.f, 0.f, -10.f}));
@@ -245,7 +267,8 @@ TEST_F(LevelSelectMap, TheCameraStaysWithinTheMap) {
 
 TEST_F(LevelSelectMap, WithNextLevelTheCameraStartsBesideTheLevelAfterTheLastFinishedOne) {
     for (int lastFinished : {3, 60}) {
-        open(plus(finished(1, lastFinished, 1), {{"currentCamPos", game::StoredPosition::encode({2.f, 0.f, -10.f})}}));
+        const std::string stored = game::StoredPosition::encode({2.f, 0.f, -10.f});
+        open(plus(finished(1, lastFinished, 1), {{Key::currentCamPos, stored}}));
         auto& cam = *h->find("Main Camera")->getComponent<game::CameraControls>();
         // The designer's other choice, with the map's start run again to take it.
         cam.cameraPosition = game::CameraPosition::WithNextLevel;

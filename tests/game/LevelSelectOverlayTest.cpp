@@ -5,6 +5,9 @@
 #include "engine/anim/Animator.hpp"
 #include "game/levelselect/LevelSelctionMenuButtonControl.hpp"
 #include "game/menus/blockScreenControl.hpp"
+#include "game/play/Data.hpp"
+
+using Key = game::Data::Key;
 
 namespace {
 
@@ -54,7 +57,7 @@ TEST_F(MapCover, TheFlagChangesAsSoonAsTheCoverIsAskedToMove) {
 }
 
 TEST_F(LevelSelectMap, TheBackButtonClearsTheMapAndLeavesForTheMainMenuHalfASecondLater) {
-    open({{"currentPage", 2}});
+    open({{Key::currentPage, 2}});
     h->runSeconds(1.2f);
     auto* cover = h->find("Canvas/BlockScreen")->getComponent<game::blockScreenControl>();
     ASSERT_TRUE(cover->isVisable) << "page 2 needs 30 stars";
@@ -83,7 +86,7 @@ TEST_F(LevelSelectMap, TheHintButtonDropsTheHintDown) {
 }
 
 TEST_F(LevelSelectMap, TheStarCounterShowsLevelAndChallengeStars) {
-    open({{"totalstarscount", 41}, {"starsFromChallenges", 6}});
+    open({{Key::totalstarscount, 41}, {Key::starsFromChallenges, 6}});
     EXPECT_EQ(h->label("Canvas/StarCounter/Count"), "47");
 }
 
@@ -95,7 +98,7 @@ TEST_F(LevelSelectMap, WithoutASkipTheMapShowsItsLevels) {
 }
 
 TEST_F(LevelSelectMap, TheSkipNoticeStandsInForTheLevelsUntilTheFirstTouch) {
-    open(plus(finished(1, 1, 0), {{"isNewLevelSkiped", 1}}));
+    open(plus(finished(1, 1, 0), {{Key::isNewLevelSkiped, 1}}));
     h->runSeconds(0.5f);
     EXPECT_TRUE(shown("Canvas/SkipNotice"));
     EXPECT_FALSE(shown("Canvas/LevelsPanel"));
@@ -105,16 +108,16 @@ TEST_F(LevelSelectMap, TheSkipNoticeStandsInForTheLevelsUntilTheFirstTouch) {
     const eng::Vec2 level2{640.f - 320.f * 2.f / 3.f, 360.f + 230.f * 2.f / 3.f};
     h->tapScreen(level2);
     h->runSeconds(0.5f);
-    EXPECT_EQ(h->store().getInt("isNewLevelSkiped"), 0);
+    EXPECT_EQ(h->store().getInt(Key::isNewLevelSkiped), 0);
     EXPECT_FALSE(shown("Canvas/SkipNotice"));
     EXPECT_TRUE(shown("Canvas/LevelsPanel"));
     EXPECT_TRUE(shown("Canvas/SwipeHint"));
     EXPECT_EQ(h->scene().name(), "LevelSelector");
 
     // Later touches write the cleared flag again and play the map as usual.
-    h->store().setInt("isNewLevelSkiped", 1);
+    h->store().setInt(Key::isNewLevelSkiped, 1);
     ASSERT_TRUE(h->click(markerPath(2)));
-    EXPECT_EQ(h->store().getInt("isNewLevelSkiped"), 0);
+    EXPECT_EQ(h->store().getInt(Key::isNewLevelSkiped), 0);
     EXPECT_FALSE(shown("Canvas/SkipNotice"));
     h->runSeconds(0.5f);
     EXPECT_TRUE(leftForLevel(2));

@@ -3,6 +3,9 @@
 #include "LevelSelectFixture.hpp"
 
 #include "game/menus/blockScreenControl.hpp"
+#include "game/play/Data.hpp"
+
+using Key = game::Data::Key;
 
 namespace {
 using Entries = std::vector<eng::StoreEntry>;
@@ -15,7 +18,7 @@ std::string dotSprite(Harness& h, int dot) {
 }
 
 TEST_F(LevelSelectMap, AFirstVisitStaysOnPageOneWithoutAGlide) {
-    for (const Entries& store : {Entries{}, Entries{{"currentPage", 1}}}) {
+    for (const Entries& store : {Entries{}, Entries{{Key::currentPage, 1}}}) {
         open(store);
         h->runSeconds(1.5f);
         EXPECT_FLOAT_EQ(stripX(), 640.f);
@@ -26,7 +29,7 @@ TEST_F(LevelSelectMap, AFirstVisitStaysOnPageOneWithoutAGlide) {
 }
 
 TEST_F(LevelSelectMap, AStoredPageIsReachedByAGlideStartingAfterPointFourSeconds) {
-    open({{"currentPage", 3}});
+    open({{Key::currentPage, 3}});
     const eng::Vec2 firstLevel = centreOf(markerPath(1));
     h->runSeconds(0.35f);
     EXPECT_FLOAT_EQ(stripX(), 640.f);
@@ -70,7 +73,7 @@ class MapSwipes : public LevelSelectMap, public ::testing::WithParamInterface<Sw
 
 TEST_P(MapSwipes, ASwipeTurnsThePageOrGlidesBack) {
     const SwipeCase& c = GetParam();
-    open(c.startPage == 1 ? Entries{} : Entries{{"currentPage", c.startPage}});
+    open(c.startPage == 1 ? Entries{} : Entries{{Key::currentPage, c.startPage}});
     h->runSeconds(1.f);
     ASSERT_EQ(swiper().currentPage, c.startPage);
     swipe(c.dx, c.frames);
@@ -78,9 +81,9 @@ TEST_P(MapSwipes, ASwipeTurnsThePageOrGlidesBack) {
     EXPECT_EQ(swiper().currentPage, c.endPage) << c.what;
     EXPECT_FLOAT_EQ(stripX(), restFor(c.endPage, 1280.f)) << c.what;
     if (c.storedPage) {
-        EXPECT_EQ(h->store().getInt("currentPage"), c.storedPage) << c.what;
+        EXPECT_EQ(h->store().getInt(Key::currentPage), c.storedPage) << c.what;
     } else {
-        EXPECT_EQ(h->store().hasKey("currentPage"), c.startPage != 1) << c.what;
+        EXPECT_EQ(h->store().hasKey(Key::currentPage), c.startPage != 1) << c.what;
         EXPECT_FLOAT_EQ(swiper().touchTime, 0.f) << c.what << ": a spring-back clears the time";
     }
     EXPECT_FALSE(swiper().isDragging);
@@ -128,7 +131,9 @@ class MapGates : public LevelSelectMap, public ::testing::WithParamInterface<Gat
 
 TEST_P(MapGates, APageNeedingMoreStarsThanThePlayerHasIsCovered) {
     const GateCase& c = GetParam();
-    open({{"currentPage", c.page}, {"totalstarscount", c.levelStars}, {"starsFromChallenges", c.challengeStars}});
+    open({{Key::currentPage, c.page},
+          {Key::totalstarscount, c.levelStars},
+          {Key::starsFromChallenges, c.challengeStars}});
     h->runSeconds(1.2f);
     ASSERT_EQ(swiper().currentPage, c.page);
     auto* cover = h->find("Canvas/BlockScreen")->getComponent<game::blockScreenControl>();
@@ -158,7 +163,7 @@ TEST_F(LevelSelectMap, PageOneIsNeverCovered) {
 
 TEST_F(LevelSelectMap, WithTwentyNineStarsPageTwoIsCoveredAndItsLevelsDoNotStart) {
     // Levels 1 to 15 finished: 14 with two stars and the last with one.
-    open(plus(finished(1, 14, 2), plus(finished(15, 15, 1), {{"totalstarscount", 29}})));
+    open(plus(finished(1, 14, 2), plus(finished(15, 15, 1), {{Key::totalstarscount, 29}})));
     swipe(-300.f, 12);
     h->runSeconds(0.7f);
     ASSERT_EQ(swiper().currentPage, 2);
@@ -169,7 +174,7 @@ TEST_F(LevelSelectMap, WithTwentyNineStarsPageTwoIsCoveredAndItsLevelsDoNotStart
     h->runSeconds(0.6f);
     EXPECT_EQ(h->scene().name(), "LevelSelector");
     EXPECT_TRUE(swiper().enabled());
-    EXPECT_FALSE(h->store().hasKey("currentCamPos"));
+    EXPECT_FALSE(h->store().hasKey(Key::currentCamPos));
 }
 
 struct WidthCase {

@@ -6,8 +6,12 @@
 #include "engine/runtime/Settings.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/achievements/detectNewAchivment.hpp"
+#include "game/play/Data.hpp"
 
 #include <optional>
+
+using game::Data;
+using Key = game::Data::Key;
 
 namespace {
 using MainMenuScene = MenuScene;
@@ -23,8 +27,8 @@ TEST_F(MainMenuScene, AFreshInstallLeavesBothTogglesOffTheMixerFullAndTheQuality
     EXPECT_EQ(level("music"), 0.f);
     EXPECT_EQ(level("soundeffects"), 0.f);
     EXPECT_EQ(eng::QualitySettings::level(), kUntouchedQuality);
-    EXPECT_FALSE(h->store().hasKey("totalstarscount"));
-    EXPECT_FALSE(h->store().hasKey("music"));
+    EXPECT_FALSE(h->store().hasKey(Key::totalstarscount));
+    EXPECT_FALSE(h->store().hasKey(Key::music));
     EXPECT_TRUE(h->logContains("music: 0"));
     EXPECT_TRUE(h->logContains("sound: 0"));
 }
@@ -38,8 +42,8 @@ TEST_F(MainMenuScene, AFreshInstallUnmutesAChannelThatTheMixerHeldMuted) {
     EXPECT_TRUE(h->logContains("music: -80"));
     EXPECT_FALSE(toggle(kMusicToggle).isOn());
     EXPECT_EQ(level("music"), 0.f);
-    EXPECT_EQ(h->store().getFloat("music", 1.f), 0.f);
-    EXPECT_FALSE(h->store().hasKey("sound")) << "the sound toggle never moved";
+    EXPECT_EQ(h->store().getFloat(Key::music, 1.f), 0.f);
+    EXPECT_FALSE(h->store().hasKey(Key::sound)) << "the sound toggle never moved";
 }
 
 TEST_F(MainMenuScene, StoredVolumesReachTheMixerAndOnlyTheFloorCountsAsMuted) {
@@ -49,49 +53,50 @@ TEST_F(MainMenuScene, StoredVolumesReachTheMixerAndOnlyTheFloorCountsAsMuted) {
     };
     for (const Case& c : {Case{-80.f, 0.f, true, false}, Case{-35.f, -80.f, false, true}, Case{-79.9f, -79.9f, false, false}}) {
         SCOPED_TRACE(testing::Message() << "music " << c.music << ", sound " << c.sound);
-        start({stored("music", c.music), stored("sound", c.sound)});
+        start({stored(Key::music, c.music), stored(Key::sound, c.sound)});
         EXPECT_EQ(level("music"), c.music);
         EXPECT_EQ(level("soundeffects"), c.sound);
         EXPECT_EQ(toggle(kMusicToggle).isOn(), c.musicMuted);
         EXPECT_EQ(toggle(kSoundToggle).isOn(), c.soundMuted);
         // Bringing the toggles in line stores nothing.
-        EXPECT_EQ(h->store().getFloat("music", 1.f), c.music);
-        EXPECT_EQ(h->store().getFloat("sound", 1.f), c.sound);
+        EXPECT_EQ(h->store().getFloat(Key::music, 1.f), c.music);
+        EXPECT_EQ(h->store().getFloat(Key::sound, 1.f), c.sound);
     }
 }
 
 TEST_F(MainMenuScene, MutingAndUnmutingASliderLevelLeavesFullVolume) {
-    start({stored("music", -35.f)});
+    start({stored(Key::music, -35.f)});
     EXPECT_EQ(level("soundeffects"), 0.f) << "a missing sound level reads as full";
     clickOrFail(kMusicToggle);
     EXPECT_TRUE(toggle(kMusicToggle).isOn());
     EXPECT_EQ(level("music"), -80.f);
-    EXPECT_EQ(h->store().getFloat("music", 1.f), -80.f);
+    EXPECT_EQ(h->store().getFloat(Key::music, 1.f), -80.f);
     clickOrFail(kMusicToggle);
     EXPECT_EQ(level("music"), 0.f);
-    EXPECT_EQ(h->store().getFloat("music", 1.f), 0.f);
+    EXPECT_EQ(h->store().getFloat(Key::music, 1.f), 0.f);
 }
 
 TEST_F(MainMenuScene, TheSoundToggleMutesSoundEffectsOnly) {
     start();
     clickOrFail(kSoundToggle);
     EXPECT_EQ(level("soundeffects"), -80.f);
-    EXPECT_EQ(h->store().getFloat("sound", 1.f), -80.f);
+    EXPECT_EQ(h->store().getFloat(Key::sound, 1.f), -80.f);
     EXPECT_EQ(level("music"), 0.f);
-    EXPECT_FALSE(h->store().hasKey("music"));
+    EXPECT_FALSE(h->store().hasKey(Key::music));
 }
 
 TEST_F(MainMenuScene, StoredSettingsSetTheQualityLevel) {
     for (auto [reduced, expected] : {std::pair{1, 2}, std::pair{0, 5}}) {
-        start({stored("music", 0.f), stored("isReducedQuality", reduced)});
+        start({stored(Key::music, 0.f), stored(Key::isReducedQuality, reduced)});
         EXPECT_EQ(eng::QualitySettings::level(), expected) << "isReducedQuality " << reduced;
     }
 }
 
 TEST_F(MainMenuScene, TheStarTotalCountsTheLevelsOnly) {
-    start({stored("sound", 0.f), stored("startsCount1", 3), stored("startsCount2", 3), stored("startsCount30", 2),
-           stored("startsCount61", 1), stored("startsCount62", 3), stored("starsFromChallenges", 9)});
-    EXPECT_EQ(h->store().getInt("totalstarscount", -1), 6);
+    start({stored(Key::sound, 0.f), stored(Data::starsKey(1), 3), stored(Data::starsKey(2), 3),
+           stored(Data::starsKey(30), 2), stored(Data::starsKey(61), 1), stored(Data::starsKey(62), 3),
+           stored(Key::starsFromChallenges, 9)});
+    EXPECT_EQ(h->store().getInt(Key::totalstarscount, -1), 6);
 }
 
 TEST_F(MainMenuScene, PlayLeadsToTheMapOnlyAfterTheTutorial) {
@@ -102,7 +107,7 @@ TEST_F(MainMenuScene, PlayLeadsToTheMapOnlyAfterTheTutorial) {
     for (const Case& c : {Case{1, "LevelSelector"}, Case{0, "tutorialLevel"}, Case{std::nullopt, "tutorialLevel"}}) {
         SCOPED_TRACE(c.scene);
         std::vector<eng::StoreEntry> seeded;
-        if (c.didTutorial) seeded.push_back(stored("isDidTutorial", *c.didTutorial));
+        if (c.didTutorial) seeded.push_back(stored(Key::isDidTutorial, *c.didTutorial));
         start(seeded);
         clickOrFail("Canvas/Menu/PlayButton");
         EXPECT_TRUE(started(c.scene));
@@ -116,10 +121,10 @@ TEST_F(MainMenuScene, TheLeaderboardButtonMarksItsChallengeOnce) {
     };
     for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 0}, Case{2, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << "challenge 1 status " << c.before);
-        start({stored("isDidTutorial", 1), stored("challenge1status", c.before)});
+        start({stored(Key::isDidTutorial, 1), stored(Data::challengeKey(1), c.before)});
         clickOrFail("Canvas/Menu/Buttons/LeaderboardButton");
-        EXPECT_EQ(h->store().getInt("challenge1status", -1), c.after);
-        EXPECT_EQ(h->store().getInt("newChallenge", 0), c.announced);
+        EXPECT_EQ(h->store().getInt(Data::challengeKey(1), -1), c.after);
+        EXPECT_EQ(h->store().getInt(Key::newChallenge, 0), c.announced);
         EXPECT_TRUE(started("LeaderBoard"));
     }
 }
@@ -128,21 +133,20 @@ TEST_F(MainMenuScene, TheLeaderboardWaitsForTheTutorial) {
     start();
     EXPECT_FALSE(component<eng::Button>("Canvas/Menu/Buttons/LeaderboardButton").interactable);
     h->click("Canvas/Menu/Buttons/LeaderboardButton");
-    EXPECT_EQ(h->store().getInt("challenge1status", 0), 0);
+    EXPECT_EQ(h->store().getInt(Data::challengeKey(1), 0), 0);
     EXPECT_FALSE(started("LeaderBoard"));
 }
 
 TEST_F(MainMenuScene, TheSocialLinksMarkTheirChallengesAndOpenTheStudiosPages) {
     struct Case {
         const char* button;
-        const char* key;
         int challenge;
     };
-    for (const Case& c : {Case{"FirstPageButton", "challenge16status", 16}, Case{"SecondPageButton", "challenge17status", 17}}) {
+    for (const Case& c : {Case{"FirstPageButton", 16}, Case{"SecondPageButton", 17}}) {
         SCOPED_TRACE(c.button);
         start();
         clickOrFail(std::string("Canvas/Menu/Social/") + c.button);
-        EXPECT_EQ(h->store().getInt(c.key, 0), 1);
+        EXPECT_EQ(h->store().getInt(Data::challengeKey(c.challenge), 0), 1);
         const std::string url = eng::Settings::current().text(c.challenge == 16 ? "socialUrl1" : "socialUrl2");
         ASSERT_FALSE(url.empty());
         EXPECT_EQ(eng::Services::theLinks().opened(), std::vector<std::string>{url});
@@ -153,14 +157,14 @@ TEST_F(MainMenuScene, TheSocialLinksMarkTheirChallengesAndOpenTheStudiosPages) {
 }
 
 TEST_F(MainMenuScene, TheBadgeShowsANewChallengeUntilTheChallengesAreOpened) {
-    start({stored("newChallenge", 1)});
+    start({stored(Key::newChallenge, 1)});
     auto& badge = component<game::detectNewAchivment>("Canvas/Menu/Buttons/AchievementsButton/NewBadge");
     h->runSeconds(0.5f);
     EXPECT_TRUE(badge.isActive);
     EXPECT_EQ(component<eng::Animator>("Canvas/Menu/Buttons/AchievementsButton/NewBadge").currentStateName(), "shown");
     openAchievements();
     EXPECT_FALSE(badge.isActive);
-    EXPECT_EQ(h->store().getInt("newChallenge", -1), 0);
+    EXPECT_EQ(h->store().getInt(Key::newChallenge, -1), 0);
     EXPECT_EQ(component<eng::Animator>("Canvas/Menu/Buttons/AchievementsButton/NewBadge").currentStateName(), "hidden");
 }
 

@@ -4,6 +4,9 @@
 
 #include "engine/ui/Slider.hpp"
 #include "game/menus/OptionsControl.hpp"
+#include "game/play/Data.hpp"
+
+using Key = game::Data::Key;
 
 namespace {
 constexpr const char* kPanel = "Canvas/SettingsPanel";
@@ -41,7 +44,7 @@ TEST_F(SettingsPanel, AFreshInstallShowsFullVolumesFullQualityAndVibrationOn) {
 }
 
 TEST_F(SettingsPanel, ThePanelShowsTheStoredSettings) {
-    openSettings({{"music", -35.f}, {"sound", -12.5f}, {"isReducedQuality", 1}, {"isVibrationOn", 0}});
+    openSettings({{Key::music, -35.f}, {Key::sound, -12.5f}, {Key::isReducedQuality, 1}, {Key::isVibrationOn, 0}});
     EXPECT_EQ(slider(kMusicSlider).value(), -35.f);
     EXPECT_EQ(slider(kSoundSlider).value(), -12.5f);
     EXPECT_TRUE(toggle(kQuality).isOn());
@@ -60,28 +63,28 @@ TEST_F(SettingsPanel, ASliderIsHeardAtOnceForgottenWhenClosedWithoutSavingAndKep
     clickOrFail(kClose);
     EXPECT_EQ(slider(kMusicSlider).value(), 0.f);
     EXPECT_EQ(level("music"), 0.f);
-    EXPECT_FALSE(h->store().hasKey("music"));
+    EXPECT_FALSE(h->store().hasKey(Key::music));
 
     h->runSeconds(0.5f);
     openWith("Canvas/Menu/Buttons/SettingsButton");
     touchSlider(kMusicSlider, -30.f);
     clickOrFail(kSave);
-    EXPECT_NEAR(h->store().getFloat("music", 1.f), -30.f, 0.5f);
+    EXPECT_NEAR(h->store().getFloat(Key::music, 1.f), -30.f, 0.5f);
 }
 
 TEST_F(SettingsPanel, SavingStoresTheSliderLevel) {
-    openSettings({{"music", -10.f}});
+    openSettings({{Key::music, -10.f}});
     slider(kMusicSlider).setValue(-30.f);
     EXPECT_EQ(level("music"), -30.f);
     clickOrFail(kSave);
-    EXPECT_EQ(h->store().getFloat("music", 1.f), -30.f);
-    EXPECT_EQ(h->store().getFloat("sound", 1.f), 0.f);
-    EXPECT_EQ(h->store().getInt("isReducedQuality", -1), 0);
-    EXPECT_EQ(h->store().getInt("isVibrationOn", -1), 1);
+    EXPECT_EQ(h->store().getFloat(Key::music, 1.f), -30.f);
+    EXPECT_EQ(h->store().getFloat(Key::sound, 1.f), 0.f);
+    EXPECT_EQ(h->store().getInt(Key::isReducedQuality, -1), 0);
+    EXPECT_EQ(h->store().getInt(Key::isVibrationOn, -1), 1);
 }
 
 TEST_F(SettingsPanel, ClosingWithoutSavingReturnsToTheStoredLevelNotToFull) {
-    openSettings({{"music", -10.f}, {"sound", -20.f}});
+    openSettings({{Key::music, -10.f}, {Key::sound, -20.f}});
     slider(kMusicSlider).setValue(-30.f);
     slider(kSoundSlider).setValue(-70.f);
     clickOrFail(kClose);
@@ -99,7 +102,7 @@ TEST_F(SettingsPanel, ReducedQualityTakesEffectAtOnceAndIsUndoneByClosing) {
     EXPECT_FALSE(toggle(kQuality).isOn());
     EXPECT_EQ(eng::QualitySettings::level(), 5);
     EXPECT_TRUE(h->logContains("HIGH"));
-    EXPECT_FALSE(h->store().hasKey("isReducedQuality"));
+    EXPECT_FALSE(h->store().hasKey(Key::isReducedQuality));
 }
 
 TEST_F(SettingsPanel, VibrationNeverStoredStaysOnWhenClosing) {
@@ -114,7 +117,7 @@ TEST_F(SettingsPanel, SwitchedOffVibrationIsStoredOnSaving) {
     clickOrFail(kVibration);
     EXPECT_FALSE(options().isVibrationOn);
     clickOrFail(kSave);
-    EXPECT_EQ(h->store().getInt("isVibrationOn", -1), 0);
+    EXPECT_EQ(h->store().getInt(Key::isVibrationOn, -1), 0);
 }
 
 TEST_F(SettingsPanel, AMusicSliderSavedAtTheFloorShowsTheMuteToggleOnNextTime) {
@@ -145,5 +148,5 @@ TEST_F(SettingsPanel, ReopenedSlidersShowWhatTheMuteTogglesDidMeanwhile) {
     openWith("Canvas/Menu/Buttons/SettingsButton");
     EXPECT_EQ(slider(kMusicSlider).value(), -80.f);
     clickOrFail(kSave);
-    EXPECT_EQ(h->store().getFloat("music", 1.f), -80.f) << "saving keeps the music muted";
+    EXPECT_EQ(h->store().getFloat(Key::music, 1.f), -80.f) << "saving keeps the music muted";
 }

@@ -2,6 +2,7 @@
 // player's session would leave it.
 #include "engine/store/SqliteStore.hpp"
 #include "support/GameProgram.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using game::Data;
+using Key = game::Data::Key;
 
 namespace fs = std::filesystem;
 
@@ -59,7 +63,7 @@ protected:
 } // namespace
 
 TEST_F(MenuProgram, TappingAnAchievedChallengeInTheChallengesPanelCollectsItsStars) {
-    seed({{"challenge20status", 1}});
+    seed({{Data::challengeKey(20), 1}});
     // Open the panel, scroll the list up to its last rows, tap the token.
     ASSERT_EQ(play(R"([
         {"frame": 5, "click": "Canvas/Menu/Buttons/AchievementsButton"},
@@ -68,8 +72,8 @@ TEST_F(MenuProgram, TappingAnAchievedChallengeInTheChallengesPanelCollectsItsSta
                    130),
               0);
     eng::SqliteStore store(storePath());
-    EXPECT_EQ(store.getInt("starsFromChallenges", 0), 15);
-    EXPECT_EQ(store.getInt("challenge20status", 0), 2);
+    EXPECT_EQ(store.getInt(Key::starsFromChallenges, 0), 15);
+    EXPECT_EQ(store.getInt(Data::challengeKey(20), 0), 2);
 }
 
 TEST_F(MenuProgram, AMovedAndSavedMusicSliderIsStored) {
@@ -81,9 +85,9 @@ TEST_F(MenuProgram, AMovedAndSavedMusicSliderIsStored) {
                    70),
               0);
     eng::SqliteStore store(storePath());
-    ASSERT_TRUE(store.hasKey("music"));
-    EXPECT_NEAR(store.getFloat("music", 1.f), -40.f, 1.f);
-    EXPECT_EQ(store.getFloat("sound", 1.f), 0.f);
+    ASSERT_TRUE(store.hasKey(Key::music));
+    EXPECT_NEAR(store.getFloat(Key::music, 1.f), -40.f, 1.f);
+    EXPECT_EQ(store.getFloat(Key::sound, 1.f), 0.f);
 }
 
 TEST_F(MenuProgram, TheMusicSliderAnswersOnItsWholeHandleAndTheBandAroundTheTrack) {
@@ -111,7 +115,7 @@ TEST_F(MenuProgram, TheMusicSliderAnswersOnItsWholeHandleAndTheBandAroundTheTrac
                        90),
                   0);
         eng::SqliteStore store(storePath());
-        EXPECT_NEAR(store.getFloat("music", 0.f), -40.f, 1.f) << c.where;
+        EXPECT_NEAR(store.getFloat(Key::music, 0.f), -40.f, 1.f) << c.where;
     }
 }
 

@@ -16,8 +16,11 @@
 #include "game/menus/Overlay.hpp"
 #include "game/menus/PanelTransformAdjusment.hpp"
 #include "game/menus/backgroundmusicscript.hpp"
+#include "game/play/Data.hpp"
 
 #include <cmath>
+
+using Key = game::Data::Key;
 
 namespace {
 class SmallBehaviours : public MenuScene {
@@ -163,7 +166,8 @@ TEST_F(SmallBehaviours, TheTutorialGatedButtonOpensOnlyAfterTheTutorial) {
         std::vector<eng::StoreEntry> seeded;
         bool interactable;
     };
-    for (const Case& c : {Case{{}, false}, Case{{{"isDidTutorial", 0}}, false}, Case{{{"isDidTutorial", 1}}, true}}) {
+    for (const Case& c :
+         {Case{{}, false}, Case{{{Key::isDidTutorial, 0}}, false}, Case{{{Key::isDidTutorial, 1}}, true}}) {
         start(c.seeded);
         EXPECT_EQ(component<eng::Button>("Canvas/Menu/Buttons/LeaderboardButton").interactable, c.interactable);
     }

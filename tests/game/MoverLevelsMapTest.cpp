@@ -1,5 +1,8 @@
 // The movers' levels open on the map's third page once its star gate is passed.
 #include "LevelSelectFixture.hpp"
+#include "game/play/Data.hpp"
+
+using Key = game::Data::Key;
 
 namespace {
 class MoverLevelsOnTheMap : public LevelSelectMap, public ::testing::WithParamInterface<int> {};
@@ -7,7 +10,7 @@ class MoverLevelsOnTheMap : public LevelSelectMap, public ::testing::WithParamIn
 
 TEST_P(MoverLevelsOnTheMap, WithSeventyStarsAndTheLevelBeforeFinishedItsMarkerStartsIt) {
     const int level = GetParam();
-    open(plus(finished(1, level - 1, 3), {{"totalstarscount", 70}, {"currentPage", 3}}));
+    open(plus(finished(1, level - 1, 3), {{Key::totalstarscount, 70}, {Key::currentPage, 3}}));
     h->runSeconds(1.2f);
     ASSERT_FALSE(swiper().isBlockScreenActive) << "the page's gate is open";
     ASSERT_TRUE(record(level).unlocked);

@@ -16,12 +16,16 @@
 #include "game/hazards/HealthBarScript.hpp"
 #include "game/hazards/IronManProjectileBehaviourScript.hpp"
 
+#include "game/play/Data.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+
+using game::Data;
+using Key = game::Data::Key;
 
 using game::HealthBarScript;
 
@@ -181,7 +185,7 @@ TEST_F(Ogre, ExactlyFiveShotsWinAndFourLeaveTheBarAtAFifthInRed) {
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 3));
     EXPECT_EQ(ogre(), nullptr) << "the ogre is gone";
     EXPECT_EQ(roots("OgreDeath"), 1);
-    EXPECT_EQ(storeInt("isFinished31"), 1);
+    EXPECT_EQ(storeInt(Data::isFinishedKey(31)), 1);
 }
 
 TEST_F(Ogre, TheBarTurnsYellowAsItPassesHalfAndRedAsItPassesAQuarter) {
@@ -226,7 +230,7 @@ TEST_F(Ogre, TwoShotsInTheKillingMomentSignalOneWin) {
     shoot();
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60));
     h->runSeconds(1.f);
-    EXPECT_EQ(storeInt("amountOfGamesWonCounter"), 1);
+    EXPECT_EQ(storeInt(Key::amountOfGamesWonCounter), 1);
     EXPECT_EQ(roots("OgreDeath"), 1);
 }
 

@@ -10,10 +10,13 @@
 #include "game/controls/DragAndDrop.hpp"
 #include "game/hazards/BossMovment.hpp"
 #include "game/hazards/BossShooting.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using game::Data;
 
 namespace {
 const CannonFeeder::Route kRoute{-3.3f, 4.2f, {5.7f, -1.6f}, -2.9f};
@@ -54,8 +57,8 @@ TEST_F(OgreLevel, APlayerWhoTimesTheMeterWinsWithFiveHits) {
         ASSERT_TRUE(winPanelShown());
         EXPECT_EQ(h->find("Ogre"), nullptr) << "the fifth hit killed the ogre";
         EXPECT_EQ(gm().movesCounter, 5) << "one piece a hit";
-        EXPECT_EQ(storeInt("isFinished31"), 1);
-        EXPECT_EQ(storeInt("startsCount31"), 3);
+        EXPECT_EQ(storeInt(Data::isFinishedKey(31)), 1);
+        EXPECT_EQ(storeInt(Data::starsKey(31)), 3);
         EXPECT_TRUE(h->logContains("Col CannonShot"));
     }
 }
@@ -65,7 +68,7 @@ TEST_F(OgreLevel, ShotsOnALowMeterFallShortAndTheClockWinsTheFight) {
     EXPECT_TRUE(gameOverShown());
     EXPECT_NE(h->find("Ogre"), nullptr);
     EXPECT_GT(hitsLeft(), 0);
-    EXPECT_EQ(storeInt("isFinished31"), -1);
+    EXPECT_EQ(storeInt(Data::isFinishedKey(31)), -1);
 }
 
 TEST_F(OgreLevel, WaitingForTheTopOfTheMeterWinsInUnderFifteenSecondsForChallengesSevenAndEight) {
@@ -73,8 +76,8 @@ TEST_F(OgreLevel, WaitingForTheTopOfTheMeterWinsInUnderFifteenSecondsForChalleng
     play(atLeast(0.88f));
     ASSERT_TRUE(winPanelShown());
     EXPECT_GT(gm().timer, 15.f);
-    EXPECT_EQ(storeInt("challenge7status"), 1);
-    EXPECT_EQ(storeInt("challenge8status"), 1);
+    EXPECT_EQ(storeInt(Data::challengeKey(7)), 1);
+    EXPECT_EQ(storeInt(Data::challengeKey(8)), 1);
 }
 
 TEST_F(OgreLevel, TheClockRunningOutLosesAndSwitchesTheCannonTheOgreAndItsShooterOff) {

@@ -1,10 +1,13 @@
 // The ogre's fight through the game program: the stored play that feeds the loader at
 // well-timed moments, and a run that leaves the fight alone.
 #include "support/GameProgram.hpp"
+#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using game::Data;
 
 namespace fs = std::filesystem;
 
@@ -36,9 +39,9 @@ TEST_F(OgreProgram, TheStoredPlayWinsTheFightInUnderFifteenSecondsAndEarnsChalle
         auto dump = game_program::run(dir_, arguments(60 * 16, seed), script);
         EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel")["activeSelf"], true);
         EXPECT_TRUE(game_program::object(dump, "Ogre").is_null()) << "the ogre is beaten";
-        EXPECT_EQ(dump["store"]["isFinished31"], 1);
-        EXPECT_EQ(dump["store"]["challenge7status"], 1);
-        EXPECT_EQ(dump["store"]["challenge8status"], 1);
+        EXPECT_EQ(dump["store"][Data::isFinishedKey(31)], 1);
+        EXPECT_EQ(dump["store"][Data::challengeKey(7)], 1);
+        EXPECT_EQ(dump["store"][Data::challengeKey(8)], 1);
     }
 }
 
@@ -48,5 +51,5 @@ TEST_F(OgreProgram, DoingNothingForThirtyOneSecondsLosesWithTheCannonSwitchedOff
     EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel")["activeSelf"], false);
     EXPECT_EQ(fields(dump, "Cannon/Barrel", "CannonMovment")["gameOver"], true);
     EXPECT_EQ(fields(dump, "BossShootSpot", "BossShooting")["isGameOver"], true);
-    EXPECT_FALSE(dump["store"].contains("isFinished31"));
+    EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(31)));
 }

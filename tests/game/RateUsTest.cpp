@@ -7,12 +7,15 @@
 #include "engine/core/SceneManager.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/menus/RateUsScript.hpp"
+#include "game/play/Data.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+
+using Key = game::Data::Key;
 
 using game::PauseMenu;
 
@@ -61,7 +64,7 @@ TEST_F(RatePrompt, ShowsUntilThePlayerHasGoneToRate) {
     for (const Case c : {Case{std::nullopt, true}, Case{0, true}, Case{1, false}, Case{2, true}}) {
         SCOPED_TRACE(c.isRate ? std::to_string(*c.isRate) : "missing");
         std::vector<eng::StoreEntry> seeded;
-        if (c.isRate) seeded.push_back({"IsRate", *c.isRate});
+        if (c.isRate) seeded.push_back({Key::IsRate, *c.isRate});
         start(seeded);
         EXPECT_EQ(h->find(kPrompt)->activeSelf(), c.shows);
         EXPECT_EQ(PauseMenu::GameIsPaused, c.shows);
@@ -75,7 +78,7 @@ TEST_F(RatePrompt, RatingOpensTheStorePageAndThePlayerStillClosesThePrompt) {
     start();
     h->runSeconds(1.3f);
     clickOrFail(kRate);
-    EXPECT_EQ(h->store().getInt("IsRate", 0), 1);
+    EXPECT_EQ(h->store().getInt(Key::IsRate, 0), 1);
     EXPECT_EQ(links(), std::vector<std::string>{storePage()});
     EXPECT_TRUE(h->find(kPrompt)->activeSelf()) << "rating does not close it";
     EXPECT_TRUE(PauseMenu::GameIsPaused);
@@ -87,7 +90,7 @@ TEST_F(RatePrompt, RatingOpensTheStorePageAndThePlayerStillClosesThePrompt) {
     EXPECT_TRUE(pauseButtonShown());
     EXPECT_TRUE(gooFollowsADrag());
 
-    start({{"IsRate", 1}});
+    start({{Key::IsRate, 1}});
     EXPECT_FALSE(h->find(kPrompt)->activeSelf()) << "never again";
 }
 
@@ -98,7 +101,7 @@ TEST_F(RatePrompt, WithoutItsPauseButtonClosingStillClearsThePause) {
     h->runSeconds(0.35f);
     EXPECT_FALSE(PauseMenu::GameIsPaused);
     EXPECT_FALSE(h->find(kPrompt)->activeSelf());
-    EXPECT_FALSE(h->store().hasKey("IsRate"));
+    EXPECT_FALSE(h->store().hasKey(Key::IsRate));
     EXPECT_TRUE(links().empty());
 }
 
@@ -108,5 +111,5 @@ TEST(RateSmallButton, OpensTheStorePageAndRemembersNothing) {
     h.step();
     ASSERT_TRUE(h.click("RateSmallButton/RateButton"));
     EXPECT_EQ(eng::Services::theLinks().opened(), std::vector<std::string>{eng::Settings::current().text("storePageUrl")});
-    EXPECT_FALSE(h.store().hasKey("IsRate"));
+    EXPECT_FALSE(h.store().hasKey(Key::IsRate));
 }

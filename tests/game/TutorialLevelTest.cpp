@@ -10,9 +10,13 @@
 #include "engine/input/TextInput.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/controls/DragAndDrop.hpp"
+#include "game/play/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <gtest/gtest.h>
+
+using game::Data;
+using Key = game::Data::Key;
 
 using game::TutorialManagerScript;
 
@@ -88,11 +92,11 @@ TEST_F(TutorialLevel, TheNameRuleCountsUtf16UnitsAndStoresTheNameAsTyped) {
         enterName(c.typed);
         if (c.accepted) {
             EXPECT_EQ(step(), 1);
-            EXPECT_EQ(h->store().getString("Name", "<none>"), c.typed);
+            EXPECT_EQ(h->store().getString(Key::Name, "<none>"), c.typed);
             EXPECT_EQ(manager().validName, c.typed);
         } else {
             EXPECT_EQ(step(), 0);
-            EXPECT_FALSE(h->store().hasKey("Name"));
+            EXPECT_FALSE(h->store().hasKey(Key::Name));
             EXPECT_EQ(h->label("Canvas/NamePopUp/text"), TutorialManagerScript::kNameRejection);
             EXPECT_FALSE(manager().finishedPopup1) << "the player can confirm again";
         }
@@ -110,7 +114,7 @@ TEST_F(TutorialLevel, ARejectedNameCanBeConfirmedAgainAndThenCorrected) {
 
     enterName("nn"); // the field now holds "Ann"
     EXPECT_EQ(step(), 1);
-    EXPECT_EQ(h->store().getString("Name", ""), "Ann");
+    EXPECT_EQ(h->store().getString(Key::Name, ""), "Ann");
 }
 
 TEST_F(TutorialLevel, TheKeyboardsBackspaceAndEnterEditTheName) {
@@ -129,7 +133,7 @@ TEST_F(TutorialLevel, TheKeyboardsBackspaceAndEnterEditTheName) {
     h->step();
     clickOrFail("Canvas/NamePopUp/ConfirmButton");
     h->step();
-    EXPECT_EQ(h->store().getString("Name", ""), "Alice");
+    EXPECT_EQ(h->store().getString(Key::Name, ""), "Alice");
 }
 
 TEST_F(TutorialLevel, TheGreetingNamesThePlayerAndTapsDoNotShortenIt) {
@@ -248,12 +252,12 @@ TEST_F(TutorialLevel, FinishingStoresTheTutorialAsDoneAndOpensLevelOne) {
     start();
     playTo(5);
     h->runSeconds(0.5f); // the pop-up has popped in
-    EXPECT_FALSE(h->store().hasKey("isDidTutorial")) << "only the name is stored before the finish";
+    EXPECT_FALSE(h->store().hasKey(Key::isDidTutorial)) << "only the name is stored before the finish";
     clickOrFail("Canvas/FreePlayPopUp/FinishButton");
     h->step();
-    EXPECT_EQ(h->store().getInt("isDidTutorial", 0), 1);
-    EXPECT_EQ(h->store().getInt("challenge0status", 0), 1);
-    EXPECT_EQ(h->store().getInt("newChallenge", 0), 1);
+    EXPECT_EQ(h->store().getInt(Key::isDidTutorial, 0), 1);
+    EXPECT_EQ(h->store().getInt(Data::challengeKey(0), 0), 1);
+    EXPECT_EQ(h->store().getInt(Key::newChallenge, 0), 1);
     EXPECT_EQ(h->scene().buildIndex(), 2);
     EXPECT_EQ(h->scene().name(), "Level1");
 }
@@ -275,9 +279,9 @@ TEST_F(TutorialLevel, AnInputScriptPlaysItThroughFromAnEmptyStoreAndThePlayButto
         script.feed(frame);
         h->step();
     }
-    EXPECT_EQ(h->store().getString("Name", ""), "Name");
-    EXPECT_EQ(h->store().getInt("isDidTutorial", 0), 1);
-    EXPECT_EQ(h->store().getInt("challenge0status", 0), 1);
+    EXPECT_EQ(h->store().getString(Key::Name, ""), "Name");
+    EXPECT_EQ(h->store().getInt(Key::isDidTutorial, 0), 1);
+    EXPECT_EQ(h->store().getInt(Data::challengeKey(0), 0), 1);
     EXPECT_EQ(h->scene().name(), "Level1");
 
     h->load("MainMenu");

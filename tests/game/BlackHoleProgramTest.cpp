@@ -1,0 +1,81 @@
+// The black hole's fight on "Level60" through the game program: the stored plays that feed
+// the lasers, a run that feeds the hole instead, and a run that leaves the fight alone.
+#include "support/GameProgram.hpp"
+
+#include "game/play/Data.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using game::Data;
+
+namespace {
+class BlackHoleProgram : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = game_program::scratchFolder("plinkora-hole-"); }
+    void TearDown() override { fs::remove_all(dir_); }
+    static std::string arguments(int frames, const std::string& seed) {
+        return "--scene Level60 --frames " + std::to_string(frames) + " --seed " + seed;
+    }
+    static nlohmann::json fields(const nlohmann::json& dump, const std::string& path, const std::string& type) {
+        for (const auto& c : game_program::object(dump, path)["components"])
+            if (c["type"] == type) return c["fields"];
+        return {};
+    }
+    static bool shown(const nlohmann::json& dump, const std::string& path) {
+        return game_program::object(dump, path)["activeSelf"] == true;
+    }
+
+    fs::path dir_;
+};
+} // namespace
+
+TEST_F(BlackHoleProgram, TheStoredPlayFeedsTheLasersAndBeatsTheHoleFastEnoughForChallengesNineAndTen) {
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        const fs::path script = fs::path(PLINKORA_ASSETS) / "solutions" / (std::string("Level60-seed") + seed + ".json");
+        auto dump = game_program::run(dir_, arguments(60 * 16, seed), script);
+        EXPECT_TRUE(shown(dump, "Canvas/GameWinPanel"));
+        EXPECT_TRUE(game_program::object(dump, "BlackHole/Hole").is_null()) << "the hole is beaten";
+        EXPECT_TRUE(game_program::object(dump, "BossBar").is_null());
+        EXPECT_EQ(dump["store"][Data::isFinishedKey(61)], 1);
+        EXPECT_EQ(dump["store"][Data::challengeKey(9)], 1);
+        EXPECT_EQ(dump["store"][Data::challengeKey(10)], 1);
+    }
+}
+
+TEST_F(BlackHoleProgram, FeedingThreeGooToTheHoleFillsItsBarAndLoses) {
+    auto dump = game_program::play(dir_, arguments(60 * 3, "1"), R"([
+        {"frame": 2, "drag": {"from": [-5.9, 2.3], "to": [0.0, 0.2], "frames": 21}},
+        {"frame": 25, "drag": {"from": [5.9, 2.3], "to": [0.0, 1.0], "frames": 20}},
+        {"frame": 47, "drag": {"from": [-5.9, 0.1], "to": [0.0, 1.79], "frames": 20}}])");
+    EXPECT_TRUE(shown(dump, "Canvas/GameOverPanel"));
+    EXPECT_FALSE(shown(dump, "Canvas/GameWinPanel"));
+    const auto hole = fields(dump, "BlackHole/Hole", "BlackHoleBossBehavior");
+    EXPECT_GE(hole["health"].get<double>(), 1.0) << "the bar is full";
+    EXPECT_EQ(hole["isGameOverCalled"], true);
+    EXPECT_EQ(hole["healthForThreadsSafety"], 1.25);
+    EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(61)));
+}
+
+TEST_F(BlackHoleProgram, DoingNothingLosesOnTheClockWithTheHoleStillThere) {
+    auto dump = game_program::play(dir_, arguments(60 * 62, "1"), "[]");
+    EXPECT_TRUE(shown(dump, "Canvas/GameOverPanel"));
+    EXPECT_FALSE(shown(dump, "Canvas/GameWinPanel"));
+    EXPECT_LE(fields(dump, "Canvas", "GameMaster")["timer"].get<double>(), 0.0) << "lost on time";
+    const auto hole = fields(dump, "BlackHole/Hole", "BlackHoleBossBehavior");
+    EXPECT_EQ(hole["healthForThreadsSafety"], 0.5) << "nothing was swallowed";
+    EXPECT_EQ(hole["isGameOverCalled"], false);
+    EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(61)));
+}
+
+TEST_F(BlackHoleProgram, NextOnTheLastWinPanelRollsTheCredits) {
+    std::ifstream file(fs::path(PLINKORA_ASSETS) / "solutions" / "Level60-seed1.json");
+    nlohmann::json events = nlohmann::json::parse(file)["events"];
+    events.push_back({{"frame", 60 * 8}, {"click", "Canvas/GameWinPanel/Card/NextButton"}});
+    auto dump = game_program::play(dir_, arguments(60 * 8 + 120, "1"), events.dump());
+    EXPECT_EQ(dump["scene"]["name"], "EndGameCreditsScene");
+}
