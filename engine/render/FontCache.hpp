@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Color.hpp"
 #include "engine/render/TexturePool.hpp"
 
 #include <cstddef>
@@ -6,6 +7,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
@@ -33,6 +35,12 @@ public:
     // nullptr for an empty text or a missing font.
     const TexturePool::Entry* text(const std::string& text, const std::string& font, int pixelSize, int wrapWidth = 0,
                                    int align = 0);
+    // `text` filled with `fill` inside an outline `outline` pixels wide of `edge`, made once
+    // into one texture that reaches outlineMargin(outline) pixels past the text on every
+    // side; drawn with only its opacity changed.
+    const TexturePool::Entry* outlinedText(const std::string& text, const std::string& font, int pixelSize,
+                                           int wrapWidth, int align, Color fill, Color edge, float outline);
+    static int outlineMargin(float outline);
     // The distance between two lines' baselines, in pixels.
     int lineHeight(const std::string& font, int pixelSize);
     // The pixel size whose line height comes closest to `pixels`.
@@ -42,6 +50,11 @@ public:
 
 private:
     bool started();
+    // The key of a text in the pool, and its white glyphs (owned by the caller; nullptr when
+    // it cannot be drawn).
+    static std::string keyOf(const std::string& text, const std::string& font, int pixelSize, int wrapWidth, int align);
+    SDL_Surface* rasterise(const std::string& text, const std::string& font, int pixelSize, int wrapWidth, int align);
+    const TexturePool::Entry* keep(const std::string& key, SDL_Surface* surface);
     const std::string& fileOf(const std::string& name);
 
     SDL_Renderer* renderer_;
