@@ -2,9 +2,9 @@
 
 #include "engine/core/AssetLocator.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/FontLibrary.hpp"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,15 +22,18 @@ FontCache::FontCache(SDL_Renderer* renderer, const AssetLocator& assets, std::si
 
 FontCache::~FontCache() {
     texts_.clear();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
-    if (started_) TTF_Quit();
+    if (!started_) return;
+    for (auto& [key, f] : fonts_)
+        if (f) ttf_->closeFont(f);
+    ttf_->quit();
 }
 
 bool FontCache::started() {
     if (!started_ && !unavailable_) {
-        started_ = TTF_Init() == 0;
+        ttf_ = FontLibrary::get();
+        started_ = ttf_ && ttf_->init() == 0;
         unavailable_ = !started_;
-        if (unavailable_) Log::write(std::string("text cannot be drawn: ") + TTF_GetError());
+        if (ttf_ && unavailable_) Log::write(std::string("text cannot be drawn: ") + SDL_GetError());
     }
     return started_;
 }
@@ -59,8 +62,8 @@ TTF_Font* FontCache::font(const std::string& name, int pixelSize) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (!started()) return nullptr;
     const std::string& file = fileOf(name);
-    TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
-    if (!file.empty() && !opened) Log::write("font " + file + " cannot be opened: " + TTF_GetError());
+    TTF_Font* opened = file.empty() ? nullptr : ttf_->openFont(file.c_str(), pixelSize);
+    if (!file.empty() && !opened) Log::write("font " + file + " cannot be opened: " + SDL_GetError());
     return fonts_[key] = opened;
 }
 
@@ -71,7 +74,8 @@ int effectiveAlign(const std::string& text, int wrapWidth, int align) {
 }
 
 // Offsets of the outline's copies of the glyphs: the eight compass directions.
-constexpr float kRing[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+constexpr float kRing[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                               {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 
 // Glyph coverage laid over what is there, kept premultiplied by opacity.
 struct Layers {
@@ -80,7 +84,8 @@ struct Layers {
 
     void lay(const SDL_Surface& glyphs, int atX, int atY, Color c) {
         for (int y = 0; y < glyphs.h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs.pixels) + y * glyphs.pitch);
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs.pixels) + y * glyphs.pitch);
             for (int x = 0; x < glyphs.w; ++x) {
                 float a = c.a * static_cast<float>(row[x] >> 24) / 255.f;
                 if (a <= 0.f) continue;
@@ -100,14 +105,16 @@ struct Layers {
                 const float* p = &rgba[4 * (static_cast<size_t>(y) * width + x)];
                 auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
                 float a = p[3];
-                row[x] = a > 0.f ? (byte(a) << 24) | (byte(p[0] / a) << 16) | (byte(p[1] / a) << 8) | byte(p[2] / a) : 0;
+                row[x] = a > 0.f ? (byte(a) << 24) | (byte(p[0] / a) << 16) | (byte(p[1] / a) << 8) | byte(p[2] / a)
+                                 : 0;
             }
         }
     }
 };
 } // namespace
 
-std::string FontCache::keyOf(const std::string& text, const std::string& font, int pixelSize, int wrapWidth, int align) {
+std::string FontCache::keyOf(const std::string& text, const std::string& font, int pixelSize, int wrapWidth,
+                             int align) {
     return font + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(wrapWidth) + '\n' + std::to_string(align) +
            '\n' + text;
 }
@@ -116,9 +123,10 @@ SDL_Surface* FontCache::rasterise(const std::string& text, const std::string& fo
                                   int align) {
     TTF_Font* f = font(fontName, pixelSize);
     if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+    ttf_->setFontWrappedAlign(f, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                                                              : TTF_WRAPPED_ALIGN_CENTER);
-    return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    return ttf_->renderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                            static_cast<Uint32>(wrapWidth));
 }
 
 const TexturePool::Entry* FontCache::keep(const std::string& key, SDL_Surface* surface) {
@@ -178,7 +186,7 @@ const TexturePool::Entry* FontCache::outlinedText(const std::string& text, const
 
 int FontCache::lineHeight(const std::string& name, int pixelSize) {
     TTF_Font* f = font(name, pixelSize);
-    return f ? TTF_FontLineSkip(f) : 0;
+    return f ? ttf_->fontLineSkip(f) : 0;
 }
 
 int FontCache::pixelSizeForLineHeight(const std::string& name, float pixels) {

@@ -13,10 +13,11 @@ typedef struct _TTF_Font TTF_Font;
 namespace eng {
 
 class AssetLocator;
+struct FontLibrary;
 
 // Fonts by name and pixel size, and rasterised texts. A font name is looked up as given,
 // then as its bold and regular faces ("Comfortaa" is Comfortaa-Bold), falling back to
-// DejaVuSans. The font library starts on the first text drawn. Texts are rasterised in
+// DejaVuSans. The font library is opened and started on the first text drawn. Texts are rasterised in
 // white and tinted when drawn, so a fading or recoloured text keeps its texture.
 class FontCache {
 public:
@@ -58,6 +59,7 @@ private:
     const std::string& fileOf(const std::string& name);
 
     SDL_Renderer* renderer_;
+    const FontLibrary* ttf_ = nullptr; // SDL_ttf, opened with the first text
     const AssetLocator& assets_;
     bool started_ = false;
     bool unavailable_ = false; // the font library would not start

@@ -125,7 +125,8 @@ Vec2 RenderContext::drawText(const std::string& text, const std::string& font, i
 }
 
 Vec2 RenderContext::drawOutlinedText(const std::string& text, const std::string& font, int pixelSize, Color color,
-                                     Color edge, float outline, const ScreenRect& rect, int align, int valign, bool wrap) {
+                                     Color edge, float outline, const ScreenRect& rect, int align, int valign,
+                                     bool wrap) {
     const TexturePool::Entry* image = fonts_->outlinedText(text, font, pixelSize, wrap ? static_cast<int>(rect.w) : 0,
                                                            align, color, edge, outline);
     if (!image) return {};
