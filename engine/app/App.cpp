@@ -15,6 +15,7 @@
 #include "engine/net/FakeHttpClient.hpp"
 #include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
+#include "engine/render/SaveNotice.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
 #include "engine/scene_io/BuildSettings.hpp"
@@ -53,6 +54,10 @@ int App::run(int argc, char** argv, const GameSetup& setup) {
         }
         App app(std::move(options), setup);
         app.play();
+        if (const std::string unsaved = app.unsavedProgress(); !unsaved.empty()) {
+            std::cerr << "plinkora: progress not saved to the store: " << unsaved << '\n';
+            return kProgressNotSaved;
+        }
         return 0;
     } catch (const Window::NoDisplay& e) {
         std::cerr << "plinkora: no display to open a window on (" << e.what()
@@ -177,6 +182,7 @@ void App::runWindowed() {
     const auto draw = [&] {
         world.render(engine_->activeScene(), ctx);
         engine_->services().ads->draw(ctx);
+        if (!engine_->services().store->saveProblem().empty()) SaveNotice::draw(ctx);
     };
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -203,7 +209,7 @@ void App::holdFrameRate(double frequency) {
 
 void App::screenshot(SDL_Renderer* renderer) {
     screenshotSaved_ = saveSceneShot(engine_->activeScene(), engine_->assets(), renderer, options_.screenshotPath,
-                                     engine_->services().ads.get());
+                                     engine_->services().ads.get(), !engine_->services().store->saveProblem().empty());
 }
 
 void App::finish() {
@@ -212,6 +218,12 @@ void App::finish() {
     if (options_.dumpPath.empty()) return;
     if (!StateDump::write(StateDump::capture(*engine_, flags()), options_.dumpPath))
         throw UsageError("--dump: cannot write \"" + options_.dumpPath + "\"");
+}
+
+std::string App::unsavedProgress() {
+    KeyValueStore& store = *engine_->services().store;
+    store.retrySaving(true);
+    return store.saveProblem();
 }
 
 nlohmann::json App::flags() const { return setup_.flags ? setup_.flags() : nlohmann::json::object(); }

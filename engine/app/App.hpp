@@ -31,8 +31,10 @@ struct GameSetup {
 class App {
 public:
     // The exit code: 0 after a normal end, 2 on bad arguments or bad data (or no display
-    // for a window), reported in one line on stderr.
+    // for a window), reported in one line on stderr; 3 when the run ended but some of its
+    // progress never reached the store file (also one line on stderr).
     static int run(int argc, char** argv, const GameSetup& setup);
+    static constexpr int kProgressNotSaved = 3;
 
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -53,6 +55,8 @@ private:
     void holdFrameRate(double frequency);
     void finish();
     nlohmann::json flags() const;
+    // The last try to save what waits for the store file; what is still unsaved, or "".
+    std::string unsavedProgress();
 
     Options options_;
     const GameSetup& setup_;

@@ -136,7 +136,8 @@ std::string CommandLine::usage() {
            "  --help               this text\n"
            "exit codes: 0 a normal end (the window closed, or --frames ran out); 2 bad arguments,\n"
            "  bad data (a scene, prefab, settings or input-script file) or no display, with one\n"
-           "  line on stderr; 1 any other failure. Formats: docs/ beside the game's sources.\n";
+           "  line on stderr; 3 progress that never reached the store file (one line on stderr);\n"
+           "  1 any other failure. Formats: docs/ beside the game's sources.\n";
 }
 
 } // namespace eng

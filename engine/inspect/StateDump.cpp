@@ -106,6 +106,7 @@ json StateDump::capture(Engine& engine, const json& flags) {
             {"flags", flags},
             {"objects", objects},
             {"store", store(*services.store)},
+            {"storeProblem", services.store->saveProblem()},
             {"log", Log::lines()},
             {"vibrations", services.vibration->vibrations()},
             {"openedLinks", services.links->opened()},

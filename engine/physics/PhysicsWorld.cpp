@@ -38,12 +38,26 @@ void PhysicsWorld::remove(Collider2D& collider, bool tell) {
     collider.world_ = nullptr;
     std::erase(colliders_, &collider);
     std::erase_if(sweep_, [&](const SweepEntry& e) { return e.collider == &collider; });
-    std::erase_if(pairs_, [&](const Pair& p) {
-        if (p.a != &collider && p.b != &collider) return false;
-        if (tell) queue(p, false);
-        return true;
-    });
+    endPairsOf(collider.serial_, tell);
     if (tell) deliver();
+}
+
+// Finds the collider's pairs through the two sorted indexes, so that taking one out costs
+// its own pairs and not all of them (800 goo on one spot die one after another).
+void PhysicsWorld::endPairsOf(std::uint32_t serial, bool tell) {
+    const auto end = [&](Pair& p) {
+        if (!p.a) return;
+        if (tell) queue(p, false);
+        p.a = p.b = nullptr;
+    };
+    // Its pairs with lower serials first, then those with higher ones: the order of the keys.
+    const auto second = [this](std::uint32_t index) { return static_cast<std::uint32_t>(pairs_[index].key); };
+    auto from = std::lower_bound(bySecond_.begin(), bySecond_.end(), serial,
+                                 [&](std::uint32_t index, std::uint32_t s) { return second(index) < s; });
+    for (; from != bySecond_.end() && second(*from) == serial; ++from) end(pairs_[*from]);
+    const std::uint64_t low = std::uint64_t{serial} << 32;
+    auto first = std::lower_bound(pairs_.begin(), pairs_.end(), low, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    for (; first != pairs_.end() && (first->key >> 32) == serial; ++first) end(*first);
 }
 
 void PhysicsWorld::add(Rigidbody2D& body) {
@@ -168,7 +182,9 @@ void PhysicsWorld::testPair(Collider2D& a, Collider2D& b) {
 void PhysicsWorld::comparePairs() {
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < found_.size()) {
-        if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
+        if (i < pairs_.size() && !pairs_[i].a) {
+            ++i; // ended already, when one side was taken out
+        } else if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
             queue(pairs_[i++], false);
         } else if (i == pairs_.size() || found_[j].key < pairs_[i].key) {
             queue(found_[j++], true);
@@ -178,6 +194,11 @@ void PhysicsWorld::comparePairs() {
         }
     }
     pairs_.swap(found_);
+    bySecond_.resize(pairs_.size());
+    for (std::uint32_t k = 0; k < bySecond_.size(); ++k) bySecond_[k] = k;
+    std::stable_sort(bySecond_.begin(), bySecond_.end(), [this](std::uint32_t x, std::uint32_t y) {
+        return static_cast<std::uint32_t>(pairs_[x].key) < static_cast<std::uint32_t>(pairs_[y].key);
+    });
 }
 
 void PhysicsWorld::queue(const Pair& pair, bool enter) {

@@ -41,7 +41,7 @@ private:
 
     struct Pair {
         std::uint64_t key; // the two serials, the lower one first
-        Collider2D* a;
+        Collider2D* a;     // both null once one side was taken out
         Collider2D* b;
     };
     // A collider in the sweep, with a copy of its box so the sweep reads memory in a row.
@@ -60,6 +60,7 @@ private:
     void add(Collider2D& collider);
     // Takes a collider out; `tell` reports the end of its contacts (not while tearing down).
     void remove(Collider2D& collider, bool tell);
+    void endPairsOf(std::uint32_t serial, bool tell);
     void add(Rigidbody2D& body);
     void remove(Rigidbody2D& body);
     void applyMass(Rigidbody2D& body);
@@ -82,6 +83,7 @@ private:
     std::vector<SweepEntry> sweep_; // the same colliders by the left edge of their box
     std::vector<Pair> pairs_;    // overlapping now, sorted by key
     std::vector<Pair> found_;    // found by the current step
+    std::vector<std::uint32_t> bySecond_; // indexes into pairs_, by the higher serial
     std::vector<Collider2D*> hits_;
     std::vector<Contact> contacts_;
     std::uint32_t nextSerial_ = 0;

@@ -101,6 +101,7 @@ void Engine::frame(float realSeconds, const std::function<void()>& draw) {
     scene_->runLateUpdate();
     services_->http->poll();
     services_->leaderboard->poll();
+    services_->store->retrySaving();
     ads.advance(Time::unscaledDeltaTime());
     ads.deliver();
     if (draw) draw();

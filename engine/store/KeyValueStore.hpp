@@ -44,6 +44,12 @@ public:
     // Every key with its value, ordered by key.
     virtual std::vector<StoreEntry> entries() = 0;
 
+    // Why some writes have not reached the disc yet ("3 writes wait: database is locked"), or
+    // "" when every write has. Such writes are kept, read back, and retried.
+    virtual std::string saveProblem() const { return ""; }
+    // Tries the waiting writes again when a retry is due (at once when `now`); never waits.
+    virtual void retrySaving(bool now = false) { (void)now; }
+
 protected:
     virtual std::optional<StoreValue> find(const std::string& key) = 0;
     virtual void put(const std::string& key, StoreValue value) = 0;

@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Waiting this long for a support tool that holds the file is better than losing a write.
-constexpr int busyWaitMs = 2000;
-
-constexpr const char* memoryFile = ":memory:";
+// Opening may wait this long for a support tool that holds the file; a write never waits.
+constexpr int openWaitMs = 200;
+// Waiting writes are tried again this often.
+constexpr auto retryEvery = std::chrono::seconds(1);
 
 constexpr const char* createSql =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY,"
@@ -109,13 +109,14 @@ void SqliteStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     std::string why;
-    Opened opened = makeParentFolder(path_, why) ? open(path_, why) : Opened::Failed;
+    Opened opened = makeParentFolder(path_, why) ? open(path_, openWaitMs, why) : Opened::Failed;
     if (opened == Opened::Corrupt) opened = replaceCorruptFile(why);
     if (opened == Opened::Ready) return;
+    close();
     Log::write("Progress store " + path_ + " cannot be used (" + why +
-               "); progress is kept in memory for this run");
-    inMemory_ = true;
-    open(memoryFile, why);
+               "); progress is kept in memory and saving is tried again");
+    problem_ = why;
+    nextTry_ = std::chrono::steady_clock::now() + retryEvery;
 }
 
 std::string SqliteStore::defaultPath() {
@@ -129,40 +130,74 @@ std::string SqliteStore::defaultPath() {
 }
 
 std::vector<StoreEntry> SqliteStore::entries() {
-    sqlite3_stmt* statement = selectAll_.get();
-    Rewind rewind{statement};
     std::vector<StoreEntry> all;
-    int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW)
-        if (auto value = rowValue(statement)) all.push_back({std::string(columnText(statement, 2)), *value});
-    if (code != SQLITE_DONE) report("cannot list the keys");
+    for (const auto& [key, value] : values_) all.push_back({key, value});
     return all;
 }
 
 std::optional<StoreValue> SqliteStore::find(const std::string& key) {
-    sqlite3_stmt* statement = select_.get();
-    Rewind rewind{statement};
-    bindText(statement, 1, key);
-    const int code = sqlite3_step(statement);
-    if (code == SQLITE_ROW) return rowValue(statement);
-    if (code != SQLITE_DONE) report("cannot read \"" + key + "\"");
-    return std::nullopt;
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
 }
 
 void SqliteStore::put(const std::string& key, StoreValue value) {
-    sqlite3_stmt* statement = upsert_.get();
-    Rewind rewind{statement};
-    bindText(statement, 1, key);
-    bindText(statement, 2, kindName(value));
-    if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(statement, 3, *i);
-    else if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, *f);
-    else bindText(statement, 3, std::get<std::string>(value));
-    if (sqlite3_step(statement) != SQLITE_DONE) report("cannot save \"" + key + "\"");
+    values_[key] = value;
+    waiting_[key] = std::move(value);
+    if (db_) saveWaiting();
 }
 
-SqliteStore::Opened SqliteStore::open(const std::string& file, std::string& why) {
+std::string SqliteStore::saveProblem() const {
+    if (waiting_.empty()) return "";
+    return std::to_string(waiting_.size()) + (waiting_.size() == 1 ? " write waits: " : " writes wait: ") + problem_;
+}
+
+void SqliteStore::retrySaving(bool now) {
+    if (waiting_.empty() || (!now && std::chrono::steady_clock::now() < nextTry_)) return;
+    if (!db_) {
+        std::string why;
+        if (open(path_, 0, why) != Opened::Ready) {
+            close();
+            problem_ = why;
+            nextTry_ = std::chrono::steady_clock::now() + retryEvery;
+            return;
+        }
+        Log::write("Progress store " + path_ + " can be used again");
+    }
+    saveWaiting();
+}
+
+bool SqliteStore::saveWaiting() {
+    sqlite3* db = db_.get();
+    bool saved = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto it = waiting_.begin(); saved && it != waiting_.end(); ++it) {
+        sqlite3_stmt* statement = upsert_.get();
+        Rewind rewind{statement};
+        bindText(statement, 1, it->first);
+        bindText(statement, 2, kindName(it->second));
+        if (const int* i = std::get_if<int>(&it->second)) sqlite3_bind_int(statement, 3, *i);
+        else if (const float* f = std::get_if<float>(&it->second)) sqlite3_bind_double(statement, 3, *f);
+        else bindText(statement, 3, std::get<std::string>(it->second));
+        saved = sqlite3_step(statement) == SQLITE_DONE;
+    }
+    saved = saved && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (saved) {
+        if (!problem_.empty()) Log::write("Progress store " + path_ + ": the waiting writes are saved");
+        waiting_.clear();
+        problem_.clear();
+        return true;
+    }
+    const std::string why = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (problem_.empty()) report("cannot save yet; the writes are kept and tried again");
+    problem_ = why;
+    nextTry_ = std::chrono::steady_clock::now() + retryEvery;
+    return false;
+}
+
+SqliteStore::Opened SqliteStore::open(const std::string& file, int waitMs, std::string& why) {
     close();
-    if (file != memoryFile && hasForeignHeader(file)) {
+    if (hasForeignHeader(file)) {
         why = "file is not a database";
         return Opened::Corrupt;
     }
@@ -173,11 +208,13 @@ SqliteStore::Opened SqliteStore::open(const std::string& file, std::string& why)
         why = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
         return Opened::Failed;
     }
+    sqlite3_busy_timeout(db, waitMs);
     if (sqlite3_db_readonly(db, "main") == 1) {
+        // What it holds is still the player's progress: read it, and wait to write.
+        if (prepare(selectAll_, "SELECT kind, value, key FROM prefs ORDER BY key", why) == Opened::Ready) readAll(why);
         why = "the file is read-only";
         return Opened::Failed;
     }
-    sqlite3_busy_timeout(db, busyWaitMs);
     // The file is only changed once it has proved readable, so that a corrupt one is
     // moved aside as it was found.
     Opened opened = check(why);
@@ -191,7 +228,22 @@ SqliteStore::Opened SqliteStore::open(const std::string& file, std::string& why)
     if (opened == Opened::Ready)
         opened = prepare(selectAll_, "SELECT kind, value, key FROM prefs ORDER BY key", why);
     if (opened == Opened::Ready) opened = run("PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL;", why);
+    if (opened == Opened::Ready) opened = readAll(why);
+    // From now on a lock makes a write wait in memory, not the game.
+    if (opened == Opened::Ready) sqlite3_busy_timeout(db, 0);
     return opened;
+}
+
+// The file's values, under the writes that wait for it (they are newer).
+SqliteStore::Opened SqliteStore::readAll(std::string& why) {
+    sqlite3_stmt* statement = selectAll_.get();
+    Rewind rewind{statement};
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+        if (auto value = rowValue(statement)) values_.try_emplace(std::string(columnText(statement, 2)), *value);
+    if (code != SQLITE_DONE) return failure(code, why);
+    for (const auto& [key, value] : waiting_) values_[key] = value;
+    return Opened::Ready;
 }
 
 SqliteStore::Opened SqliteStore::run(const char* sql, std::string& why) {
@@ -236,7 +288,8 @@ SqliteStore::Opened SqliteStore::replaceCorruptFile(std::string& why) {
     if (!moveAside(path_, moved, why)) return Opened::Failed;
     Log::write("Progress store " + path_ + " was corrupt (" + problem + "); moved it to " + moved +
                " and started an empty store");
-    return open(path_, why);
+    values_.clear(); // nothing read from the corrupt file counts
+    return open(path_, openWaitMs, why);
 }
 
 void SqliteStore::close() {

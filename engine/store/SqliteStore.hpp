@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/store/KeyValueStore.hpp"
 
+#include <chrono>
+#include <map>
 #include <memory>
 
 struct sqlite3;
@@ -13,20 +15,27 @@ namespace eng {
 // with each value stored as INTEGER, REAL or TEXT by its kind. Support tools read and
 // seed this file, so its layout never changes. Every write is its own committed
 // transaction, so a kill at any moment keeps every write that has returned.
+//
+// The values are read once, when the file opens, and kept: reads never touch the disc.
+// A write that cannot be committed at once (the file locked by another program,
+// read-only, its folder unwritable) never waits: it is kept, read back, and retried about
+// once a second (retrySaving, called every frame) until it lands.
 class SqliteStore final : public KeyValueStore {
 public:
     // Opens the file, creating it and its folders when missing. A corrupt file is moved
     // aside (renamed, never deleted) and an empty store started; a file that cannot be
-    // used at all leaves the store working in memory for this run. Both are logged.
+    // used yet keeps every write waiting for it, and opening is tried again. Both are logged.
     explicit SqliteStore(std::string path);
 
     // The player's own store file in the per-user data folder.
     static std::string defaultPath();
 
-    // True when the file could not be used and progress lives in memory only.
-    bool inMemory() const { return inMemory_; }
+    // True while the file cannot be used and progress lives in memory only.
+    bool inMemory() const { return !db_; }
 
     std::vector<StoreEntry> entries() override;
+    std::string saveProblem() const override;
+    void retrySaving(bool now = false) override;
 
 protected:
     std::optional<StoreValue> find(const std::string& key) override;
@@ -42,7 +51,11 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
-    Opened open(const std::string& file, std::string& why);
+    // Opens the file and reads every value from it; `wait` is how long a lock may hold it up.
+    Opened open(const std::string& file, int waitMs, std::string& why);
+    Opened readAll(std::string& why);
+    // Commits every waiting write in one transaction, or keeps them all.
+    bool saveWaiting();
     Opened check(std::string& why);
     Opened run(const char* sql, std::string& why);
     Opened prepare(Statement& statement, const char* sql, std::string& why);
@@ -52,7 +65,10 @@ private:
     void report(const std::string& what) const;
 
     std::string path_;
-    bool inMemory_ = false;
+    std::map<std::string, StoreValue> values_;  // every value, as the game sees it
+    std::map<std::string, StoreValue> waiting_; // written but not yet on the disc
+    std::string problem_;                       // why the waiting writes wait
+    std::chrono::steady_clock::time_point nextTry_{};
     // Declared before the statements so that they are finalised first.
     std::unique_ptr<sqlite3, CloseDb> db_;
     Statement select_, upsert_, selectAll_;

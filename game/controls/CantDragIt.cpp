@@ -33,7 +33,7 @@ void CantDragIt::Update() {
 
 void CantDragIt::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!GooTouch::isDeadly(other.gameObject())) return;
-    GooTouch::die(gameObject(), fail.get(), deathEffect.name, gm.get());
+    GooTouch::die(died_, gameObject(), fail.get(), deathEffect.name, gm.get());
 }
 
 } // namespace game

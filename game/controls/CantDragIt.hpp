@@ -29,6 +29,9 @@ public:
     void Awake() override;
     void Update() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+private:
+    bool died_ = false; // a goo dies on its first deadly touch only
 };
 
 } // namespace game

@@ -80,8 +80,8 @@ void DragAndDrop::release() {
 }
 
 void DragAndDrop::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (!GooTouch::isDeadly(other.gameObject())) return;
-    GooTouch::die(gameObject(), fail.get(), deathEffect.name, gm.get());
+    if (died_ || !GooTouch::isDeadly(other.gameObject())) return;
+    GooTouch::die(died_, gameObject(), fail.get(), deathEffect.name, gm.get());
     for (eng::GameObject* effect : eng::SceneManager::activeScene().findAllWithTag("pe")) eng::SceneManager::destroy(effect);
 }
 

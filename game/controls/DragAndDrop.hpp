@@ -37,6 +37,7 @@ public:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 private:
+    bool died_ = false; // a goo dies on its first deadly touch only
     void grab();
     void moveTo(eng::Vec2 p);
     void release();

@@ -50,7 +50,10 @@ void GooTouch::takeSounds(eng::GameObject& goo, const std::vector<eng::SoundName
     }
 }
 
-void GooTouch::die(eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, GameMaster* gm) {
+void GooTouch::die(bool& died, eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect,
+                   GameMaster* gm) {
+    if (died) return;
+    died = true;
     if (fail) fail->play();
     if (!deathEffect.empty()) eng::SceneManager::instantiate(deathEffect, goo.transform().position());
     if (gm) gm->GameOver();

@@ -36,8 +36,9 @@ public:
     static void takeSounds(eng::GameObject& goo, const std::vector<eng::SoundName>& popSrc,
                            const eng::SoundName& failSrc, std::vector<eng::Handle<eng::AudioSource>>& allSounds,
                            eng::Handle<eng::AudioSource>& pop, eng::Handle<eng::AudioSource>& fail);
-    // A goo's death: its sound, its effect, the lost level, and the goo hidden.
-    static void die(eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, GameMaster* gm);
+    // A goo's death: its sound, its effect, the lost level, and the goo hidden; once, when
+    // `died` is still false (a goo in a heap hears a touch from each of the others).
+    static void die(bool& died, eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, GameMaster* gm);
 };
 
 } // namespace game

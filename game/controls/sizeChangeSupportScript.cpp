@@ -24,7 +24,7 @@ void sizeChangeSupportScript::Start() {
 void sizeChangeSupportScript::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Log::write("HIT HITHIT");
     if (!GooTouch::isDeadly(other.gameObject())) return;
-    GooTouch::die(gameObject(), fail.get(), deathEffect.name, gm.get());
+    GooTouch::die(died_, gameObject(), fail.get(), deathEffect.name, gm.get());
 }
 
 } // namespace game

@@ -31,6 +31,9 @@ public:
 
     void Start() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+private:
+    bool died_ = false; // a goo dies on its first deadly touch only
 };
 
 } // namespace game

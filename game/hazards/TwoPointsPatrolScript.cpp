@@ -117,7 +117,7 @@ void TwoPointsPatrolScript::calmDown() {
 
 void TwoPointsPatrolScript::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!GooTouch::isDeadly(other.gameObject())) return;
-    GooTouch::die(gameObject(), death.get(), deatheffect.name, gm.get());
+    GooTouch::die(died_, gameObject(), death.get(), deatheffect.name, gm.get());
     eng::SceneManager::destroy(pos1.get());
     eng::SceneManager::destroy(pos2.get());
 }

@@ -58,6 +58,7 @@ public:
     void DestorySelf();
 
 private:
+    bool died_ = false; // a goo dies on its first deadly touch only
     void angryCycle();
     void becomeAngry();
     void calmDown();

@@ -106,7 +106,7 @@ void ZombieGooBehavourScript::controlMark(bool active) {
 
 void ZombieGooBehavourScript::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!GooTouch::isDeadly(other.gameObject())) return;
-    GooTouch::die(gameObject(), nullptr, deathEffect.name, gm.get());
+    GooTouch::die(died_, gameObject(), nullptr, deathEffect.name, gm.get());
     controlMark(false);
 }
 

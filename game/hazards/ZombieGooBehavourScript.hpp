@@ -52,6 +52,7 @@ public:
     void controlMark(bool active);
 
 private:
+    bool died_ = false; // a goo dies on its first deadly touch only
     void answerTap();
     void chooseTarget();
 };

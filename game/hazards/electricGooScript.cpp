@@ -100,7 +100,7 @@ void electricGooScript::stopSound() {
 
 void electricGooScript::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!GooTouch::isDeadly(other.gameObject())) return;
-    GooTouch::die(gameObject(), fail.get(), deathEffect.name, gm.get());
+    GooTouch::die(died_, gameObject(), fail.get(), deathEffect.name, gm.get());
 }
 
 } // namespace game

@@ -52,6 +52,7 @@ public:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 private:
+    bool died_ = false; // a goo dies on its first deadly touch only
     void sizeContactArea();
     void shock();
     void calmDown();

@@ -200,6 +200,26 @@ TEST(PhysicsTriggers, LeavingMidOverlapReportsExitAndNothingMore) {
     }
 }
 
+TEST(PhysicsTriggers, TakingOnePieceOutOfAHeapEndsItsOwnPairsOnly) {
+    PhysicsScene s;
+    std::vector<eng::GameObject*> heap;
+    for (int i = 0; i < 6; ++i) heap.push_back(&s.ball("P" + std::to_string(i), {0.01f * i, 0.f}, true));
+    s.steps();
+    for (eng::GameObject* o : heap) EXPECT_EQ(heardBy(*o).size(), 5u) << o->name();
+    for (eng::GameObject* o : heap) heardBy(*o).clear();
+    // Taking out a middle piece, then the first and the last (the two ends of the sorted pairs).
+    for (int out : {2, 0, 5}) heap[out]->getComponent<eng::CircleCollider2D>()->setEnabled(false);
+    s.steps(2);
+    EXPECT_EQ(heardBy(*heap[1]), (Heard{"exit P2", "exit P0", "exit P5"}));
+    EXPECT_EQ(heardBy(*heap[4]), (Heard{"exit P2", "exit P0", "exit P5"}));
+    EXPECT_EQ(heardBy(*heap[2]), (Heard{"exit P0", "exit P1", "exit P3", "exit P4", "exit P5"}));
+    EXPECT_EQ(heardBy(*heap[0]), (Heard{"exit P2", "exit P1", "exit P3", "exit P4", "exit P5"}));
+    // The pairs left stay, and a piece put back enters again once.
+    heap[2]->getComponent<eng::CircleCollider2D>()->setEnabled(true);
+    s.steps(2);
+    EXPECT_EQ(heardBy(*heap[3]), (Heard{"exit P2", "exit P0", "exit P5", "enter P2"}));
+}
+
 TEST(PhysicsTriggers, ObjectRemovedInsideItsOwnCallbackIsSafe) {
     const struct {
         const char* name;

@@ -355,17 +355,85 @@ TEST(SqliteStoreCorruptFile, IsMovedAsideAndAnEmptyStoreStarts) {
     }
 }
 
-TEST(SqliteStoreUnusablePath, KeepsWorkingInMemory) {
-    TempFolder folder;
+// A store path whose folder cannot be made: a file stands where the folder should be.
+std::string blockedPath(const TempFolder& folder) {
     const std::string blocker = folder.file("blocker");
     std::ofstream(blocker) << "a file where a folder should be";
-    const std::string path = blocker + "/progress.db";
+    return blocker + "/progress.db";
+}
+
+TEST(SqliteStoreUnusablePath, KeepsWorkingInMemory) {
+    TempFolder folder;
+    const std::string path = blockedPath(folder);
 
     eng::SqliteStore store(path);
     EXPECT_TRUE(store.inMemory());
     EXPECT_TRUE(eng::Log::contains("Progress store " + path + " cannot be used"));
     store.setString("name", "Alice");
     EXPECT_EQ(store.getString("name"), "Alice");
+}
+
+TEST_F(SqliteStoreFile, WritesToALockedFileWaitInMemoryAndLandOnceItIsFree) {
+    eng::SqliteStore store(path);
+    store.setInt("before", 1);
+    RawDb other(path);
+    other.exec("BEGIN IMMEDIATE"); // another program holds the write lock
+    for (int i = 0; i < 7; ++i) store.setInt("win" + std::to_string(i), i + 10);
+    store.setInt("before", 2);
+    EXPECT_EQ(store.saveProblem(), "8 writes wait: database is locked");
+    EXPECT_EQ(store.getInt("win6"), 16) << "a waiting write reads back";
+    EXPECT_EQ(store.getInt("before"), 2);
+    EXPECT_EQ(store.entries().size(), 8u);
+    store.retrySaving(true);
+    EXPECT_EQ(store.saveProblem(), "8 writes wait: database is locked") << "nothing is dropped while it waits";
+    other.exec("ROLLBACK");
+    store.retrySaving(true);
+    EXPECT_EQ(store.saveProblem(), "");
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(other.rows("SELECT count(*), sum(value) FROM prefs"), (Rows{{"8", "93"}}));
+}
+
+TEST(SqliteStoreUnusablePath, WritesWaitUntilTheFolderCanBeMade) {
+    TempFolder folder;
+    const std::string path = blockedPath(folder);
+    const std::string blocker = folder.file("blocker");
+    eng::SqliteStore store(path);
+    store.setInt("stars", 3);
+    EXPECT_NE(store.saveProblem().find("1 write waits: cannot create folder"), std::string::npos) << store.saveProblem();
+    fs::remove(blocker);
+    fs::create_directories(blocker);
+    store.retrySaving(true);
+    EXPECT_EQ(store.saveProblem(), "");
+    EXPECT_FALSE(store.inMemory());
+    EXPECT_EQ(eng::SqliteStore(path).getInt("stars"), 3);
+}
+
+std::vector<std::string> lastLines(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+TEST_F(SqliteStoreFile, AHeadlessRunWhoseWinCouldNotBeSavedEndsWithExitThreeAndALine) {
+    RawDb other(path);
+    other.exec("CREATE TABLE IF NOT EXISTS t(a); BEGIN IMMEDIATE; INSERT INTO t VALUES (1)");
+    const std::string dump = folder.file("dump.json"), err = folder.file("err.txt");
+    // Level 1 is won by waiting out its clock; the win stores seven values.
+    const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene Level1 --frames 1500 --store '" +
+                                path + "' --dump '" + dump + "' 2>'" + err + "' >/dev/null";
+    const int status = std::system(command.c_str());
+    other.exec("ROLLBACK");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    const auto lines = lastLines(err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "plinkora: progress not saved to the store: 7 writes wait: database is locked");
+    std::ifstream in(dump);
+    const auto state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["storeProblem"], "7 writes wait: database is locked");
+    EXPECT_EQ(state["store"]["isFinished2"], 1) << "the game itself carried on with its progress";
+    EXPECT_TRUE(eng::SqliteStore(path).entries().empty()) << "nothing reached the file";
 }
 
 TEST(SqliteStoreDefaultPath, IsInTheUserDataFolder) {

@@ -2,11 +2,15 @@
 // the lasers, a run that feeds the hole instead, and a run that leaves the fight alone.
 #include "support/GameProgram.hpp"
 
+#include "game/play/Data.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
+using game::Data;
 
 namespace {
 class BlackHoleProgram : public ::testing::Test {
@@ -37,9 +41,9 @@ TEST_F(BlackHoleProgram, TheStoredPlayFeedsTheLasersAndBeatsTheHoleFastEnoughFor
         EXPECT_TRUE(shown(dump, "Canvas/GameWinPanel"));
         EXPECT_TRUE(game_program::object(dump, "BlackHole/Hole").is_null()) << "the hole is beaten";
         EXPECT_TRUE(game_program::object(dump, "BossBar").is_null());
-        EXPECT_EQ(dump["store"]["isFinished61"], 1);
-        EXPECT_EQ(dump["store"]["challenge9status"], 1);
-        EXPECT_EQ(dump["store"]["challenge10status"], 1);
+        EXPECT_EQ(dump["store"][Data::isFinishedKey(61)], 1);
+        EXPECT_EQ(dump["store"][Data::challengeKey(9)], 1);
+        EXPECT_EQ(dump["store"][Data::challengeKey(10)], 1);
     }
 }
 
@@ -54,7 +58,7 @@ TEST_F(BlackHoleProgram, FeedingThreeGooToTheHoleFillsItsBarAndLoses) {
     EXPECT_GE(hole["health"].get<double>(), 1.0) << "the bar is full";
     EXPECT_EQ(hole["isGameOverCalled"], true);
     EXPECT_EQ(hole["healthForThreadsSafety"], 1.25);
-    EXPECT_FALSE(dump["store"].contains("isFinished61"));
+    EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(61)));
 }
 
 TEST_F(BlackHoleProgram, DoingNothingLosesOnTheClockWithTheHoleStillThere) {
@@ -65,5 +69,13 @@ TEST_F(BlackHoleProgram, DoingNothingLosesOnTheClockWithTheHoleStillThere) {
     const auto hole = fields(dump, "BlackHole/Hole", "BlackHoleBossBehavior");
     EXPECT_EQ(hole["healthForThreadsSafety"], 0.5) << "nothing was swallowed";
     EXPECT_EQ(hole["isGameOverCalled"], false);
-    EXPECT_FALSE(dump["store"].contains("isFinished61"));
+    EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(61)));
+}
+
+TEST_F(BlackHoleProgram, NextOnTheLastWinPanelRollsTheCredits) {
+    std::ifstream file(fs::path(PLINKORA_ASSETS) / "solutions" / "Level60-seed1.json");
+    nlohmann::json events = nlohmann::json::parse(file)["events"];
+    events.push_back({{"frame", 60 * 8}, {"click", "Canvas/GameWinPanel/Card/NextButton"}});
+    auto dump = game_program::play(dir_, arguments(60 * 8 + 120, "1"), events.dump());
+    EXPECT_EQ(dump["scene"]["name"], "EndGameCreditsScene");
 }

@@ -83,6 +83,17 @@ TEST_F(LevelPlay, TwoGooTouchingBothDieAndTheLevelIsLostTwice) {
     EXPECT_EQ(storeInt(Data::isFinishedKey(2)), -1);
 }
 
+TEST_F(LevelPlay, EachGooOfAHeapDiesOnceNotOncePerTouch) {
+    start();
+    constexpr int kHeap = 60;
+    for (int i = 0; i < kHeap; ++i) eng::SceneManager::instantiate("Goo", {4.f, 3.f, 0.f});
+    h->step(2);
+    EXPECT_TRUE(GameMaster::GameIsOver);
+    int lossSounds = 0;
+    for (auto* source : h->find("Canvas")->getComponents<eng::AudioSource>()) lossSounds += source->clip.name == "lose2";
+    EXPECT_EQ(lossSounds, kHeap) << "one loss per goo; each hears a touch from 59 others";
+}
+
 TEST_F(LevelPlay, TheClockTicksOnEachOfTheLastSixWholeSeconds) {
     start();
     auto* clock = h->find("Canvas/ClockBadge/Clock")->getComponent<eng::Animator>();

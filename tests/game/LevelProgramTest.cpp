@@ -133,7 +133,8 @@ const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 
                                   {"Level36", 32}, {"Level37", 32}, {"Level38", 32}, {"Level39", 32},
                                   {"Level40", 32}, {"Level41", 32}, {"Level42", 32}, {"Level43", 32},
                                   {"Level44", 37}, {"Level45", 37}, {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
-                                  {"Level49", 38}, {"Level50", 33}, {"Level60", 62}};
+                                  {"Level49", 38}, {"Level50", 33}, {"Level57", 32}, {"Level58", 47},
+                                  {"Level59", 47}, {"Level60", 62}};
 
 // The stored play for a level on a seed, written by the level bot (older lines: one per
 // level, or one per seed named "-seed<N>").
