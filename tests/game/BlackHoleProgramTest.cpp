@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using game::Data;
@@ -69,4 +70,12 @@ TEST_F(BlackHoleProgram, DoingNothingLosesOnTheClockWithTheHoleStillThere) {
     EXPECT_EQ(hole["healthForThreadsSafety"], 0.5) << "nothing was swallowed";
     EXPECT_EQ(hole["isGameOverCalled"], false);
     EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(61)));
+}
+
+TEST_F(BlackHoleProgram, NextOnTheLastWinPanelRollsTheCredits) {
+    std::ifstream file(fs::path(PLINKORA_ASSETS) / "solutions" / "Level60-seed1.json");
+    nlohmann::json events = nlohmann::json::parse(file)["events"];
+    events.push_back({{"frame", 60 * 8}, {"click", "Canvas/GameWinPanel/Card/NextButton"}});
+    auto dump = game_program::play(dir_, arguments(60 * 8 + 120, "1"), events.dump());
+    EXPECT_EQ(dump["scene"]["name"], "EndGameCreditsScene");
 }

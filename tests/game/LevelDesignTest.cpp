@@ -1,5 +1,7 @@
-// Every dropper level (the warm-up and levels 2 to 27) can be lost by doing nothing (or by pushing two goo
-// together on the warm-up) and won by putting each goo where nothing falls.
+// The levels that teach falling hazards and grey goo (2 to 4, fixed droppers only) can be lost by
+// doing nothing and won by putting each goo where nothing falls; the warm-up is lost by pushing
+// its two goo together. From level 5 on the droppers wander and movers come in: those levels
+// are proven by the level bot's stored lines (LevelSolutionsTest).
 #include "LevelPopUps.hpp"
 #include "support/Harness.hpp"
 
@@ -15,7 +17,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kLevels = 27; // the dropper levels; 28 and 29 are cannon levels
+constexpr int kLevels = 4; // the levels of fixed droppers only
 constexpr float kDangerHalfWidth = 1.2f; // a goo's half width plus a hazard's radius, with room
 const float kRows[] = {-3.4f, -1.9f, -0.4f, 1.1f};
 

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/hazards/ignoreColliderAtStart.hpp"
+#include "game/play/GameMaster.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,16 @@ TEST_P(MoverLevels, LeftAloneItHoldsForTwoSecondsAndIsThenLost) {
         auto h = startSeeded(level(), seed);
         h->runSeconds(2.f);
         ASSERT_FALSE(lost(*h)) << "no threat reaches a goo in the first two seconds";
-        ASSERT_TRUE(h->runUntil([&] { return lost(*h) || won(*h); }, 60 * 32));
+        const float clock = h->find("Canvas")->getComponent<game::GameMaster>()->timer;
+        ASSERT_TRUE(h->runUntil([&] { return lost(*h) || won(*h); }, static_cast<int>((clock + 2.f) * 60.f)));
         EXPECT_TRUE(lost(*h));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MoverLevels, ::testing::Values(31, 32, 33, 34, 35),
+// Every level with movers: from the wandering dropper of level 5 to the mixes of page 4.
+INSTANTIATE_TEST_SUITE_P(Levels, MoverLevels,
+                         ::testing::Values(5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                           27, 31, 32, 33, 34, 35, 51, 52, 53, 54, 55, 56),
                          [](const auto& test) { return "Level" + std::to_string(test.param); });
 // The jellies', zombie goo's and electric goo's levels hold to the same layout rules.
 INSTANTIATE_TEST_SUITE_P(EnemyLevels, MoverLevels, ::testing::Range(36, 46),

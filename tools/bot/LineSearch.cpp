@@ -59,6 +59,7 @@ const char* popUpShown(eng::Scene& scene) {
 
 bool Line::betterThan(const Line& other) const {
     if (won != other.won) return won;
+    if (!won) return frames > other.frames; // of two losses, the one that lasted longer
     if (moves != other.moves) return moves < other.moves;
     return clockLeft > other.clockLeft;
 }
@@ -109,7 +110,9 @@ std::vector<Style> LineSearch::styles() {
         for (float margin : {0.15f, 0.4f, 0.8f})
             for (bool leaveColumns : {true, false})
                 for (float preferNear : {0.3f, 1.2f})
-                    for (float spotLookAhead : {1.5f, 3.f}) all.push_back({lookAhead, margin, leaveColumns, preferNear, spotLookAhead});
+                    for (float spotLookAhead : {1.5f, 3.f})
+                        for (float clearEnough : {4.f, 9.f})
+                            all.push_back({lookAhead, margin, leaveColumns, preferNear, spotLookAhead, clearEnough});
     return all;
 }
 

@@ -20,8 +20,8 @@ constexpr float kGooApart = 2.0f;
 constexpr float kColumnHalfWidth = 1.05f;
 constexpr float kRailRoom = 1.6f;
 constexpr float kRingRoom = 1.3f;
-constexpr float kPortalRoom = 2.4f;
-constexpr float kClearEnough = 4.f;
+// A portal throws its goo this far out.
+constexpr float kPortalRoom = 3.4f;
 
 float distanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
     const eng::Vec2 ab = b - a;
@@ -49,6 +49,11 @@ bool Player::inColumn(const Sight& sight, eng::Vec2 at) const {
     });
 }
 
+bool Player::nearPortal(const Sight& sight, eng::Vec2 at) const {
+    return std::any_of(sight.portals.begin(), sight.portals.end(),
+                       [&](eng::Vec2 portal) { return (at - portal).length() < kPortalRoom; });
+}
+
 std::optional<Player::Drag> Player::decide(const Sight& sight) const {
     // The goo in danger, soonest first; the first that has somewhere to go moves.
     std::vector<std::pair<float, size_t>> endangered;
@@ -56,7 +61,8 @@ std::optional<Player::Drag> Player::decide(const Sight& sight) const {
         const Sight::Goo& goo = sight.goo[i];
         std::optional<float> danger = dangerIn(sight, goo.at, goo.radius, style_.lookAhead);
         // A goo under a dropper goes once nothing nearer is pressing.
-        if (!danger && style_.leaveColumns && inColumn(sight, goo.at)) danger = style_.lookAhead + 1.f;
+        if (!danger && style_.leaveColumns && (inColumn(sight, goo.at) || nearPortal(sight, goo.at)))
+            danger = style_.lookAhead + 1.f;
         if (danger) endangered.emplace_back(*danger, i);
     }
     std::sort(endangered.begin(), endangered.end());
@@ -69,12 +75,12 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     const Sight::Goo& goo = sight.goo[moving];
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
-    if (inColumn(sight, spot)) return std::nullopt;
+    if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
     for (const Sight::Segment& rail : sight.rails)
         if (distanceToSegment(spot, rail.a, rail.b) < kRailRoom) return std::nullopt;
     for (const Sight::Ring& ring : sight.rings)
         if (std::fabs((spot - ring.centre).length() - ring.radius) < kRingRoom) return std::nullopt;
-    float clearance = kClearEnough;
+    float clearance = style_.clearEnough;
     for (float t = 0.f; t <= style_.spotLookAhead; t += 2.f * kTimeStep)
         for (const Sight::Threat& threat : sight.threats)
             clearance = std::min(clearance, (threat.after(t) - spot).length() - threat.radius - goo.radius);
@@ -82,8 +88,6 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     float score = clearance - style_.preferNear * (spot - goo.at).length() / 4.f;
     for (const Sight::Box& box : sight.boxes)
         if (inBox(box, spot, 0.8f)) score -= 1.5f;
-    for (eng::Vec2 portal : sight.portals)
-        if ((spot - portal).length() < kPortalRoom) score -= 1.5f;
     return score;
 }
 

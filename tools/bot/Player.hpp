@@ -7,13 +7,14 @@ namespace bot {
 
 // How a player weighs a level: how far ahead they watch, how close they let a threat come,
 // whether they leave a dropper's column before anything falls, and how much they prefer a
-// short drag to a far, quiet spot.
+// short drag to a far, quiet spot, and how far is far enough.
 struct Style {
     float lookAhead = 0.9f; // seconds
     float margin = 0.4f;    // world units of room kept between a goo and a threat
     bool leaveColumns = true;
     float preferNear = 0.3f;
     float spotLookAhead = 2.5f; // seconds a new spot must stay clear
+    float clearEnough = 4.f;    // room beyond which a spot is no better (far spots outrun chasers)
 };
 
 // A player who, each frame, finds the goo most in danger and drags it to the quietest spot
@@ -33,6 +34,8 @@ private:
     // Seconds until a threat reaches the goo at `at` (within the look-ahead), else nothing.
     std::optional<float> dangerIn(const Sight& sight, eng::Vec2 at, float radius, float horizon) const;
     bool inColumn(const Sight& sight, eng::Vec2 at) const;
+    // Where a portal's goo land.
+    bool nearPortal(const Sight& sight, eng::Vec2 at) const;
     // How good `spot` is for the goo `moving`; nothing when it is no place for a goo.
     std::optional<float> worth(const Sight& sight, size_t moving, eng::Vec2 spot) const;
     bool clearWay(const Sight& sight, size_t moving, eng::Vec2 to) const;
