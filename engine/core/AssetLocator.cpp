@@ -71,7 +71,8 @@ std::vector<std::string> AssetLocator::names(AssetKind kind) const {
             if (!entry.is_regular_file()) continue;
             std::string ext = entry.path().extension().string();
             if (std::find(place.extensions.begin(), place.extensions.end(), ext) == place.extensions.end()) continue;
-            found.insert(fs::relative(entry.path(), place.folder).replace_extension().string());
+            // Lexically: a linked file is named by its link, as find() looks it up.
+            found.insert(entry.path().lexically_relative(place.folder).replace_extension().string());
         }
     }
     return {found.begin(), found.end()};

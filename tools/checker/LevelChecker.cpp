@@ -128,16 +128,25 @@ void LevelChecker::checkPrefabs(Report& report) const {
     }
 }
 
+// A file in the folder that the game cannot load by its name ("a..b.json") is a problem.
+std::optional<std::string> LevelChecker::findNamed(AssetKind kind, const std::string& name, Report& report) const {
+    auto file = assets_.find(kind, name);
+    if (!file)
+        addProblems(report, {std::string(AssetLocator::kindName(kind)) + " \"" + name +
+                             "\": a file name the game cannot load (no \"..\" in names)"});
+    return file;
+}
+
 void LevelChecker::checkAnimationsAndMixers(Report& report) const {
     for (const std::string& name : assets_.names(AssetKind::Animation)) {
         std::vector<std::string> errors;
-        AnimatorController::load(*assets_.find(AssetKind::Animation, name), errors);
+        if (auto file = findNamed(AssetKind::Animation, name, report)) AnimatorController::load(*file, errors);
         addProblems(report, errors);
         ++report.animations;
     }
     for (const std::string& name : assets_.names(AssetKind::Mixer)) {
         std::vector<std::string> errors;
-        AudioMixer::load(name, *assets_.find(AssetKind::Mixer, name), errors);
+        if (auto file = findNamed(AssetKind::Mixer, name, report)) AudioMixer::load(name, *file, errors);
         addProblems(report, errors);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/AssetLocator.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
 private:
     void checkBuildSettings(Report& report) const;
     void checkSettings(Report& report) const;
+    std::optional<std::string> findNamed(AssetKind kind, const std::string& name, Report& report) const;
     void checkScenes(Report& report) const;
     void checkPrefabs(Report& report) const;
     void checkAnimationsAndMixers(Report& report) const;
