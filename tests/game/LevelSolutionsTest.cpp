@@ -78,14 +78,17 @@ protected:
 } // namespace
 
 TEST_P(EveryLevel, DoingNothingButClosingItsOpeningPopUpLosesItExceptTheWarmUp) {
-    auto dump = game_program::play(dir_, arguments(1), R"([
-        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
-        {"frame": 84, "click": "RateCanvas/RateUsPopUp/Card/LaterButton"}])");
-    if (GetParam() == 1) {
-        EXPECT_TRUE(shown(dump, "GameWinPanel")) << "the warm-up is won by waiting";
-    } else {
-        EXPECT_TRUE(shown(dump, "GameOverPanel")) << "doing nothing loses";
-        EXPECT_FALSE(shown(dump, "GameWinPanel"));
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        auto dump = game_program::play(dir_, arguments(seed), R"([
+            {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+            {"frame": 84, "click": "RateCanvas/RateUsPopUp/Card/LaterButton"}])");
+        if (GetParam() == 1) {
+            EXPECT_TRUE(shown(dump, "GameWinPanel")) << "the warm-up is won by waiting";
+        } else {
+            EXPECT_TRUE(shown(dump, "GameOverPanel")) << "doing nothing loses";
+            EXPECT_FALSE(shown(dump, "GameWinPanel"));
+        }
     }
 }
 

@@ -59,6 +59,7 @@ private:
                   std::map<const eng::GameObject*, Track>& next) const;
     void lookAtZones(eng::Scene& scene);
 
+    // Keyed by identity only, never followed: a piece that has gone simply drops out.
     std::map<const eng::GameObject*, Track> tracks_;
 };
 
