@@ -3,6 +3,8 @@
 // three stars. A designer who changes a level runs plinkora-bot again to refresh its lines.
 #include "support/GameProgram.hpp"
 
+#include "game/play/Data.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -93,7 +95,7 @@ TEST_P(EveryLevel, DoingNothingButClosingItsOpeningPopUpLosesItExceptTheWarmUp) 
 }
 
 TEST_P(EveryLevel, ItsStoredLineOnEachSeedWinsWithThreeStars) {
-    const std::string stars = "startsCount" + std::to_string(GetParam() + 1);
+    const std::string stars = game::Data::starsKey(GetParam() + 1);
     for (int seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const fs::path line = storedLine(scene(), seed);
