@@ -10,9 +10,12 @@ struct Mix_Chunk;
 
 namespace eng {
 
+struct MixerLibrary;
+
 // The sound card through SDL_mixer: each clip is decoded once into a chunk, each voice
 // plays on a mixer channel, and a voice's gain is its channel's volume. A channel taken
-// over by a later sound no longer belongs to the voice that had it.
+// over by a later sound no longer belongs to the voice that had it. SDL_mixer is opened
+// with the device.
 class SdlMixerDevice : public AudioDevice {
 public:
     // Opens the sound output (44.1 kHz stereo); nullptr, with a log line, when there is none.
@@ -27,11 +30,12 @@ public:
     bool isPlaying(int voice) const override;
 
 private:
-    SdlMixerDevice() = default;
+    explicit SdlMixerDevice(const MixerLibrary& mix) : mix_(mix) {}
     Mix_Chunk* chunk(const AudioClip& clip);
     // The channel still carrying the voice, or -1.
     int channelOf(int voice) const;
 
+    const MixerLibrary& mix_;
     std::map<std::string, Mix_Chunk*> chunks_; // by file path
     std::vector<int> owners_;                  // the voice on each channel
     std::map<int, int> channels_;              // voice -> channel

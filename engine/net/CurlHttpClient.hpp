@@ -9,7 +9,10 @@
 
 namespace eng {
 
-// The real HTTP client: libcurl's multi interface, driven only from poll().
+struct CurlLibrary;
+
+// The real HTTP client: libcurl's multi interface, driven only from poll(). libcurl is
+// opened with the first request; without it every request fails saying so.
 class CurlHttpClient : public HttpClient {
 public:
     CurlHttpClient();
@@ -33,9 +36,12 @@ private:
 
     // Sets up one transfer; a POST when `jsonBody` is given.
     void start(const std::string& url, const std::string* jsonBody, Callback done, float timeoutSeconds);
+    // The library and the multi handle, set up on first use; false when unavailable.
+    bool opened();
     void collectFinished();
     void deliverFinished();
 
+    const CurlLibrary* curl_ = nullptr;
     CURLM* multi_ = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
     std::vector<Finished> finished_;

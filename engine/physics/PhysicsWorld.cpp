@@ -157,7 +157,8 @@ void PhysicsWorld::findPairs() {
         // Every later box starting left of this one's right edge overlaps it along x.
         for (size_t j = i + 1; j < sweep_.size() && sweep_[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
             const SweepEntry& b = sweep_[j];
-            if ((a.trigger || b.trigger) && b.takesPart && b2TestOverlap(a.box, b.box)) testPair(*a.collider, *b.collider);
+            if ((a.trigger || b.trigger) && b.takesPart && b2TestOverlap(a.box, b.box))
+                testPair(*a.collider, *b.collider);
         }
     }
     std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });

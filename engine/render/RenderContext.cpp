@@ -120,16 +120,32 @@ Vec2 RenderContext::drawText(const std::string& text, const std::string& font, i
     const TexturePool::Entry* image =
         fonts_->text(text, font, pixelSize, wrap ? static_cast<int>(rect.w) : 0, align);
     if (!image) return {};
-    float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+    if (color.a > 0.f) placeText(*image, 0, color, rect, align, valign);
+    return {static_cast<float>(image->width), static_cast<float>(image->height)};
+}
+
+Vec2 RenderContext::drawOutlinedText(const std::string& text, const std::string& font, int pixelSize, Color color,
+                                     Color edge, float outline, const ScreenRect& rect, int align, int valign,
+                                     bool wrap) {
+    const TexturePool::Entry* image = fonts_->outlinedText(text, font, pixelSize, wrap ? static_cast<int>(rect.w) : 0,
+                                                           align, color, edge, outline);
+    if (!image) return {};
+    int margin = FontCache::outlineMargin(outline);
+    if (color.a > 0.f) placeText(*image, margin, {1.f, 1.f, 1.f, color.a}, rect, align, valign);
+    return {static_cast<float>(image->width - 2 * margin), static_cast<float>(image->height - 2 * margin)};
+}
+
+void RenderContext::placeText(const TexturePool::Entry& image, int margin, Color tintBy, const ScreenRect& rect,
+                              int align, int valign) {
+    // The text itself, without the margin around it, is what is aligned in the box.
+    float w = static_cast<float>(image.width - 2 * margin), h = static_cast<float>(image.height - 2 * margin);
     float x = align < 0 ? rect.x : align > 0 ? rect.x + rect.w - w : rect.x + (rect.w - w) * 0.5f;
     float y = valign < 0 ? rect.y : valign > 0 ? rect.y + rect.h - h : rect.y + (rect.h - h) * 0.5f;
-    if (color.a > 0.f) {
-        tint(image->texture, color);
-        // Whole pixels keep the glyphs crisp.
-        SDL_FRect dst = sdlRect({std::round(x), std::round(y), w, h});
-        SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
-    }
-    return {w, h};
+    tint(image.texture, tintBy);
+    // Whole pixels keep the glyphs crisp.
+    float m = static_cast<float>(margin);
+    SDL_FRect dst = sdlRect({std::round(x) - m, std::round(y) - m, w + 2.f * m, h + 2.f * m});
+    SDL_RenderCopyF(renderer_, image.texture, nullptr, &dst);
 }
 
 Vec2 RenderContext::measureText(const std::string& text, const std::string& font, int pixelSize, float wrapWidth) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Color.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/render/TexturePool.hpp"
 
 #include <memory>
 #include <string>
@@ -54,6 +55,10 @@ public:
     // `align` is -1 left, 0 centre, 1 right inside `rect`; vertical: -1 bottom, 0 middle, 1 top.
     Vec2 drawText(const std::string& text, const std::string& font, int pixelSize, Color color, const ScreenRect& rect,
                   int align = 0, int valign = 0, bool wrap = false);
+    // The same text filled with `color` inside an outline `outline` pixels wide of `edge`,
+    // drawn as one picture made once.
+    Vec2 drawOutlinedText(const std::string& text, const std::string& font, int pixelSize, Color color, Color edge,
+                          float outline, const ScreenRect& rect, int align = 0, int valign = 0, bool wrap = false);
     // The size `text` would take.
     Vec2 measureText(const std::string& text, const std::string& font, int pixelSize, float wrapWidth = 0.f);
     // Plain shapes for effects and lines.
@@ -66,6 +71,10 @@ public:
     FontCache& fonts() { return *fonts_; }
 
 private:
+    // Copies a rasterised text, `margin` pixels larger than the text on every side, into
+    // its place in `rect`.
+    void placeText(const TexturePool::Entry& image, int margin, Color tintBy, const ScreenRect& rect, int align,
+                   int valign);
     // The same rectangle in SDL's pixels (top-left origin, y down).
     SDL_FRect sdlRect(const ScreenRect& rect) const;
     // True when nothing of the rectangle, turned by `degrees`, reaches the target.

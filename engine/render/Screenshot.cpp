@@ -1,9 +1,9 @@
 #include "engine/render/Screenshot.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/render/ImageLibrary.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
@@ -13,9 +13,14 @@ namespace {
 // The last of the picture may be written only when the file is closed, so closing is checked
 // too (a full disc).
 bool savePng(SDL_Surface* picture, const std::string& path) {
+    const ImageLibrary* image = ImageLibrary::get();
+    if (!image) {
+        SDL_SetError("SDL_image is not installed");
+        return false;
+    }
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
     if (!file) return false;
-    const bool written = IMG_SavePNG_RW(picture, file, 0) == 0;
+    const bool written = image->savePNG_RW(picture, file, 0) == 0;
     return SDL_RWclose(file) == 0 && written;
 }
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "engine/core/AssetLocator.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/ImageLibrary.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +87,13 @@ SDL_Texture* TextureCache::get(const std::string& sprite, float width, float hei
 }
 
 SDL_Surface* TextureCache::rasterise(const std::string& sprite, const std::string& file, int width, int height) {
+    const ImageLibrary* image = ImageLibrary::get();
+    if (!image) {
+        SDL_SetError("SDL_image is not installed");
+        return nullptr;
+    }
     if (endsWith(file, ".svg")) return stretchTo(rasteriseSvg(sprite, file, width, height), width, height);
-    return stretchTo(toArgb(IMG_Load(file.c_str())), width, height);
+    return stretchTo(toArgb(image->load(file.c_str())), width, height);
 }
 
 // The SVG loader keeps the art's proportions, so for a stretched sprite we render the art
@@ -97,7 +102,7 @@ SDL_Surface* TextureCache::rasteriseSvg(const std::string& sprite, const std::st
     auto load = [&file](int w, int h) -> SDL_Surface* {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
         if (!rw) return nullptr;
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_Surface* s = ImageLibrary::get()->loadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
         return toArgb(s);
     };

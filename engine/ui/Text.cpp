@@ -18,11 +18,6 @@ void Text::describe(TypeBuilder<Text>& t) {
         .field("outlineWidth", &Text::outlineWidth);
 }
 
-namespace {
-// Offsets of the outline copies: the eight compass directions.
-constexpr float kRing[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-} // namespace
-
 int Text::pixelSize() const {
     const RectTransform* rt = rectTransform();
     float scale = rt ? rt->contentScale().y : 1.f;
@@ -37,14 +32,10 @@ void Text::draw(RenderContext& ctx, const ScreenRect& rect) {
     if (outlineWidth > 0.f) {
         const RectTransform* rt = rectTransform();
         float width = outlineWidth * (rt ? rt->contentScale().y : 1.f);
-        Color edge = outlineColor;
-        edge.a *= c.a;
-        for (const auto& d : kRing) {
-            ScreenRect shifted{rect.x + d[0] * width, rect.y + d[1] * width, rect.w, rect.h};
-            ctx.drawText(text, font, size, edge, shifted, align, valign, wrap);
-        }
+        ctx.drawOutlinedText(text, font, size, c, outlineColor, width, rect, align, valign, wrap);
+    } else {
+        ctx.drawText(text, font, size, c, rect, align, valign, wrap);
     }
-    ctx.drawText(text, font, size, c, rect, align, valign, wrap);
 }
 
 } // namespace eng

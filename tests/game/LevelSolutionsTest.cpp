@@ -94,8 +94,7 @@ TEST_P(EveryLevel, ItsStoredLineOnEachSeedWinsWithThreeStars) {
     for (int seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const fs::path line = storedLine(scene(), seed);
-        // A level whose designer has not yet played it in stays visible as skipped.
-        if (line.empty()) GTEST_SKIP() << "no stored line yet: run plinkora-bot " << scene();
+        ASSERT_FALSE(line.empty()) << "no stored line: run plinkora-bot " << scene();
         auto dump = game_program::run(dir_, arguments(seed), line);
         EXPECT_TRUE(shown(dump, "GameWinPanel")) << line;
         EXPECT_LE(gameMaster(dump)["movesCounter"], gameMaster(dump)["threeStarMoves"]) << line;

@@ -45,7 +45,8 @@ std::optional<float> Player::dangerIn(const Sight& sight, eng::Vec2 at, float ra
 
 bool Player::inColumn(const Sight& sight, eng::Vec2 at) const {
     return std::any_of(sight.columns.begin(), sight.columns.end(), [&](eng::Vec2 muzzle) {
-        return std::fabs(at.x - muzzle.x) < kColumnHalfWidth + style_.margin && at.y < muzzle.y;
+        // A piece comes out at the muzzle: a goo just above it is hit as it appears.
+        return std::fabs(at.x - muzzle.x) < kColumnHalfWidth + style_.margin && at.y < muzzle.y + kColumnHalfWidth;
     });
 }
 

@@ -92,10 +92,16 @@ fs::path solutionFile(const eng::AssetFolders& folders, const std::string& scene
     return fs::path(folders.assets) / "solutions" / (scene + "." + std::to_string(seed) + ".json");
 }
 
-std::optional<nlohmann::json> stored(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    return nlohmann::json::parse(in, nullptr, false);
+// The line kept so far for a level and seed: the bot's own, else an older hand-made one (one
+// per seed named "-seed<N>", or one for every seed).
+std::optional<nlohmann::json> stored(const fs::path& file, const std::string& scene, std::uint32_t seed) {
+    const fs::path folder = file.parent_path();
+    for (const fs::path& candidate : {file, folder / (scene + "-seed" + std::to_string(seed) + ".json"),
+                                      folder / (scene + ".json")}) {
+        std::ifstream in(candidate);
+        if (in) return nlohmann::json::parse(in, nullptr, false);
+    }
+    return std::nullopt;
 }
 
 // One event a line, so that a change to a line reads as a change to its moves.
@@ -140,7 +146,8 @@ int main(int argc, char** argv) {
         for (std::uint32_t seed : options.seeds) {
             const bot::LineSearch search(folders, settings, scene, seed);
             const fs::path file = solutionFile(folders, scene, seed);
-            const bot::Line line = search.best(options.search, options.search ? stored(file) : std::nullopt);
+            const bot::Line line =
+                search.best(options.search, options.search ? stored(file, scene, seed) : std::nullopt);
             // The line is kept only when its script alone, replayed from the start, wins as well.
             const bot::Line again = search.replay(line.script, line.how);
             const bool kept = line.won && again.won && again.moves == line.moves;
