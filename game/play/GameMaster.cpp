@@ -150,6 +150,10 @@ void GameMaster::clockRanOut() {
     if (ogreBossGoo)
         for (auto* capsule : ogreBossGoo->getComponentsInChildren<eng::CapsuleCollider2D>(true)) capsule->setEnabled(false);
     GameOver();
+    // Nothing popped: the boss outlasted the clock, and the panel says so.
+    if (gameOverPanel)
+        if (auto* message = gameOverPanel->findChild("Card/Message"))
+            setLabel(message->getComponent<eng::Text>(), "Time's up! The boss survived.");
 }
 
 int GameMaster::starsFor(int moves) const {

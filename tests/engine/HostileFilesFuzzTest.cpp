@@ -146,7 +146,12 @@ struct Outcome {
 
 // Runs `command` with the time and memory limits, its stdout and stderr in `log`.
 Outcome runBounded(const std::string& command, const fs::path& log) {
-    const std::string bounded = "ulimit -v " + std::to_string(kMemoryKiB) + "; timeout -s KILL " +
+#ifdef PLINKORA_SANITIZED
+    const std::string memoryLimit = ""; // the sanitizer watches the memory instead
+#else
+    const std::string memoryLimit = "ulimit -v " + std::to_string(kMemoryKiB) + "; ";
+#endif
+    const std::string bounded = memoryLimit + "timeout -s KILL " +
                                 std::to_string(kSecondsPerRun) + " " + command + " >'" + log.string() + "' 2>&1";
     const int status = std::system(("bash -c \"" + bounded + "\"").c_str());
     Outcome out;

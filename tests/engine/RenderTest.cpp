@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FontCache.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Plane.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -516,6 +517,32 @@ TEST_F(World, TextLabelIsPlacedByItsAlignmentAndDrawnInItsColour) {
             for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x) inColour += near(target.pixel(x, y), kYellow);
         EXPECT_GT(inColour, 20);
     }
+}
+
+TEST_F(World, AnOutlinedTextIsMadeOnceWithItsOutlineAroundTheFillAndFadesAsOnePicture) {
+    const ScreenRect box{0, 0, kWidth, kHeight};
+    auto count = [this](Color wanted) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) n += near(target.pixel(x, y), wanted);
+        return n;
+    };
+    ctx.clear(kBackground);
+    Vec2 drawn = ctx.drawOutlinedText("Goo", "DejaVuSans", 40, kYellow, kBlue, 3.f, box);
+    EXPECT_EQ(drawn, ctx.measureText("Goo", "DejaVuSans", 40)) << "the outline does not change the text's size";
+    const std::size_t made = ctx.fonts().textBytes();
+    EXPECT_GT(count(kYellow), 50);
+    EXPECT_GT(count(kBlue), 50);
+
+    ctx.clear(kBackground);
+    ctx.drawOutlinedText("Goo", "DejaVuSans", 40, {1, 1, 0, 0.5f}, kBlue, 3.f, box);
+    EXPECT_EQ(ctx.fonts().textBytes(), made) << "the same picture again";
+    EXPECT_EQ(count(kYellow), 0);
+    EXPECT_EQ(count(kBlue), 0);
+    EXPECT_GT(count({0.5f, 0.5f, 0, 1}), 20) << "the fill at half strength";
+
+    ctx.drawOutlinedText("Goo", "DejaVuSans", 40, kGreen, kBlue, 3.f, box);
+    EXPECT_GT(ctx.fonts().textBytes(), made) << "another fill colour is another picture";
 }
 
 // ---- the texture cache ----

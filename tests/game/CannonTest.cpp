@@ -157,9 +157,10 @@ TEST_F(CannonRig, ALoadedPieceFiresWithTheMetersShareOfTheFirePowerAsAForceForOn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fill);
         fill->fillAmount = c.fill;
-        eng::GameObject& ammo = feed();
+        // A handle: the piece may be gone (freed) by the time the shot is seen.
+        const eng::Handle<eng::GameObject> ammo = &feed();
         ASSERT_TRUE(h->runUntil([&] { return shot() != nullptr; }, 10));
-        EXPECT_TRUE(ammo.destroyed() || all("Ammo").empty()) << "the piece is used up";
+        EXPECT_TRUE(!ammo || ammo->destroyed() || all("Ammo").empty()) << "the piece is used up";
         eng::GameObject* ball = shot();
         const eng::Vec3 muzzle = cannon->shootingPosition->transform().position();
         EXPECT_NEAR(ball->transform().position().x, muzzle.x, 1e-4) << "created at the muzzle";

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/controls/CannonMovment.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/hazards/BossMovment.hpp"
@@ -85,6 +86,8 @@ TEST_F(OgreLevel, TheClockRunningOutLosesAndSwitchesTheCannonTheOgreAndItsShoote
     EXPECT_FALSE(gameOverShown()) << "nothing reaches the ammunition in the first two seconds";
     ASSERT_TRUE(h->runUntil([&] { return gameOverShown(); }, 60 * 30));
     EXPECT_LE(gm().timer, 0.f) << "lost on time";
+    EXPECT_EQ(h->find("Canvas/GameOverPanel/Card/Message")->getComponent<eng::Text>()->text,
+              "Time's up! The boss survived.");
     EXPECT_TRUE(h->find("Cannon/Barrel")->getComponent<game::CannonMovment>()->gameOver);
     for (auto* capsule : h->find("Ogre")->getComponentsInChildren<eng::CapsuleCollider2D>(true))
         EXPECT_FALSE(capsule->enabled());
