@@ -98,7 +98,8 @@ TEST_P(EveryLevel, ItsStoredLineOnEachSeedWinsWithThreeStars) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const fs::path line = storedLine(scene(), seed);
         ASSERT_FALSE(line.empty()) << "no stored line: run plinkora-bot " << scene();
-        auto dump = game_program::run(dir_, arguments(seed), line);
+        // The script alone decides how long the run lasts: it plays the level to its end.
+        auto dump = game_program::run(dir_, "--scene " + scene() + " --seed " + std::to_string(seed), line);
         EXPECT_TRUE(shown(dump, "GameWinPanel")) << line << " no longer wins: run plinkora-bot " << scene();
         EXPECT_LE(gameMaster(dump)["movesCounter"], gameMaster(dump)["threeStarMoves"]) << line;
         EXPECT_EQ(dump["store"][stars], 3) << line;

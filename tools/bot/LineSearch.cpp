@@ -38,11 +38,19 @@ nlohmann::json touchEvent(long frame, const char* phase, eng::Vec2 at) {
     return {{"frame", frame}, {"touch", phase}, {"world", {at.x, at.y}}};
 }
 
+// An event that changes nothing, on the frame the outcome showed: a replay of the script alone
+// (the game program without --frames) then plays the level to its end.
+void markTheEnd(nlohmann::json& script, long frame) {
+    nlohmann::json& events = script["events"];
+    if (events.empty() || events.back()["frame"].get<long>() < frame) events.push_back({{"frame", frame}, {"type", ""}});
+}
+
 Line outcome(const LevelRun& run, std::string how) {
     Line line;
     line.won = run.won();
     line.frames = run.nextFrame();
     line.script = run.script();
+    if (run.over()) markTheEnd(line.script, line.frames);
     line.how = std::move(how);
     if (const game::GameMaster* gm = run.referee()) {
         line.moves = gm->movesCounter;
