@@ -136,6 +136,9 @@ const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 
                                   {"Level49", 38}, {"Level50", 33}, {"Level57", 32}, {"Level58", 47},
                                   {"Level59", 47}, {"Level60", 62}};
 
+// Doing nothing but closing the explanation that some levels open with.
+constexpr const char* kCloseOpeningPopUp = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])";
+
 // The stored play for a level on a seed, written by the level bot (older lines: one per
 // level, or one per seed named "-seed<N>").
 fs::path solution(const std::string& scene, const std::string& seed) {
@@ -151,7 +154,7 @@ TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonWithThreeStarsByItsSt
         for (const char* seed : {"1", "2", "3"}) {
             SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
             const int frames = level.seconds * 60;
-            auto idle = play(level.scene, "[]", frames, seed);
+            auto idle = play(level.scene, kCloseOpeningPopUp, frames, seed);
             EXPECT_EQ(object(idle, "Canvas/GameOverPanel")["activeSelf"], true) << "doing nothing loses";
             EXPECT_EQ(object(idle, "Canvas/GameWinPanel")["activeSelf"], false);
             auto played = run(level.scene, solution(level.scene, seed), frames, seed);
@@ -213,8 +216,11 @@ TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
 }
 
 TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel) {
-    // Held from frame 30 to the end of frame 149: 120 frames of 1/60 s.
-    auto dump = play("Level48", R"([{"frame": 30, "touch": "began", "world": [-5.5, -4.3]}])", 150, "1");
+    // The explanation closes at frame 80 and the level runs from frame 98; held from frame
+    // 128 to the end of frame 247: 120 frames of 1/60 s.
+    auto dump = play("Level48", R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+                                    {"frame": 128, "touch": "began", "world": [-5.5, -4.3]}])",
+                     248, "1");
     const auto& puff = object(dump, "Puff");
     ASSERT_FALSE(puff.is_null());
     double sizeIncrease = 0;
@@ -227,21 +233,25 @@ TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel
 }
 
 TEST_F(LevelProgram, ATapOnTheZombieGooDazesItAndBuzzes) {
-    // The zombie goo of level 40 has walked less than half a unit from its start by then.
-    const std::string tap = R"([{"frame": 30, "touch": "began", "world": [0, 0.3]},
-                                {"frame": 31, "touch": "ended", "world": [0, 0.3]}])";
-    const auto tapped = play("Level40", tap, 60, "1");
+    // The zombie goo of level 40 has walked less than half a unit from its start by then
+    // (its explanation closes at frame 80, the level runs from frame 98).
+    const std::string tap = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+                                {"frame": 128, "touch": "began", "world": [0, 0.3]},
+                                {"frame": 129, "touch": "ended", "world": [0, 0.3]}])";
+    const auto tapped = play("Level40", tap, 158, "1");
     EXPECT_EQ(field(tapped, "Zombie", "ZombieGooBehavourScript", "isConfused"), true);
     EXPECT_EQ(tapped["vibrations"], nlohmann::json::array({50}));
-    const auto untouched = play("Level40", "[]", 60, "1");
+    const auto untouched = play("Level40", kCloseOpeningPopUp, 158, "1");
     EXPECT_EQ(field(untouched, "Zombie", "ZombieGooBehavourScript", "isConfused"), false);
     EXPECT_TRUE(untouched["vibrations"].empty());
 }
 
 TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
-    // A flat stroke under the left dropper, drawn before its first rock falls.
-    auto dump = play("Level46", R"([{"frame": 60, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
-                     260, "1");
+    // A flat stroke under the left dropper, drawn before its first rock falls (the level runs
+    // from frame 98, once its explanation is closed).
+    auto dump = play("Level46", R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+                                    {"frame": 158, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
+                     358, "1");
     const auto& stroke = object(dump, "DrawnTrail");
     ASSERT_FALSE(stroke.is_null());
     EXPECT_NEAR(stroke["position"][0].get<double>(), -2.0, 1e-3) << "the copy followed the drag to its end";
