@@ -51,6 +51,7 @@ void PhysicsWorld::endPairsOf(std::uint32_t serial, bool tell) {
         p.a = p.b = nullptr;
     };
     // Its pairs with lower serials first, then those with higher ones: the order of the keys.
+    sortBySecond();
     const auto second = [this](std::uint32_t index) { return static_cast<std::uint32_t>(pairs_[index].key); };
     auto from = std::lower_bound(bySecond_.begin(), bySecond_.end(), serial,
                                  [&](std::uint32_t index, std::uint32_t s) { return second(index) < s; });
@@ -194,11 +195,18 @@ void PhysicsWorld::comparePairs() {
         }
     }
     pairs_.swap(found_);
+    bySecondStale_ = true;
+}
+
+void PhysicsWorld::sortBySecond() {
+    // Made only when a collider goes, and then kept for the rest of the step.
+    if (!bySecondStale_) return;
     bySecond_.resize(pairs_.size());
     for (std::uint32_t k = 0; k < bySecond_.size(); ++k) bySecond_[k] = k;
     std::stable_sort(bySecond_.begin(), bySecond_.end(), [this](std::uint32_t x, std::uint32_t y) {
         return static_cast<std::uint32_t>(pairs_[x].key) < static_cast<std::uint32_t>(pairs_[y].key);
     });
+    bySecondStale_ = false;
 }
 
 void PhysicsWorld::queue(const Pair& pair, bool enter) {

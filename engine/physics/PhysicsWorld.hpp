@@ -61,6 +61,7 @@ private:
     // Takes a collider out; `tell` reports the end of its contacts (not while tearing down).
     void remove(Collider2D& collider, bool tell);
     void endPairsOf(std::uint32_t serial, bool tell);
+    void sortBySecond();
     void add(Rigidbody2D& body);
     void remove(Rigidbody2D& body);
     void applyMass(Rigidbody2D& body);
@@ -84,6 +85,7 @@ private:
     std::vector<Pair> pairs_;    // overlapping now, sorted by key
     std::vector<Pair> found_;    // found by the current step
     std::vector<std::uint32_t> bySecond_; // indexes into pairs_, by the higher serial
+    bool bySecondStale_ = true;          // pairs_ changed since bySecond_ was made
     std::vector<Collider2D*> hits_;
     std::vector<Contact> contacts_;
     std::uint32_t nextSerial_ = 0;

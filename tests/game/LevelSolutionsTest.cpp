@@ -3,6 +3,8 @@
 // three stars. A designer who changes a level runs plinkora-bot again to refresh its lines.
 #include "support/GameProgram.hpp"
 
+#include "game/play/Data.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -78,19 +80,22 @@ protected:
 } // namespace
 
 TEST_P(EveryLevel, DoingNothingButClosingItsOpeningPopUpLosesItExceptTheWarmUp) {
-    auto dump = game_program::play(dir_, arguments(1), R"([
-        {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
-        {"frame": 84, "click": "RateCanvas/RateUsPopUp/Card/LaterButton"}])");
-    if (GetParam() == 1) {
-        EXPECT_TRUE(shown(dump, "GameWinPanel")) << "the warm-up is won by waiting";
-    } else {
-        EXPECT_TRUE(shown(dump, "GameOverPanel")) << "doing nothing loses";
-        EXPECT_FALSE(shown(dump, "GameWinPanel"));
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        auto dump = game_program::play(dir_, arguments(seed), R"([
+            {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+            {"frame": 84, "click": "RateCanvas/RateUsPopUp/Card/LaterButton"}])");
+        if (GetParam() == 1) {
+            EXPECT_TRUE(shown(dump, "GameWinPanel")) << "the warm-up is won by waiting";
+        } else {
+            EXPECT_TRUE(shown(dump, "GameOverPanel")) << "doing nothing loses";
+            EXPECT_FALSE(shown(dump, "GameWinPanel"));
+        }
     }
 }
 
 TEST_P(EveryLevel, ItsStoredLineOnEachSeedWinsWithThreeStars) {
-    const std::string stars = "startsCount" + std::to_string(GetParam() + 1);
+    const std::string stars = game::Data::starsKey(GetParam() + 1);
     for (int seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const fs::path line = storedLine(scene(), seed);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/runtime/AssetFolders.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/inspect/InputScript.hpp"
 #include "engine/runtime/Settings.hpp"
 
@@ -43,7 +44,7 @@ public:
     bool lost() const;
     bool over() const { return won() || lost(); }
     // The level's referee (null on a scene without one).
-    const game::GameMaster* referee() const { return referee_; }
+    const game::GameMaster* referee() const { return referee_.get(); }
     // Every event given so far, as an input script.
     nlohmann::json script() const;
 
@@ -51,7 +52,7 @@ private:
     bool panelShown(const char* path) const;
 
     std::unique_ptr<eng::Engine> engine_;
-    const game::GameMaster* referee_ = nullptr;
+    eng::Handle<game::GameMaster> referee_;
     std::vector<eng::InputScript> inputs_;
     nlohmann::json events_ = nlohmann::json::array();
     long next_ = 0;

@@ -1,5 +1,6 @@
 #include "LineSearch.hpp"
 
+#include "Gunner.hpp"
 #include "LevelRun.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -31,6 +32,10 @@ nlohmann::json dragEvent(long frame, const Player::Drag& drag) {
     return {{"frame", frame},
             {"drag", {{"from", {drag.from.x, drag.from.y}}, {"to", {drag.to.x, drag.to.y}}, {"frames", kDragFrames}}},
             {"space", "world"}};
+}
+
+nlohmann::json touchEvent(long frame, const char* phase, eng::Vec2 at) {
+    return {{"frame", frame}, {"touch", phase}, {"world", {at.x, at.y}}};
 }
 
 Line outcome(const LevelRun& run, std::string how) {
@@ -71,10 +76,12 @@ LineSearch::LineSearch(const eng::AssetFolders& folders, const eng::Settings& se
 Line LineSearch::play(const Style& style, const std::string& how) const {
     LevelRun run(folders_, settings_, scene_, seed_);
     const Player player(style);
+    const Gunner gunner(style.feedAt);
     Sight sight;
     const long end = lastFrame(run);
     long busyUntil = 0;
     long popUpSince = -1;
+    bool holding = false; // a piece of ammunition over the loader
     while (!run.over() && run.nextFrame() < end) {
         const long now = run.nextFrame();
         sight.look(run.scene(), now ? LevelRun::kFrame : 0.f);
@@ -86,14 +93,37 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
             }
         } else if (now >= busyUntil) {
             popUpSince = -1;
-            if (const std::optional<Player::Drag> drag = player.decide(sight)) {
-                run.schedule(dragEvent(now, *drag));
-                busyUntil = now + kDragFrames + kBetweenMoves;
-            }
+            busyUntil = now + act(run, player, gunner, sight, holding);
         }
         run.frame();
     }
     return outcome(run, how);
+}
+
+// One decision of the player on the frame `run` is about to run; the frames it keeps the
+// finger busy.
+long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, const Sight& sight, bool& holding) {
+    const long now = run.nextFrame();
+    if (holding) {
+        const std::optional<eng::Vec2> into = gunner.dropInto(sight);
+        if (!into) return 0;
+        run.schedule(touchEvent(now, "moved", *into));
+        run.schedule(touchEvent(now + 1, "ended", *into));
+        holding = false;
+        return 2 + kBetweenMoves;
+    }
+    if (const std::optional<Player::Drag> drag = player.decide(sight)) {
+        run.schedule(dragEvent(now, *drag));
+        return kDragFrames + kBetweenMoves;
+    }
+    if (const std::optional<Gunner::Pickup> pickup = gunner.pickUp(sight)) {
+        run.schedule(touchEvent(now, "began", pickup->from));
+        for (int k = 1; k <= kDragFrames; ++k)
+            run.schedule(touchEvent(now + k, "moved", eng::Vec2::lerp(pickup->from, pickup->over, float(k) / kDragFrames)));
+        holding = true;
+        return kDragFrames + 1;
+    }
+    return 0;
 }
 
 Line LineSearch::replay(const nlohmann::json& script, const std::string& how) const {
@@ -113,6 +143,11 @@ std::vector<Style> LineSearch::styles() {
                     for (float spotLookAhead : {1.5f, 3.f})
                         for (float clearEnough : {4.f, 9.f})
                             all.push_back({lookAhead, margin, leaveColumns, preferNear, spotLookAhead, clearEnough});
+    // Cannon levels: the plain player, feeding at other readings of the meter.
+    for (float feedAt : {0.8f, 0.88f, 0.99f}) {
+        all.push_back(Style{});
+        all.back().feedAt = feedAt;
+    }
     return all;
 }
 

@@ -12,6 +12,9 @@
 
 namespace bot {
 
+class Gunner;
+class LevelRun;
+
 // One line of play on a level and a seed, and how it ended.
 struct Line {
     bool won = false;
@@ -41,6 +44,8 @@ public:
     static std::vector<Style> styles();
 
 private:
+    static long act(LevelRun& run, const Player& player, const Gunner& gunner, const Sight& sight, bool& holding);
+
     const eng::AssetFolders& folders_;
     const eng::Settings& settings_;
     std::string scene_;

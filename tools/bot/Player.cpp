@@ -1,5 +1,7 @@
 #include "Player.hpp"
 
+#include "Geometry.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,16 +22,9 @@ constexpr float kGooApart = 2.0f;
 constexpr float kColumnHalfWidth = 1.05f;
 constexpr float kRailRoom = 1.6f;
 constexpr float kRingRoom = 1.3f;
+constexpr float kSamePlace = 0.1f;
 // A portal throws its goo this far out.
 constexpr float kPortalRoom = 3.4f;
-
-float distanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
-    const eng::Vec2 ab = b - a;
-    const float lengthSquared = ab.x * ab.x + ab.y * ab.y;
-    float t = lengthSquared > 0.f ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / lengthSquared : 0.f;
-    t = std::clamp(t, 0.f, 1.f);
-    return (p - (a + ab * t)).length();
-}
 
 bool inBox(const Sight::Box& box, eng::Vec2 p, float room) {
     return p.x > box.min.x - room && p.x < box.max.x + room && p.y > box.min.y - room && p.y < box.max.y + room;
@@ -79,8 +74,16 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
     for (const Sight::Segment& rail : sight.rails)
         if (distanceToSegment(spot, rail.a, rail.b) < kRailRoom) return std::nullopt;
-    for (const Sight::Ring& ring : sight.rings)
-        if (std::fabs((spot - ring.centre).length() - ring.radius) < kRingRoom) return std::nullopt;
+    for (const Sight::Ring& ring : sight.rings) {
+        if ((ring.centre - goo.at).length() < kSamePlace) {
+            // Blades circling this goo come along: the others must stay off their new circle.
+            for (size_t i = 0; i < sight.goo.size(); ++i)
+                if (i != moving && std::fabs((sight.goo[i].at - spot).length() - ring.radius) < kRingRoom)
+                    return std::nullopt;
+        } else if (std::fabs((spot - ring.centre).length() - ring.radius) < kRingRoom) {
+            return std::nullopt;
+        }
+    }
     float clearance = style_.clearEnough;
     for (float t = 0.f; t <= style_.spotLookAhead; t += 2.f * kTimeStep)
         for (const Sight::Threat& threat : sight.threats)

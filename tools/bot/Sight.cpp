@@ -4,7 +4,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/controls/DragAndDrop.hpp"
+#include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
 #include "game/hazards/MoveAtRandomTimes.hpp"
 #include "game/hazards/OrbitScript.hpp"
@@ -18,6 +20,8 @@ namespace bot {
 namespace {
 // Chasers turn and wanderers stop: a guess of acceleration beyond this is noise.
 constexpr float kMaxAcceleration = 12.f;
+// Slower than this (units a second) a piece lies still.
+constexpr float kAtRest = 0.05f;
 
 float radiusOf(eng::Collider2D& collider) {
     const eng::Vec2 size = collider.bounds().size();
@@ -38,6 +42,7 @@ void addBoxes(eng::Scene& scene, std::vector<Sight::Box>& boxes) {
 void Sight::look(eng::Scene& scene, float seconds) {
     goo.clear();
     threats.clear();
+    ammunition.clear();
     std::map<const eng::GameObject*, Track> next;
     for (auto* collider : scene.findObjectsOfType<eng::Collider2D>()) {
         eng::GameObject& piece = collider->gameObject();
@@ -46,10 +51,12 @@ void Sight::look(eng::Scene& scene, float seconds) {
         const eng::Vec2 at = collider->bounds().center();
         const float radius = radiusOf(*collider);
         auto* drag = piece.getComponent<game::DragAndDrop>();
-        if (isGoo && drag && drag->enabled())
+        if (isGoo && drag && drag->enabled()) {
             goo.push_back({at, radius});
-        else
-            threats.push_back(follow(&piece, at, radius, seconds, next));
+            continue;
+        }
+        threats.push_back(follow(&piece, at, radius, seconds, next));
+        if (drag && drag->enabled() && threats.back().velocity.length() < kAtRest) ammunition.push_back(at);
     }
     tracks_ = std::move(next);
     lookAtZones(scene);
@@ -72,6 +79,7 @@ void Sight::lookAtZones(eng::Scene& scene) {
     rings.clear();
     boxes.clear();
     portals.clear();
+    loaders.clear();
     for (auto* dropper : scene.findObjectsOfType<game::Shooting>())
         if (dropper->firePoint && dropper->sp && dropper->sp->isActiveAndEnabled())
             columns.push_back(dropper->firePoint->transform().position().xy());
@@ -82,6 +90,9 @@ void Sight::lookAtZones(eng::Scene& scene) {
     addBoxes<game::RandomPatrol>(scene, boxes);
     addBoxes<game::MoveAtRandomTimes>(scene, boxes);
     for (auto* portal : scene.findObjectsOfType<game::PortalScript>()) portals.push_back(portal->transform().position().xy());
+    for (auto* loader : scene.findObjectsOfType<game::ReloaderScript>())
+        if (loader->Cannon && loader->fillImage)
+            loaders.push_back({loader->transform().position().xy(), loader->fillImage->fillAmount});
 }
 
 } // namespace bot

@@ -14,7 +14,8 @@ namespace bot {
 // What a player sees of a level on one frame: their own goo, every piece that kills a goo
 // on contact with where it is heading, and the places the level makes dangerous (the
 // columns under the droppers, the rails of patrolling goo, the circles of orbiting blades,
-// the boxes that wanderers roam, the portals that throw goo out).
+// the boxes that wanderers roam, the portals that throw goo out), and the cannons' loaders
+// with their meters and the ammunition lying ready.
 class Sight {
 public:
     struct Goo {
@@ -39,6 +40,10 @@ public:
     struct Box {
         eng::Vec2 min, max;
     };
+    struct Loader {
+        eng::Vec2 at;
+        float power = 0.f; // what its meter shows now, 0 to 1
+    };
 
     // Looks at the scene after a frame of `seconds`; motion comes from the frames seen before.
     void look(eng::Scene& scene, float seconds);
@@ -50,6 +55,8 @@ public:
     std::vector<Ring> rings;
     std::vector<Box> boxes;
     std::vector<eng::Vec2> portals;
+    std::vector<Loader> loaders;
+    std::vector<eng::Vec2> ammunition; // pieces a cannon's loader takes, lying still
 
 private:
     struct Track {
@@ -59,6 +66,7 @@ private:
                   std::map<const eng::GameObject*, Track>& next) const;
     void lookAtZones(eng::Scene& scene);
 
+    // Keyed by identity only, never followed: a piece that has gone simply drops out.
     std::map<const eng::GameObject*, Track> tracks_;
 };
 
