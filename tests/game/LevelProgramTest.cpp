@@ -236,8 +236,8 @@ TEST_F(LevelProgram, ATapOnTheZombieGooDazesItAndBuzzes) {
     // The zombie goo of level 40 has walked less than half a unit from its start by then
     // (its explanation closes at frame 80, the level runs from frame 98).
     const std::string tap = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
-                                {"frame": 128, "touch": "began", "world": [0, 0.3]},
-                                {"frame": 129, "touch": "ended", "world": [0, 0.3]}])";
+                                {"frame": 128, "touch": "began", "world": [0, 0.8]},
+                                {"frame": 129, "touch": "ended", "world": [0, 0.8]}])";
     const auto tapped = play("Level40", tap, 158, "1");
     EXPECT_EQ(field(tapped, "Zombie", "ZombieGooBehavourScript", "isConfused"), true);
     EXPECT_EQ(tapped["vibrations"], nlohmann::json::array({50}));
