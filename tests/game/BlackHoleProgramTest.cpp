@@ -36,7 +36,7 @@ protected:
 TEST_F(BlackHoleProgram, TheStoredPlayFeedsTheLasersAndBeatsTheHoleFastEnoughForChallengesNineAndTen) {
     for (const char* seed : {"1", "2", "3"}) {
         SCOPED_TRACE(seed);
-        const fs::path script = fs::path(PLINKORA_ASSETS) / "solutions" / (std::string("Level60-seed") + seed + ".json");
+        const fs::path script = fs::path(PLINKORA_ASSETS) / "solutions" / (std::string("Level60.") + seed + ".json");
         auto dump = game_program::run(dir_, arguments(60 * 16, seed), script);
         EXPECT_TRUE(shown(dump, "Canvas/GameWinPanel"));
         EXPECT_TRUE(game_program::object(dump, "BlackHole/Hole").is_null()) << "the hole is beaten";
@@ -73,7 +73,7 @@ TEST_F(BlackHoleProgram, DoingNothingLosesOnTheClockWithTheHoleStillThere) {
 }
 
 TEST_F(BlackHoleProgram, NextOnTheLastWinPanelRollsTheCredits) {
-    std::ifstream file(fs::path(PLINKORA_ASSETS) / "solutions" / "Level60-seed1.json");
+    std::ifstream file(fs::path(PLINKORA_ASSETS) / "solutions" / "Level60.1.json");
     nlohmann::json events = nlohmann::json::parse(file)["events"];
     events.push_back({{"frame", 60 * 8}, {"click", "Canvas/GameWinPanel/Card/NextButton"}});
     auto dump = game_program::play(dir_, arguments(60 * 8 + 120, "1"), events.dump());

@@ -31,10 +31,6 @@ protected:
                         const std::string& seed = "") const {
         return game_program::play(dir_, arguments(scene, frames, seed), events);
     }
-    // The same with a stored input script.
-    nlohmann::json run(const std::string& scene, const fs::path& script, int frames, const std::string& seed) const {
-        return game_program::run(dir_, arguments(scene, frames, seed), script);
-    }
     // The argument that overrides the shipped settings with `json`.
     std::string settings(const std::string& json) const {
         const fs::path file = dir_ / "settings.json";
@@ -124,61 +120,9 @@ TEST_F(LevelProgram, LosingWhileThePauseMenuSlidesInLeavesTheGameOverPanelWorkin
 }
 
 namespace {
-struct PlayedLevel {
-    const char* scene;
-    int seconds; // the clock, with room for the win panel
-};
-const PlayedLevel kNewLevels[] = {{"Level28", 32}, {"Level29", 32}, {"Level30", 32}, {"Level31", 31},
-                                  {"Level32", 31}, {"Level33", 31}, {"Level34", 31}, {"Level35", 31},
-                                  {"Level36", 32}, {"Level37", 32}, {"Level38", 32}, {"Level39", 32},
-                                  {"Level40", 32}, {"Level41", 32}, {"Level42", 32}, {"Level43", 32},
-                                  {"Level44", 37}, {"Level45", 37}, {"Level46", 28}, {"Level47", 33}, {"Level48", 33},
-                                  {"Level49", 38}, {"Level50", 33}, {"Level57", 32}, {"Level58", 47},
-                                  {"Level59", 47}, {"Level60", 62}};
-
 // Doing nothing but closing the explanation that some levels open with.
 constexpr const char* kCloseOpeningPopUp = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])";
 
-// The stored play for a level on a seed, written by the level bot (older lines: one per
-// level, or one per seed named "-seed<N>").
-fs::path solution(const std::string& scene, const std::string& seed) {
-    const fs::path folder = fs::path(PLINKORA_ASSETS) / "solutions";
-    for (const std::string& name : {scene + "." + seed, scene + "-seed" + seed})
-        if (fs::exists(folder / (name + ".json"))) return folder / (name + ".json");
-    return folder / (scene + ".json");
-}
-} // namespace
-
-TEST_F(LevelProgram, EachNewLevelIsLostByDoingNothingAndWonWithThreeStarsByItsStoredPlay) {
-    for (const PlayedLevel& level : kNewLevels) {
-        for (const char* seed : {"1", "2", "3"}) {
-            SCOPED_TRACE(std::string(level.scene) + " seed " + seed);
-            const int frames = level.seconds * 60;
-            auto idle = play(level.scene, kCloseOpeningPopUp, frames, seed);
-            EXPECT_EQ(object(idle, "Canvas/GameOverPanel")["activeSelf"], true) << "doing nothing loses";
-            EXPECT_EQ(object(idle, "Canvas/GameWinPanel")["activeSelf"], false);
-            auto played = run(level.scene, solution(level.scene, seed), frames, seed);
-            EXPECT_EQ(object(played, "Canvas/GameWinPanel")["activeSelf"], true) << "the stored play wins";
-            EXPECT_EQ(object(played, "Canvas/GameOverPanel")["activeSelf"], false);
-            EXPECT_EQ(played["store"][Key::totalstarscount], 3) << "with three stars";
-        }
-    }
-}
-
-TEST_F(LevelProgram, TheMoversLevelsStoredPlayStaysWithinTheirThreeStarMoves) {
-    for (const PlayedLevel& level : kNewLevels) {
-        if (std::string(level.scene) > "Level35") continue;
-        SCOPED_TRACE(level.scene);
-        auto played = run(level.scene, solution(level.scene, "3"), level.seconds * 60, "3");
-        const auto& canvas = object(played, "Canvas");
-        for (const auto& component : canvas["components"]) {
-            if (component["type"] != "GameMaster") continue;
-            EXPECT_LE(component["fields"]["movesCounter"], component["fields"]["threeStarMoves"]);
-        }
-    }
-}
-
-namespace {
 struct MoverField {
     const char* scene;
     const char* path;

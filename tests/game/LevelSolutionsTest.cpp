@@ -45,12 +45,10 @@ int clockSeconds(const std::string& scene) {
     return 30;
 }
 
-// The level bot's line for a seed; older lines are one per level, or named "-seed<N>".
+// The level bot's line for a seed.
 fs::path storedLine(const std::string& scene, int seed) {
-    const fs::path folder = kAssets / "solutions";
-    for (const std::string& name : {scene + "." + std::to_string(seed), scene + "-seed" + std::to_string(seed), scene})
-        if (fs::exists(folder / (name + ".json"))) return folder / (name + ".json");
-    return {};
+    const fs::path line = kAssets / "solutions" / (scene + "." + std::to_string(seed) + ".json");
+    return fs::exists(line) ? line : fs::path();
 }
 
 const nlohmann::json& gameMaster(const nlohmann::json& dump) {
@@ -101,7 +99,7 @@ TEST_P(EveryLevel, ItsStoredLineOnEachSeedWinsWithThreeStars) {
         const fs::path line = storedLine(scene(), seed);
         ASSERT_FALSE(line.empty()) << "no stored line: run plinkora-bot " << scene();
         auto dump = game_program::run(dir_, arguments(seed), line);
-        EXPECT_TRUE(shown(dump, "GameWinPanel")) << line;
+        EXPECT_TRUE(shown(dump, "GameWinPanel")) << line << " no longer wins: run plinkora-bot " << scene();
         EXPECT_LE(gameMaster(dump)["movesCounter"], gameMaster(dump)["threeStarMoves"]) << line;
         EXPECT_EQ(dump["store"][stars], 3) << line;
     }
