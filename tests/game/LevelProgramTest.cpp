@@ -120,6 +120,9 @@ TEST_F(LevelProgram, LosingWhileThePauseMenuSlidesInLeavesTheGameOverPanelWorkin
 }
 
 namespace {
+// Doing nothing but closing the explanation that some levels open with.
+constexpr const char* kCloseOpeningPopUp = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])";
+
 struct MoverField {
     const char* scene;
     const char* path;
@@ -157,8 +160,11 @@ TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
 }
 
 TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel) {
-    // Held from frame 30 to the end of frame 149: 120 frames of 1/60 s.
-    auto dump = play("Level48", R"([{"frame": 30, "touch": "began", "world": [-5.5, -4.3]}])", 150, "1");
+    // The explanation closes at frame 80 and the level runs from frame 98; held from frame
+    // 128 to the end of frame 247: 120 frames of 1/60 s.
+    auto dump = play("Level48", R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+                                    {"frame": 128, "touch": "began", "world": [-5.5, -4.3]}])",
+                     248, "1");
     const auto& puff = object(dump, "Puff");
     ASSERT_FALSE(puff.is_null());
     double sizeIncrease = 0;
@@ -171,21 +177,25 @@ TEST_F(LevelProgram, HoldingAFingerDownForTwoSecondsSwellsTheGooOnASwellingLevel
 }
 
 TEST_F(LevelProgram, ATapOnTheZombieGooDazesItAndBuzzes) {
-    // The zombie goo of level 40 has walked less than half a unit from its start by then.
-    const std::string tap = R"([{"frame": 30, "touch": "began", "world": [0, 0.3]},
-                                {"frame": 31, "touch": "ended", "world": [0, 0.3]}])";
-    const auto tapped = play("Level40", tap, 60, "1");
+    // The zombie goo of level 40 has walked less than half a unit from its start by then
+    // (its explanation closes at frame 80, the level runs from frame 98).
+    const std::string tap = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+                                {"frame": 128, "touch": "began", "world": [0, 0.8]},
+                                {"frame": 129, "touch": "ended", "world": [0, 0.8]}])";
+    const auto tapped = play("Level40", tap, 158, "1");
     EXPECT_EQ(field(tapped, "Zombie", "ZombieGooBehavourScript", "isConfused"), true);
     EXPECT_EQ(tapped["vibrations"], nlohmann::json::array({50}));
-    const auto untouched = play("Level40", "[]", 60, "1");
+    const auto untouched = play("Level40", kCloseOpeningPopUp, 158, "1");
     EXPECT_EQ(field(untouched, "Zombie", "ZombieGooBehavourScript", "isConfused"), false);
     EXPECT_TRUE(untouched["vibrations"].empty());
 }
 
 TEST_F(LevelProgram, ADragAcrossADrawingLevelLeavesAStrokeThatARockRestsOn) {
-    // A flat stroke under the left dropper, drawn before its first rock falls.
-    auto dump = play("Level46", R"([{"frame": 60, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
-                     260, "1");
+    // A flat stroke under the left dropper, drawn before its first rock falls (the level runs
+    // from frame 98, once its explanation is closed).
+    auto dump = play("Level46", R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
+                                    {"frame": 158, "drag": {"from": [-5, -1], "to": [-2, -1], "frames": 15}, "space": "world"}])",
+                     358, "1");
     const auto& stroke = object(dump, "DrawnTrail");
     ASSERT_FALSE(stroke.is_null());
     EXPECT_NEAR(stroke["position"][0].get<double>(), -2.0, 1e-3) << "the copy followed the drag to its end";
