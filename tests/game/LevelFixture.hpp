@@ -1,5 +1,6 @@
 #pragma once
 #include "LevelPopUps.hpp"
+#include "support/AssetsWithoutScene.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -8,13 +9,14 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // A level played from its real scene file, with any opening pop-up already closed.
 class LevelFixture : public ::testing::Test {
 protected:
     void start(const std::string& level, const std::vector<eng::StoreEntry>& seeded = {}) {
         h.reset(); // one game at a time
-        h = std::make_unique<Harness>(seeded);
+        h = std::make_unique<Harness>(assetsWithout ? assetsWithout->folder() : PLINKORA_ASSETS, seeded);
         h->load(level);
         h->step();
         dismissLevelPopUps(*h);
@@ -31,5 +33,7 @@ protected:
         return n;
     }
 
+    // Set before start() for a game whose assets lack one scene; outlives the game.
+    std::optional<AssetsWithoutScene> assetsWithout;
     std::unique_ptr<Harness> h;
 };

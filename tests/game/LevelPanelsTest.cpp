@@ -202,12 +202,10 @@ TEST_F(LevelPanels, TheDeveloperFinishOverlayIsSilentUnlessItsSettingIsOn) {
 }
 
 TEST_F(LevelPanels, NextLevelBeforeTheNextLevelExistsLeadsBackToTheMap) {
-    start("Level1");
-    int missing = 0;
-    for (int index = 3; index <= 61 && !missing; ++index)
-        if (!eng::SceneManager::sceneExists(index)) missing = index;
-    if (!missing) GTEST_SKIP() << "every level exists";
-    start("Level" + std::to_string(missing - 2), {{Key::starsFromChallenges, 200}});
+    // Level 16 not made yet; enough stars that only its missing scene keeps the player out.
+    assetsWithout.emplace("Level16");
+    start("Level15", {{Key::starsFromChallenges, 200}});
+    ASSERT_FALSE(eng::SceneManager::sceneExists(17));
     gm().Win();
     waitForPanel("Canvas/GameWinPanel");
     clickOrFail("Canvas/GameWinPanel/Card/NextButton");

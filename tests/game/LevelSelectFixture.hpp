@@ -1,6 +1,7 @@
 #pragma once
 // The level map opened through the real scene "LevelSelector", with helpers that read it
 // the way a player sees it: markers, star displays, the page strip and its cover.
+#include "support/AssetsWithoutScene.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/inspect/ScreenRects.hpp"
@@ -15,6 +16,7 @@
 #include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ protected:
     void open(const std::vector<eng::StoreEntry>& seeded = {}, int width = 1280, int height = 720,
               bool runFirstFrame = true) {
         h.reset(); // one game at a time
-        h = std::make_unique<Harness>(seeded);
+        h = std::make_unique<Harness>(assetsWithout ? assetsWithout->folder() : PLINKORA_ASSETS, seeded);
         eng::Screen::setSize(width, height);
         h->load("LevelSelector");
         if (runFirstFrame) h->step();
@@ -94,5 +96,7 @@ protected:
     float pageWidth() { return static_cast<float>(eng::Screen::width()) * swiper().screenWidthOffest; }
     bool leftForLevel(int level) { return h->scene().name() == "Level" + std::to_string(level); }
 
+    // Set before open() for a game whose assets lack one scene; outlives the game.
+    std::optional<AssetsWithoutScene> assetsWithout;
     std::unique_ptr<Harness> h;
 };

@@ -10,7 +10,6 @@
 #include "game/play/StoredPosition.hpp"
 
 #include <algorithm>
-#include <filesystem>
 
 using game::Data;
 using Key = game::Data::Key;
@@ -166,11 +165,8 @@ TEST_F(LevelSelectMap, ASwipeThatEndsOnALevelDoesNotStartIt) {
 }
 
 TEST_F(LevelSelectMap, ALevelWhoseSceneIsMissingLeavesThePlayerOnAWorkingMap) {
-    int missing = 0;
-    for (int level = 2; level <= 60 && !missing; ++level)
-        if (!std::filesystem::exists(std::string(PLINKORA_ASSETS) + "/scenes/Level" + std::to_string(level) + ".json"))
-            missing = level;
-    if (!missing) GTEST_SKIP() << "every level has its scene";
+    const int missing = 16; // not made yet in this game's assets
+    assetsWithout.emplace("Level" + std::to_string(missing));
 
     // Every level before it finished with three stars, and the map open on its page.
     const int page = (missing - 1) / kLevelsPerPage + 1;

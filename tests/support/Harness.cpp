@@ -19,8 +19,6 @@
 #include <stdexcept>
 
 namespace {
-const std::string kAssets = PLINKORA_ASSETS;
-
 std::unique_ptr<eng::KeyValueStore> seededStore(const std::vector<eng::StoreEntry>& seeded) {
     auto store = std::make_unique<eng::MemoryStore>();
     for (const eng::StoreEntry& e : seeded) {
@@ -35,24 +33,26 @@ std::unique_ptr<eng::KeyValueStore> seededStore(const std::vector<eng::StoreEntr
 }
 } // namespace
 
-Harness::Harness(const std::vector<eng::StoreEntry>& seeded) : flags(game::gameFlags) {
+Harness::Harness(const std::vector<eng::StoreEntry>& seeded) : Harness(PLINKORA_ASSETS, seeded) {}
+
+Harness::Harness(const std::string& assets, const std::vector<eng::StoreEntry>& seeded) : flags(game::gameFlags) {
     eng::registerEngineComponents();
     game::registerGameComponents();
     eng::ComponentRegistry::global().add<PointerFollower>("PointerFollower");
     eng::Log::setQuiet(true);
     eng::Log::clear();
     game::resetGameFlags();
-    settings_ = eng::Settings::load(kAssets + "/settings.json");
+    settings_ = eng::Settings::load(assets + "/settings.json");
     eng::RunSetup run;
     run.settings = &settings_;
     run.screenWidth = 1280;
     run.screenHeight = 720;
     run.seed = 1;
-    eng::AssetLocator assets(kAssets, PLINKORA_GENERATED);
+    eng::AssetLocator locator(assets, PLINKORA_GENERATED);
     // Scenes of the harness's own, drawn with the game's art.
-    assets.addFolder(eng::AssetKind::Scene, std::string(PLINKORA_TESTS_DIR) + "/support/scenes");
-    engine_ = std::make_unique<eng::Engine>(std::move(assets),
-                                            eng::BuildSettings::load(kAssets + "/build_settings.json"),
+    locator.addFolder(eng::AssetKind::Scene, std::string(PLINKORA_TESTS_DIR) + "/support/scenes");
+    engine_ = std::make_unique<eng::Engine>(std::move(locator),
+                                            eng::BuildSettings::load(assets + "/build_settings.json"),
                                             eng::Services::doubles(seededStore(seeded)), run);
 }
 

@@ -20,6 +20,8 @@ public:
 
     // `seeded` is written to the store before anything runs.
     explicit Harness(const std::vector<eng::StoreEntry>& seeded = {});
+    // The same on another folder of scenes, settings and art than the game's own.
+    Harness(const std::string& assets, const std::vector<eng::StoreEntry>& seeded);
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
     ~Harness();
