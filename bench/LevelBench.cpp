@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <regex>
 
 namespace {
 
@@ -42,16 +42,21 @@ void runLevel(benchmark::State& state, const std::string& level) {
     }
 }
 
+// "Level" and a number: a level scene, not the level map.
+bool isLevel(const std::string& scene) {
+    const std::string digits = scene.rfind("Level", 0) == 0 ? scene.substr(5) : "";
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Registers one case per level in build order; a level listed but not made yet is skipped.
 int registerLevels() {
     eng::registerEngineComponents();
     game::registerGameComponents();
     eng::Log::setQuiet(true);
-    const std::regex level("Level[0-9]+");
     const std::string assets = PLINKORA_ASSETS;
     const auto build = eng::BuildSettings::load(assets + "/build_settings.json");
     for (const std::string& scene : build.scenes())
-        if (std::regex_match(scene, level) && std::filesystem::exists(assets + "/scenes/" + scene + ".json"))
+        if (isLevel(scene) && std::filesystem::exists(assets + "/scenes/" + scene + ".json"))
             benchmark::RegisterBenchmark(scene.c_str(), runLevel, scene)
                 ->UseManualTime()
                 ->Iterations(1)

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,10 @@ constexpr int kExtraSeconds = 4;
 
 // The numbers of every level scene there is, in map order.
 std::vector<int> levelsThatExist() {
+    constexpr int kMapLevels = 60;
     std::vector<int> levels;
-    const std::regex name(R"(Level(\d+)\.json)");
-    for (const auto& file : fs::directory_iterator(kAssets / "scenes")) {
-        std::smatch m;
-        const std::string leaf = file.path().filename().string();
-        if (std::regex_match(leaf, m, name)) levels.push_back(std::stoi(m[1]));
-    }
-    std::sort(levels.begin(), levels.end());
+    for (int n = 1; n <= kMapLevels; ++n)
+        if (fs::exists(kAssets / "scenes" / ("Level" + std::to_string(n) + ".json"))) levels.push_back(n);
     return levels;
 }
 
