@@ -20,6 +20,8 @@ SceneHost* SceneManager::host() { return g_host; }
 Scene& SceneManager::activeScene() { return theHost().activeScene(); }
 void SceneManager::loadScene(const std::string& name) { theHost().requestLoad(name); }
 void SceneManager::loadScene(int buildIndex) { theHost().requestLoad(buildIndex); }
+void SceneManager::loadScene(int buildIndex, std::uint32_t seed) { theHost().requestLoad(buildIndex, seed); }
+std::optional<std::uint32_t> SceneManager::sceneSeed() { return theHost().sceneSeed(); }
 int SceneManager::sceneCountInBuildSettings() { return theHost().sceneCount(); }
 int SceneManager::buildIndexOf(const std::string& name) { return theHost().buildIndexOf(name); }
 bool SceneManager::sceneExists(int buildIndex) { return theHost().sceneExists(buildIndex); }

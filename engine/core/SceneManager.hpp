@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Vec3.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -16,6 +18,10 @@ public:
     static Scene& activeScene();
     static void loadScene(const std::string& name);
     static void loadScene(int buildIndex);
+    // A load whose scene wakes with the random generator seeded with `seed`.
+    static void loadScene(int buildIndex, std::uint32_t seed);
+    // The seed the active scene woke with (see SceneHost::sceneSeed).
+    static std::optional<std::uint32_t> sceneSeed();
     static int sceneCountInBuildSettings();
     // -1 when the name is not in the build settings.
     static int buildIndexOf(const std::string& name);
