@@ -19,6 +19,8 @@
 #include "game/play/endGameScreenScript.hpp"
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
+#include "game/replay/ReplayComponents.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
 
 #include <nlohmann/json.hpp>
@@ -47,15 +49,19 @@ void registerGameComponents() {
     registerAchievementComponents();
     registerTutorialComponents();
     registerOnlineComponents();
+    registerReplayComponents();
 }
 
 nlohmann::json gameFlags() {
     return {{"GameIsOver", GameMaster::GameIsOver}, {"GameIsPaused", PauseMenu::GameIsPaused}};
 }
 
+nlohmann::json gameDumpEntries() { return {{"replay", ReplaySession::describe()}}; }
+
 void resetGameFlags() {
     GameMaster::GameIsOver = false;
     PauseMenu::GameIsPaused = false;
+    ReplaySession::end();
 }
 
 } // namespace game

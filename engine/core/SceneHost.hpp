@@ -7,6 +7,7 @@
 
 namespace eng {
 
+class AssetLocator;
 class Scene;
 class GameObject;
 
@@ -36,6 +37,8 @@ public:
     virtual int buildIndexOf(const std::string& sceneName) const = 0;
     // Whether the scene at a build index has a file to load.
     virtual bool sceneExists(int buildIndex) const = 0;
+    // The resource files of the running game; nullptr when it has none.
+    virtual const AssetLocator* assetFiles() const { return nullptr; }
 };
 
 } // namespace eng

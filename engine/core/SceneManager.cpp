@@ -25,6 +25,7 @@ std::optional<std::uint32_t> SceneManager::sceneSeed() { return theHost().sceneS
 int SceneManager::sceneCountInBuildSettings() { return theHost().sceneCount(); }
 int SceneManager::buildIndexOf(const std::string& name) { return theHost().buildIndexOf(name); }
 bool SceneManager::sceneExists(int buildIndex) { return theHost().sceneExists(buildIndex); }
+const AssetLocator* SceneManager::assets() { return g_host ? g_host->assetFiles() : nullptr; }
 
 GameObject* SceneManager::instantiate(const std::string& prefab, Vec3 position, Vec3 eulerAngles, GameObject* parent) {
     return theHost().instantiate(prefab, position, eulerAngles, parent);

@@ -7,6 +7,7 @@
 
 namespace eng {
 
+class AssetLocator;
 class Scene;
 class GameObject;
 class SceneHost;
@@ -27,6 +28,8 @@ public:
     static int buildIndexOf(const std::string& name);
     // Whether the scene at a build index exists yet (levels are added over time).
     static bool sceneExists(int buildIndex);
+    // The resource files of the running game; nullptr when it has none.
+    static const AssetLocator* assets();
 
     // Object templates and copies, built into the active scene.
     static GameObject* instantiate(const std::string& prefab, Vec3 position = {}, Vec3 eulerAngles = {},

@@ -50,6 +50,7 @@ public:
     int sceneCount() const override { return build_.count(); }
     int buildIndexOf(const std::string& sceneName) const override { return build_.indexOf(sceneName); }
     bool sceneExists(int buildIndex) const override;
+    const AssetLocator* assetFiles() const override { return &assets_; }
 
     bool hasScene() const { return scene_ != nullptr; }
     const AssetLocator& assets() const { return assets_; }
