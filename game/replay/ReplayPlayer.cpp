@@ -1,6 +1,7 @@
 #include "game/replay/ReplayPlayer.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
@@ -88,6 +89,7 @@ std::string ReplayPlayer::outcome() const {
 void ReplayPlayer::over(const std::string& message) {
     isOver = true;
     ReplaySession::stopFeeding();
+    eng::Log::write("replay over at frame " + std::to_string(ReplaySession::frame()) + ": " + message);
     speed = 1;
     if (ghost) eng::SceneManager::destroy(ghost.get());
     if (bar) bar->setActive(false);

@@ -1,5 +1,6 @@
 #include "game/replay/ReplaySession.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
@@ -80,6 +81,7 @@ bool ReplaySession::play(const ReplayLine& line, ReplaySource source, std::strin
     eng::Time::setTimeScale(1.f);
     eng::Time::setFastForward(1);
     eng::SceneManager::loadScene(index, line.seed);
+    eng::Log::write("replay: " + line.level + " on seed " + std::to_string(line.seed) + " (" + sourceName(source) + ")");
     return true;
 }
 
