@@ -92,7 +92,7 @@ TEST_F(OgreLevel, TheClockRunningOutLosesAndSwitchesTheCannonTheOgreAndItsShoote
     for (auto* capsule : h->find("Ogre")->getComponentsInChildren<eng::CapsuleCollider2D>(true))
         EXPECT_FALSE(capsule->enabled());
     EXPECT_TRUE(h->find("BossShootSpot")->getComponent<game::BossShooting>()->isGameOver);
-    h->step();
+    h->step(8); // a loss plays in slow motion: a physics step comes every few frames
     EXPECT_TRUE(h->logContains("isGameOver True"));
     // A late shot passes through the ogre, and a late piece in the loader fires nothing.
     eng::SceneManager::instantiate("CannonBall", h->find("Ogre")->transform().position());
