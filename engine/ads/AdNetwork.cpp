@@ -171,7 +171,7 @@ float AdNetwork::pixelsPerPoint() {
 }
 
 ScreenRect AdNetwork::bannerRect(const AdPlacement& banner) {
-    const float scale = pixelsPerPoint();
+    const float scale = banner.size.inPixels ? 1.f : pixelsPerPoint();
     const float w = static_cast<float>(banner.size.width) * scale, h = static_cast<float>(banner.size.height) * scale;
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     float x = (sw - w) * 0.5f, y = (sh - h) * 0.5f;
