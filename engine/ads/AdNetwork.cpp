@@ -74,7 +74,8 @@ void AdNetwork::listen(AdId id, Listener listener) {
 
 void AdNetwork::load(AdId id, const AdRequest&) {
     auto it = ads_.find(id);
-    if (it == ads_.end() || it->second.state != AdState::Created) return;
+    // A load that failed may be asked for again, as the SDK allows.
+    if (it == ads_.end() || (it->second.state != AdState::Created && it->second.state != AdState::FailedToLoad)) return;
     it->second.state = AdState::Loading;
     it->second.seconds = 0.f;
 }
