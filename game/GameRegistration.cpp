@@ -4,7 +4,7 @@
 #include "game/achievements/AchievementComponents.hpp"
 #include "game/ads/AdComponents.hpp"
 #include "game/controls/ControlComponents.hpp"
-#include "game/hazards/HazardComponents.hpp"
+#include "game/movers/MoverComponents.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
 #include "game/online/OnlineComponents.hpp"

@@ -6,7 +6,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/controls/GooTouch.hpp"
+#include "game/level/GooTouch.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/RandomPatrol.hpp"
+#include "game/movers/RandomPatrol.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/controls/GooTouch.hpp"
+#include "game/level/GooTouch.hpp"
 #include "game/play/PauseMenu.hpp"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/levelselect/CameraControls.hpp"
 #include "game/levelselect/LevelSelectionAnimationControl.hpp"
 #include "game/levelselect/PageSwiper.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameSounds.hpp"
 
 namespace game {

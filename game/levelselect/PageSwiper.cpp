@@ -8,7 +8,7 @@
 #include "game/levelselect/ScreenIndexDisplayScript.hpp"
 #include "game/levelselect/levelSelectionBackgroundControl.hpp"
 #include "game/menus/blockScreenControl.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/menus/Decibels.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/achievements/ChildComponent.hpp"
 #include "game/online/InternetCheckerScript.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "engine/device/Screen.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/GuiOverlay.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 

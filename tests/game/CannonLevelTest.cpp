@@ -7,7 +7,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/controls/DragAndDrop.hpp"
-#include "game/hazards/BossMovment.hpp"
+#include "game/bosses/BossMovment.hpp"
 
 #include <gtest/gtest.h>
 

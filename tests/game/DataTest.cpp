@@ -1,4 +1,4 @@
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/StoredPosition.hpp"
 
 #include "engine/runtime/Services.hpp"

@@ -11,10 +11,10 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/controls/ShootingSpotRorationScript.hpp"
-#include "game/hazards/AngryJellyScript.hpp"
-#include "game/hazards/ShootingJellyScript.hpp"
-#include "game/hazards/StepMotion.hpp"
-#include "game/hazards/redJellyScript.hpp"
+#include "game/enemies/AngryJellyScript.hpp"
+#include "game/enemies/ShootingJellyScript.hpp"
+#include "game/movers/StepMotion.hpp"
+#include "game/enemies/redJellyScript.hpp"
 #include "game/play/GameMaster.hpp"
 
 #include <gtest/gtest.h>

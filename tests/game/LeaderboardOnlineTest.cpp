@@ -6,7 +6,7 @@
 #include "engine/runtime/Services.hpp"
 #include "engine/runtime/Settings.hpp"
 #include "engine/net/CurlHttpClient.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include "engine/store/SqliteStore.hpp"
 #include "support/GameProgram.hpp"
 #include "support/BoardProcess.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

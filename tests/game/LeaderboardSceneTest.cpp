@@ -11,7 +11,7 @@
 #include "engine/ui/InputField.hpp"
 #include "game/online/InternetCheckerScript.hpp"
 #include "game/online/ScrollScript.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <gtest/gtest.h>

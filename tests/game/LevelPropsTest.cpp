@@ -9,10 +9,10 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/PortalScript.hpp"
-#include "game/hazards/Shake.hpp"
-#include "game/hazards/ignoreColliderAtStart.hpp"
-#include "game/hazards/randomSkinGen.hpp"
+#include "game/props/PortalScript.hpp"
+#include "game/props/Shake.hpp"
+#include "game/props/ignoreColliderAtStart.hpp"
+#include "game/props/randomSkinGen.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/levelselect/LevelSelectionLogic.hpp"
 #include "game/levelselect/PageSwiper.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <cctype>
 #include <gtest/gtest.h>

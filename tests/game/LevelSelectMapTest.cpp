@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/levelselect/CameraControls.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/StoredPosition.hpp"
 
 #include <algorithm>

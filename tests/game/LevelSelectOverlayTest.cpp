@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.hpp"
 #include "game/levelselect/LevelSelctionMenuButtonControl.hpp"
 #include "game/menus/blockScreenControl.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 using Key = game::Data::Key;
 

@@ -3,7 +3,7 @@
 #include "LevelSelectFixture.hpp"
 
 #include "game/menus/blockScreenControl.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 using Key = game::Data::Key;
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Slider.hpp"
 #include "game/menus/OptionsControl.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 using Key = game::Data::Key;
 

@@ -2,7 +2,7 @@
 // player's session would leave it.
 #include "engine/store/SqliteStore.hpp"
 #include "support/GameProgram.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -16,7 +16,7 @@
 #include "game/menus/Overlay.hpp"
 #include "game/menus/PanelTransformAdjusment.hpp"
 #include "game/menus/backgroundmusicscript.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <cmath>
 

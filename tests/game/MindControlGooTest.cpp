@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/MindControlGoo.hpp"
-#include "game/hazards/RandomPatrol.hpp"
+#include "game/enemies/MindControlGoo.hpp"
+#include "game/movers/RandomPatrol.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/hazards/MoveAtRandomTimes.hpp"
-#include "game/hazards/MoveAwayBehavior.hpp"
-#include "game/hazards/MoveTowardsBehavior.hpp"
-#include "game/hazards/OrbitScript.hpp"
-#include "game/hazards/RandomPatrol.hpp"
-#include "game/hazards/StepMotion.hpp"
+#include "game/movers/MoveAtRandomTimes.hpp"
+#include "game/movers/MoveAwayBehavior.hpp"
+#include "game/movers/MoveTowardsBehavior.hpp"
+#include "game/movers/OrbitScript.hpp"
+#include "game/movers/RandomPatrol.hpp"
+#include "game/movers/StepMotion.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>

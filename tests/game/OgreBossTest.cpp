@@ -10,13 +10,13 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/hazards/BossColorChange.hpp"
-#include "game/hazards/BossMovment.hpp"
-#include "game/hazards/BossShooting.hpp"
-#include "game/hazards/HealthBarScript.hpp"
-#include "game/hazards/IronManProjectileBehaviourScript.hpp"
+#include "game/bosses/BossColorChange.hpp"
+#include "game/bosses/BossMovment.hpp"
+#include "game/bosses/BossShooting.hpp"
+#include "game/bosses/HealthBarScript.hpp"
+#include "game/bosses/IronManProjectileBehaviourScript.hpp"
 
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>

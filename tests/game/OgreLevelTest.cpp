@@ -9,9 +9,9 @@
 #include "engine/ui/Text.hpp"
 #include "game/controls/CannonMovment.hpp"
 #include "game/controls/DragAndDrop.hpp"
-#include "game/hazards/BossMovment.hpp"
-#include "game/hazards/BossShooting.hpp"
-#include "game/play/Data.hpp"
+#include "game/bosses/BossMovment.hpp"
+#include "game/bosses/BossShooting.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 

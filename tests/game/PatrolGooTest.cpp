@@ -7,8 +7,8 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/StepMotion.hpp"
-#include "game/hazards/TwoPointsPatrolScript.hpp"
+#include "game/movers/StepMotion.hpp"
+#include "game/movers/TwoPointsPatrolScript.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/menus/RateUsScript.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>

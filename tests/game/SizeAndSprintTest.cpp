@@ -15,7 +15,7 @@
 #include "game/controls/SprintToTouch.hpp"
 #include "game/controls/sizeChangeSupportScript.hpp"
 #include "game/controls/sizeIncreaseScript.hpp"
-#include "game/hazards/RandomPatrol.hpp"
+#include "game/movers/RandomPatrol.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <cmath>

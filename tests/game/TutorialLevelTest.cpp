@@ -10,7 +10,7 @@
 #include "engine/input/TextInput.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/controls/DragAndDrop.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <gtest/gtest.h>

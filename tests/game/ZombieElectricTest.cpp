@@ -8,10 +8,10 @@
 #include "engine/device/Vibration.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/StepMotion.hpp"
-#include "game/hazards/ZombieGooBehavourScript.hpp"
-#include "game/hazards/electricGooScript.hpp"
-#include "game/play/Data.hpp"
+#include "game/movers/StepMotion.hpp"
+#include "game/enemies/ZombieGooBehavourScript.hpp"
+#include "game/enemies/electricGooScript.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameMaster.hpp"
 
 #include <gtest/gtest.h>
