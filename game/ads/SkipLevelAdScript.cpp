@@ -1,11 +1,11 @@
 #include "game/ads/SkipLevelAdScript.hpp"
 
 #include "engine/ads/RewardedAd.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "game/ads/SkipLevelclicked.hpp"
 #include "game/level/Data.hpp"
 #include "game/play/GameMaster.hpp"

@@ -6,13 +6,13 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/bosses/GooContainer.hpp"
 #include "game/bosses/HealthBarScript.hpp"
 #include "game/enemies/MindPull.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
 
 #include <memory>
 
@@ -85,7 +85,7 @@ void BlackHoleBossBehavior::Start() {
 }
 
 void BlackHoleBossBehavior::Update() {
-    if (GameMaster::GameIsOver || PauseMenu::GameIsPaused) return;
+    if (LevelState::current().standsStill()) return;
     if (timerCounter <= 0.f) {
         act();
         timerCounter = static_cast<float>(eng::Random::rangeInt(4, 7));
@@ -151,7 +151,7 @@ void BlackHoleBossBehavior::swallow(eng::GameObject& goo) {
 }
 
 void BlackHoleBossBehavior::getShot() {
-    if (GameMaster::GameIsOver) return;
+    if (LevelState::current().gameIsOver) return;
     if (healthForThreadsSafety < kDeathBelow) {
         activateDeath();
         return;

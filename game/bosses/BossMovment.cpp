@@ -8,9 +8,9 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/bosses/HealthBarScript.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/movers/StepMotion.hpp"
 #include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
 
 #include <memory>
 
@@ -56,7 +56,7 @@ eng::Vec3 BossMovment::GetNextPoosition() const {
 }
 
 void BossMovment::FixedUpdate() {
-    if (PauseMenu::GameIsPaused) return;
+    if (LevelState::current().gameIsPaused) return;
     const eng::Vec3 at = transform().position();
     // Standing on an end takes one step: the ogre pauses there before turning.
     if (at == targetPosition) targetPosition = GetNextPoosition();

@@ -8,7 +8,7 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
@@ -29,8 +29,10 @@ void BossShooting::Start() {
 bool BossShooting::spriteShown() const { return sprit && sprit->isActiveAndEnabled(); }
 
 void BossShooting::FixedUpdate() {
+    // A lost level stops the shooter for good.
+    if (LevelState::current().levelLost) isGameOver = true;
     eng::Log::write(std::string("isGameOver ") + (isGameOver ? "True" : "False"));
-    if (PauseMenu::GameIsPaused) return;
+    if (LevelState::current().gameIsPaused) return;
     if (!isGameOver) {
         // A hidden shooter keeps counting down and shoots as soon as it shows again.
         if (timer > 0.f || !spriteShown()) timer -= eng::Time::deltaTime();

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace game {
 

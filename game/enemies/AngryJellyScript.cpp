@@ -6,10 +6,10 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/level/GooFace.hpp"
 #include "game/enemies/GooTargets.hpp"
+#include "game/level/GooFace.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/movers/StepMotion.hpp"
-#include "game/play/PauseMenu.hpp"
 
 #include <cstdio>
 
@@ -58,7 +58,7 @@ void AngryJellyScript::Start() {
 }
 
 void AngryJellyScript::FixedUpdate() {
-    if (PauseMenu::GameIsPaused) return;
+    if (LevelState::current().gameIsPaused) return;
     move();
     moodTimer();
 }

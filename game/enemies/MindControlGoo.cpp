@@ -5,12 +5,11 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/enemies/MindPull.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/movers/RandomPatrol.hpp"
-#include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
 
 #include <string>
 
@@ -48,14 +47,14 @@ void MindControlGoo::Start() {
 }
 
 void MindControlGoo::FixedUpdate() {
-    if (GameMaster::GameIsOver) {
+    if (LevelState::current().gameIsOver) {
         if (pe) {
             removeEffect();
             if (mindControlSound) mindControlSound->stop();
         }
         return;
     }
-    if (PauseMenu::GameIsPaused) return;
+    if (LevelState::current().gameIsPaused) return;
     const float step = eng::Time::deltaTime();
     if (isAngry) MindPull::pull(goos, gameObject(), pullForce * step);
     if (timeBtweenMindControl <= 0.f) {

@@ -6,10 +6,9 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/controls/ShootingSpotRorationScript.hpp"
-#include "game/level/GooFace.hpp"
 #include "game/enemies/GooTargets.hpp"
-#include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/GooFace.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
@@ -55,7 +54,7 @@ void ShootingJellyScript::Start() {
 }
 
 void ShootingJellyScript::Update() {
-    if (PauseMenu::GameIsPaused || GameMaster::GameIsOver) return;
+    if (LevelState::current().standsStill()) return;
     if (timeCounter <= 0.f) {
         // A target taken out of the level since it was chosen is passed over for another.
         if (!targetLocation) chooseTarget();

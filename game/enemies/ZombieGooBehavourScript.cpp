@@ -5,12 +5,12 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/level/GooTouch.hpp"
-#include "game/level/GooFace.hpp"
 #include "game/enemies/GooTargets.hpp"
+#include "game/level/GooFace.hpp"
+#include "game/level/GooTouch.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/movers/StepMotion.hpp"
 #include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void ZombieGooBehavourScript::Start() {
 }
 
 void ZombieGooBehavourScript::Update() {
-    if (PauseMenu::GameIsPaused || GameMaster::GameIsOver) return;
+    if (LevelState::current().standsStill()) return;
     answerTap();
     if (isConfused) {
         controlMark(false);

@@ -5,12 +5,12 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/level/GooTouch.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/level/GooFace.hpp"
+#include "game/level/GooTouch.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
 
 namespace game {
 
@@ -52,7 +52,7 @@ void electricGooScript::Start() {
 }
 
 void electricGooScript::FixedUpdate() {
-    if (PauseMenu::GameIsPaused || GameMaster::GameIsOver) {
+    if (LevelState::current().standsStill()) {
         stopSound();
         return;
     }

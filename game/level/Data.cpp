@@ -1,7 +1,7 @@
 #include "game/level/Data.hpp"
 
 #include "engine/runtime/Services.hpp"
-#include "game/play/StoredPosition.hpp"
+#include "game/level/StoredPosition.hpp"
 
 #include <algorithm>
 #include <climits>

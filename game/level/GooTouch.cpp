@@ -1,16 +1,16 @@
 #include "game/level/GooTouch.hpp"
 
-#include "engine/runtime/Services.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/play/GameMaster.hpp"
+#include "engine/runtime/Services.hpp"
+#include "game/level/Referee.hpp"
 
 namespace game {
 
@@ -51,12 +51,12 @@ void GooTouch::takeSounds(eng::GameObject& goo, const std::vector<eng::SoundName
 }
 
 void GooTouch::die(bool& died, eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect,
-                   GameMaster* gm) {
+                   Referee* referee) {
     if (died) return;
     died = true;
     if (fail) fail->play();
     if (!deathEffect.empty()) eng::SceneManager::instantiate(deathEffect, goo.transform().position());
-    if (gm) gm->GameOver();
+    if (referee) referee->GameOver();
     hide(goo);
 }
 

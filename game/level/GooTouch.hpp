@@ -14,7 +14,7 @@ class GameObject;
 
 namespace game {
 
-class GameMaster;
+class Referee;
 
 // What the goo behaviours share: the first touch as a world point, the physics point query
 // under it, the deadly tags, and the way a goo dies.
@@ -38,7 +38,7 @@ public:
                            eng::Handle<eng::AudioSource>& pop, eng::Handle<eng::AudioSource>& fail);
     // A goo's death: its sound, its effect, the lost level, and the goo hidden; once, when
     // `died` is still false (a goo in a heap hears a touch from each of the others).
-    static void die(bool& died, eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, GameMaster* gm);
+    static void die(bool& died, eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, Referee* referee);
 };
 
 } // namespace game

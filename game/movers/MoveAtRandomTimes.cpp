@@ -3,8 +3,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/movers/StepMotion.hpp"
-#include "game/play/PauseMenu.hpp"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void MoveAtRandomTimes::describe(eng::TypeBuilder<MoveAtRandomTimes>& t) {
 void MoveAtRandomTimes::Start() { targetPosition = GetRandomPoosition(); }
 
 void MoveAtRandomTimes::FixedUpdate() {
-    if (PauseMenu::GameIsPaused) return;
+    if (LevelState::current().gameIsPaused) return;
     const eng::Vec3 at = transform().position();
     if (!StepMotion::samePlace(at, targetPosition)) {
         transform().setPosition(StepMotion::stepTowards(at, targetPosition, speed * eng::Time::deltaTime()));

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers the level's movers, enemy goo and props by the names scene files use.
-void registerHazardComponents();
+// Registers the level's movers: wanderers, chasers, fleers, orbiters and the shuttling goo by the names scene files use.
+void registerMoverComponents();
 
 } // namespace game

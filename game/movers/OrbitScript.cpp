@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -19,12 +19,12 @@ void OrbitScript::describe(eng::TypeBuilder<OrbitScript>& t) {
 }
 
 void OrbitScript::FixedUpdate() {
-    if (PauseMenu::GameIsPaused || !sprit || sprit->enabled()) return;
+    if (LevelState::current().gameIsPaused || !sprit || sprit->enabled()) return;
     if (auto* trail = gameObject().getComponent<eng::TrailRenderer>()) trail->setEnabled(false);
 }
 
 void OrbitScript::LateUpdate() {
-    if (PauseMenu::GameIsPaused || !baseGoo) return;
+    if (LevelState::current().gameIsPaused || !baseGoo) return;
     const eng::Vec3 centre = baseGoo->transform().position();
     const eng::Vec3 at = transform().position();
     // Back on the circle first, however the object was pushed off it.

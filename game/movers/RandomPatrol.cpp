@@ -3,8 +3,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/movers/StepMotion.hpp"
-#include "game/play/PauseMenu.hpp"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void RandomPatrol::Start() {
 }
 
 void RandomPatrol::FixedUpdate() {
-    if (PauseMenu::GameIsPaused || StopMoving) return;
+    if (LevelState::current().gameIsPaused || StopMoving) return;
     const eng::Vec3 at = transform().position();
     if (!StepMotion::samePlace(at, targetPosition))
         transform().setPosition(StepMotion::stepTowards(at, targetPosition, speed * eng::Time::deltaTime()));

@@ -2,15 +2,15 @@
 
 #include "engine/core/Time.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/movers/StepMotion.hpp"
-#include "game/play/PauseMenu.hpp"
 
 namespace game {
 
 void TetherMover::Start() { line = gameObject().getComponent<eng::LineRenderer>(); }
 
 void TetherMover::FixedUpdate() {
-    if (PauseMenu::GameIsPaused) return;
+    if (LevelState::current().gameIsPaused) return;
     if (line) line->setPositionCount(2);
     if (!otherObject) return;
     const eng::Vec3 at = transform().position();

@@ -6,11 +6,11 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/level/GooTouch.hpp"
 #include "game/level/GooFace.hpp"
+#include "game/level/GooTouch.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/movers/StepMotion.hpp"
 #include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
 
 namespace game {
 
@@ -69,7 +69,7 @@ eng::Vec3 TwoPointsPatrolScript::atOwnDepth(const eng::GameObject* marker) const
 }
 
 void TwoPointsPatrolScript::Update() {
-    if (PauseMenu::GameIsPaused || GameMaster::GameIsOver) return;
+    if (LevelState::current().standsStill()) return;
     updateNextDestenation();
     if (!isChargeAnimationRuning)
         transform().setPosition(StepMotion::stepTowards(transform().position(), nextPos, speed * eng::Time::deltaTime()));

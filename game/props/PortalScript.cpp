@@ -5,8 +5,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
@@ -23,7 +22,7 @@ float PortalScript::nextThrowIn() { return static_cast<float>(eng::Random::range
 void PortalScript::Start() { gooSpawnTimer = nextThrowIn(); }
 
 void PortalScript::Update() {
-    if (PauseMenu::GameIsPaused || GameMaster::GameIsOver) return;
+    if (LevelState::current().standsStill()) return;
     if (gooSpawnTimer <= 0.f) {
         Shoot();
         gooSpawnTimer = nextThrowIn();

@@ -1,8 +1,8 @@
 #include "game/props/randomSkinGen.hpp"
 
 #include "engine/core/Random.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "game/controls/Shooting.hpp"
 #include "game/movers/MoveAtRandomTimes.hpp"
 #include "game/movers/OrbitScript.hpp"
-#include "game/props/PortalScript.hpp"
 #include "game/movers/RandomPatrol.hpp"
 #include "game/movers/TwoPointsPatrolScript.hpp"
+#include "game/props/PortalScript.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/play/StoredPosition.hpp"
+#include "game/level/StoredPosition.hpp"
 
 #include <array>
 #include <cstdint>
