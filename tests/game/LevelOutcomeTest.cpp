@@ -8,7 +8,8 @@
 #include "engine/device/QualitySettings.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/PopSplat.hpp"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_F(LevelOutcome, ALossKeepsTheKillerAndThePoppedGooDrawnForHalfASecondBefore
 TEST_F(LevelOutcome, AWinCelebratesForHalfASecondBeforeItsPanel) {
     start("Level1");
     ASSERT_TRUE(h->runUntil([&] { return gm().winGotCalled; }, 60 * 20));
-    EXPECT_TRUE(game::GameMaster::GameIsOver) << "nothing moves through the celebration";
+    EXPECT_TRUE(game::LevelState::current().gameIsOver) << "nothing moves through the celebration";
     EXPECT_FALSE(h->scene().findObjectsOfType<eng::ParticleEffect>().empty()) << "confetti";
     h->runSeconds(0.45f);
     EXPECT_FALSE(panelOpening("Canvas/GameWinPanel"));
