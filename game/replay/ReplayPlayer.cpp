@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/replay/ReplaySession.hpp"
 
 namespace game {
@@ -108,7 +108,7 @@ void ReplayPlayer::yourTurn() {
     if (!isOver) return;
     const int level = ReplaySession::buildIndex();
     ReplaySession::end();
-    PauseMenu::GameIsPaused = false;
+    LevelState::current().gameIsPaused = false;
     eng::Time::setTimeScale(1.f);
     eng::SceneManager::loadScene(level);
 }

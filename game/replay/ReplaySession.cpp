@@ -10,8 +10,8 @@
 #include "engine/scene_io/LoadError.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "engine/runtime/Services.hpp"
-#include "game/play/Data.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/LevelState.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -77,7 +77,7 @@ bool ReplaySession::play(const ReplayLine& line, ReplaySource source, std::strin
     session() = std::move(s);
     Data::useScratchStore(scratchFor(source));
     // Whatever the replay leaves from (a paused level, an outcome panel), it plays from the start.
-    PauseMenu::GameIsPaused = false;
+    LevelState::current().gameIsPaused = false;
     eng::Time::setTimeScale(1.f);
     eng::Time::setFastForward(1);
     eng::SceneManager::loadScene(index, line.seed);

@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/replay/ReplaySession.hpp"
 
@@ -131,7 +131,7 @@ void RunRecorder::finish() {
         Data::setLossesInARow(levelIndex, Data::getLossesInARow(levelIndex) + 1);
         return;
     }
-    Data::setLossesInARow(levelIndex, 0);
+    if (Data::getLossesInARow(levelIndex) != 0) Data::setLossesInARow(levelIndex, 0);
     ReplayLine line = currentLine();
     // The line ends on the frame the level was won, so that the script alone plays it out.
     nlohmann::json script = nlohmann::json::parse(line.script);

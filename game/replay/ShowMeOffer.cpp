@@ -4,7 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/replay/ReplayLine.hpp"
 #include "game/replay/ReplaySession.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/replay/ReplayLine.hpp"
 #include "game/replay/ReplaySession.hpp"
@@ -184,9 +184,28 @@ TEST_F(ReplayProgram, OneLossDoesNotOfferShowMeTwoInARowDoAndAWinClearsThem) {
     const auto two = game_program::play(dir_, "--scene Level5 --frames 460", "[" + kLoseTwice + "]");
     EXPECT_TRUE(shown(two, kShowMe));
     EXPECT_EQ(two["store"][game::Data::lossesKey(6)], 2);
-    const fs::path won = fs::path(PLINKORA_ASSETS) / "solutions" / "Level5.1.json";
-    const auto win = game_program::run(dir_, "--scene Level5 --seed 1", won);
-    EXPECT_EQ(win["store"][game::Data::lossesKey(6)], 0);
+}
+
+TEST_F(ReplayInLevel, AWinClearsTheLossesInARow) {
+    h_.store().setInt(game::Data::lossesKey(6), 2);
+    h_.load("Level5");
+    // The stored line's drags on its seed, the one the first level of a run wakes with.
+    auto line = ReplayLine::stored("Level5", 1);
+    ASSERT_TRUE(line);
+    const nlohmann::json script = nlohmann::json::parse(line->script);
+    long frame = 0;
+    for (const auto& e : script["events"]) {
+        if (!e.contains("drag")) continue;
+        h_.step(static_cast<int>(e["frame"].get<long>() - frame));
+        const auto& d = e["drag"];
+        h_.drag({d["from"][0], d["from"][1]}, {d["to"][0], d["to"][1]}, d["frames"]);
+        frame = e["frame"].get<long>() + d["frames"].get<long>() + 2;
+    }
+    auto* gm = h_.find("Canvas")->getComponent<game::GameMaster>();
+    ASSERT_TRUE(h_.runUntil([&] { return gm->winGotCalled; }, 2000));
+    h_.step();
+    EXPECT_EQ(h_.store().getInt(game::Data::lossesKey(6)), 0);
+    EXPECT_FALSE(h_.store().getString(game::Data::bestLineKey(6)).empty()) << "the win is the level's best line";
 }
 
 TEST_F(ReplayProgram, LosingTwiceThenShowMePlaysTheStoredLineThenShowsItsPanel) {
