@@ -17,7 +17,8 @@ void BannerAd::describe(eng::TypeBuilder<BannerAd>&) {}
 void BannerAd::Awake() {
     const eng::Settings& settings = eng::Settings::current();
     eng::Services::theAds().initialize(settings.text("adAppId"));
-    const eng::AdSize size{eng::Screen::width() / 16, static_cast<int>(eng::Screen::height() * 0.25)};
+    // Worked out from the screen's pixels, and so given in pixels.
+    const eng::AdSize size{eng::Screen::width() / 16, static_cast<int>(eng::Screen::height() * 0.25), true};
     bannerView = std::make_unique<eng::BannerView>(settings.text("adBannerLevelId"), size, eng::AdPosition::TopRight);
     bannerView->loadAd(eng::AdRequest{});
     bannerView->hide();
