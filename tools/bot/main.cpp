@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
         std::cerr << "plinkora-bot: no assets folder beside the program; name one with --assets DIR\n";
         return 2;
     }
+    // A line a level and seed, shown as it comes even when the output goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     eng::Log::setQuiet(true);
     eng::registerEngineComponents();
     game::registerGameComponents();
