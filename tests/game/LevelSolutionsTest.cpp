@@ -7,7 +7,7 @@
 
 #include "engine/inspect/InputScript.hpp"
 #include "engine/inspect/LineLimits.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
