@@ -106,11 +106,9 @@ TEST(HttpLimits, PastTheConnectionCapANewConnectionGetsAJson503) {
     limits.maxConnections = 4;
     BoardHarness board("sqlite", 0, limits);
     std::vector<std::unique_ptr<RawConnection>> held;
-    for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<RawConnection>(board.port()));
-    std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(listingAnswers(board.port(), 3s)) << "the fourth is still served";
-    held.push_back(std::make_unique<RawConnection>(board.port()));
-    std::this_thread::sleep_for(200ms);
+    for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<RawConnection>(board.port()));
+    held.back()->send(kListingStart + "\r\n");
+    EXPECT_EQ(board_test::statusOf(held.back()->readSome(3s)), 200) << "the fourth is still served";
     RawConnection fifth(board.port());
     const std::string refused = fifth.readUntilClosed(3s);
     EXPECT_EQ(board_test::statusOf(refused), 503) << refused;
