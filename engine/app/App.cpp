@@ -38,6 +38,14 @@ constexpr float kReplySeconds = 10.f;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// The store is a file of its own: a device, a pipe or a folder is never opened as one.
+void checkStoreFile(const std::string& path) {
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (!path.empty() && type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
+        throw UsageError("--store: \"" + path + "\" is not a file");
+}
+
 void checkWritable(const std::string& flag, const std::string& path) {
     if (path.empty()) return;
     std::ofstream probe(path, std::ios::app);
@@ -108,7 +116,8 @@ void App::prepare() {
     BuildSettings build = BuildSettings::load(folders.assets + "/build_settings.json");
     if (!options_.inputPath.empty()) script_ = InputScript::load(options_.inputPath);
     checkWritable("--log", options_.logPath);
-    Log::setFile(options_.logPath);
+    if (!Log::setFile(options_.logPath)) throw UsageError("--log: cannot write to \"" + options_.logPath + "\"");
+    checkStoreFile(options_.storePath);
 
     RunSetup run;
     run.settings = &settings_;
@@ -182,7 +191,8 @@ void App::runWindowed() {
     const auto draw = [&] {
         world.render(engine_->activeScene(), ctx);
         engine_->services().ads->draw(ctx);
-        if (!engine_->services().store->saveProblem().empty()) SaveNotice::draw(ctx);
+        if (const std::string notice = engine_->services().store->notice(); !notice.empty())
+            SaveNotice::draw(ctx, notice);
     };
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -209,15 +219,16 @@ void App::holdFrameRate(double frequency) {
 
 void App::screenshot(SDL_Renderer* renderer) {
     screenshotSaved_ = saveSceneShot(engine_->activeScene(), engine_->assets(), renderer, options_.screenshotPath,
-                                     engine_->services().ads.get(), !engine_->services().store->saveProblem().empty());
+                                     engine_->services().ads.get(), engine_->services().store->notice());
 }
 
 void App::finish() {
     if (!options_.screenshotPath.empty() && !screenshotSaved_)
         throw UsageError("--screenshot: cannot write \"" + options_.screenshotPath + "\"");
-    if (options_.dumpPath.empty()) return;
-    if (!StateDump::write(StateDump::capture(*engine_, flags()), options_.dumpPath))
+    if (!options_.dumpPath.empty() && !StateDump::write(StateDump::capture(*engine_, flags()), options_.dumpPath))
         throw UsageError("--dump: cannot write \"" + options_.dumpPath + "\"");
+    Log::flush();
+    if (!Log::fileWritten()) throw UsageError("--log: cannot write \"" + options_.logPath + "\"");
 }
 
 std::string App::unsavedProgress() {

@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -18,7 +19,7 @@ bool parseSeconds(const std::string& text, float& out) {
     try {
         size_t used = 0;
         out = std::stof(text, &used);
-        return used == text.size() && out > 0.f;
+        return used == text.size() && std::isfinite(out) && out > 0.f;
     } catch (const std::exception&) {
         return false;
     }
