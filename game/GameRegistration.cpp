@@ -3,10 +3,13 @@
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
 #include "game/ads/AdComponents.hpp"
+#include "game/bosses/BossComponents.hpp"
 #include "game/controls/ControlComponents.hpp"
-#include "game/hazards/HazardComponents.hpp"
+#include "game/enemies/EnemyComponents.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
+#include "game/movers/MoverComponents.hpp"
 #include "game/online/OnlineComponents.hpp"
 #include "game/play/FinishLevel.hpp"
 #include "game/play/GameMaster.hpp"
@@ -19,6 +22,7 @@
 #include "game/play/endGameScreenScript.hpp"
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
+#include "game/props/PropComponents.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
 
 #include <nlohmann/json.hpp>
@@ -40,7 +44,10 @@ void registerGameComponents() {
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
     registerControlComponents();
-    registerHazardComponents();
+    registerMoverComponents();
+    registerEnemyComponents();
+    registerPropComponents();
+    registerBossComponents();
     registerLevelSelectComponents();
     registerAdComponents();
     registerMenuComponents();
@@ -49,13 +56,8 @@ void registerGameComponents() {
     registerOnlineComponents();
 }
 
-nlohmann::json gameFlags() {
-    return {{"GameIsOver", GameMaster::GameIsOver}, {"GameIsPaused", PauseMenu::GameIsPaused}};
-}
+nlohmann::json gameFlags() { return LevelState::current().flags(); }
 
-void resetGameFlags() {
-    GameMaster::GameIsOver = false;
-    PauseMenu::GameIsPaused = false;
-}
+void resetGameFlags() { LevelState::reset(); }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <random>
 
 namespace eng {
 
@@ -14,6 +15,14 @@ public:
     static float rangeFloat(float lo, float hiInclusive);
     // A real number from 0 to 1 inclusive.
     static float value();
+
+    // The draws themselves, on any stream of 32-bit words. They are written out here rather
+    // than left to the standard library's distributions, whose methods differ from one
+    // library to the next: the same seed gives the same run on every platform.
+    // A whole number from 0 to count - 1; count must be at least 1.
+    static std::uint32_t below(std::mt19937& stream, std::uint32_t count);
+    // A real number from 0 up to, never reaching, 1.
+    static float unit(std::mt19937& stream);
 };
 
 } // namespace eng

@@ -10,7 +10,7 @@
 #include "game/achievements/ChildComponent.hpp"
 #include "game/achievements/UiPlace.hpp"
 #include "game/achievements/achivmentItemData.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 

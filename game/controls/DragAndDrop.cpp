@@ -9,7 +9,7 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/controls/GooTouch.hpp"
+#include "game/level/GooTouch.hpp"
 #include "game/play/GameMaster.hpp"
 
 namespace game {

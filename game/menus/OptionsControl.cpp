@@ -7,8 +7,8 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/level/Data.hpp"
 #include "game/menus/Decibels.hpp"
-#include "game/play/Data.hpp"
 
 namespace game {
 

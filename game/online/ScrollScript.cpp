@@ -1,19 +1,19 @@
 #include "game/online/ScrollScript.hpp"
 
-#include "engine/runtime/Services.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/net/LeaderboardClient.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/achievements/ChildComponent.hpp"
+#include "game/level/Data.hpp"
 #include "game/online/InternetCheckerScript.hpp"
-#include "game/play/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <algorithm>

@@ -10,10 +10,9 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/controls/CannonMovment.hpp"
-#include "game/controls/GooTouch.hpp"
-#include "game/hazards/BossShooting.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/GooTouch.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/GameSounds.hpp"
 #include "game/play/GameWinPanelStarSystem.hpp"
 #include "game/play/PauseMenu.hpp"
@@ -68,7 +67,7 @@ void GameMaster::describe(eng::TypeBuilder<GameMaster>& t) {
 }
 
 void GameMaster::Awake() {
-    GameIsOver = false;
+    LevelState::current().startLevel();
     movesCounter = 0;
     scene = &eng::SceneManager::activeScene();
 
@@ -127,7 +126,7 @@ std::string GameMaster::clockText() const {
 }
 
 void GameMaster::runClock() {
-    if (PauseMenu::GameIsPaused || !isPlaying || asLost || levelIndex < 2) return;
+    if (LevelState::current().gameIsPaused || !isPlaying || asLost || levelIndex < 2) return;
     const std::string shown = clockText();
     if (timerDisplay && timerDisplay->text != shown) {
         timerDisplay->text = shown;
@@ -145,8 +144,7 @@ void GameMaster::clockRanOut() {
         if (!winGotCalled) Win();
         return;
     }
-    if (cannon)
-        if (auto* movement = cannon->getComponent<CannonMovment>()) movement->gameOver = true;
+    LevelState::current().bossOutlastedClock = true;
     if (ogreBossGoo)
         for (auto* capsule : ogreBossGoo->getComponentsInChildren<eng::CapsuleCollider2D>(true)) capsule->setEnabled(false);
     GameOver();
@@ -165,7 +163,7 @@ int GameMaster::starsFor(int moves) const {
 
 void GameMaster::Win() {
     Data::increaseAmountOfGamesWonCounter();
-    if (pauseMenu && PauseMenu::GameIsPaused)
+    if (pauseMenu && LevelState::current().gameIsPaused)
         if (auto* menu = pauseMenu->getComponent<PauseMenu>()) menu->Resume();
     checkIfAnyWinChallengesCompleted();
     if (musicSrc) musicSrc->stop();
@@ -191,16 +189,15 @@ void GameMaster::Win() {
 }
 
 void GameMaster::GameOver() {
-    GameIsOver = true;
+    LevelState::current().gameIsOver = true;
     Data::resetThreeStarsWinStrike();
-    if (pauseMenu && PauseMenu::GameIsPaused) {
+    if (pauseMenu && LevelState::current().gameIsPaused) {
         eng::Time::setTimeScale(1.f);
-        PauseMenu::GameIsPaused = false;
+        LevelState::current().gameIsPaused = false;
         pauseMenu->setActive(false);
     }
     if (musicSrc) musicSrc->stop();
-    if (bossShootSpot)
-        if (auto* shooter = bossShootSpot->getComponent<BossShooting>()) shooter->isGameOver = true;
+    LevelState::current().levelLost = true;
     asLost = true;
     if (pauseBtn) pauseBtn->setActive(false);
     if (gameOverPanel) gameOverPanel->setActive(true);
@@ -312,13 +309,13 @@ void GameMaster::destroyAllelemnets() {
 }
 
 void GameMaster::gameOverOpening() {
-    GameIsOver = true;
+    LevelState::current().gameIsOver = true;
     fire(gameOverPanelAnimator.get(), "gameOverAnimStart");
     destroyAllelemnets();
 }
 
 void GameMaster::winPanelOpening() {
-    GameIsOver = true;
+    LevelState::current().gameIsOver = true;
     fire(gameWinPanelAnimator.get(), "levelCompleteAnimStart");
 }
 

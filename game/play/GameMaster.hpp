@@ -3,6 +3,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/reflect/AssetName.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
+#include "game/level/Referee.hpp"
 
 #include <string>
 
@@ -18,11 +19,8 @@ namespace game {
 // The referee of a level: runs the clock and its display, counts moves, decides win and
 // loss, awards and stores stars, checks the challenges an outcome completes, opens the
 // outcome panels and carries out their choices.
-class GameMaster : public eng::Component {
+class GameMaster : public eng::Component, public Referee {
 public:
-    // True once the level is won or lost; reset when a level starts.
-    static inline bool GameIsOver = false;
-
     // Designer fields.
     float timer = 30.f;
     bool isPlaying = true;
@@ -67,7 +65,7 @@ public:
     void Update() override;
 
     void Win();
-    void GameOver();
+    void GameOver() override;
     void increaseMoveCounter();
     void Restart();
     void closeLevelComplete();

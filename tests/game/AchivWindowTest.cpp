@@ -10,7 +10,7 @@
 #include "game/achievements/UiPlace.hpp"
 #include "game/achievements/moveToSpotUIScript.hpp"
 #include "game/achievements/newAchivmentTokenFlipControl.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <set>
 

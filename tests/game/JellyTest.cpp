@@ -11,11 +11,11 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/controls/ShootingSpotRorationScript.hpp"
-#include "game/hazards/AngryJellyScript.hpp"
-#include "game/hazards/ShootingJellyScript.hpp"
-#include "game/hazards/StepMotion.hpp"
-#include "game/hazards/redJellyScript.hpp"
-#include "game/play/GameMaster.hpp"
+#include "game/enemies/AngryJellyScript.hpp"
+#include "game/enemies/ShootingJellyScript.hpp"
+#include "game/enemies/redJellyScript.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/movers/StepMotion.hpp"
 
 #include <gtest/gtest.h>
 
@@ -208,8 +208,8 @@ TEST_P(JelliesFrozen, TheirTimersRunOnlyWhenTheyShould) {
     angry.minY = angry.maxY = 2.f;
     auto& shooter = spawn<ShootingJellyScript>("ShootingJelly", {2, 3, 0});
     h->runSeconds(0.5f);
-    game::PauseMenu::GameIsPaused = c.paused;
-    game::GameMaster::GameIsOver = c.over;
+    game::LevelState::current().gameIsPaused = c.paused;
+    game::LevelState::current().gameIsOver = c.over;
     const float angryBefore = angry.timeBtweenMovments;
     const float shooterBefore = shooter.timeCounter;
     const eng::Vec3 angryAt = at(angry);
@@ -217,7 +217,7 @@ TEST_P(JelliesFrozen, TheirTimersRunOnlyWhenTheyShould) {
     EXPECT_EQ(angry.timeBtweenMovments != angryBefore, c.angryRuns);
     EXPECT_EQ(at(angry) != angryAt, c.angryRuns) << "it walks on to its box point";
     EXPECT_EQ(shooter.timeCounter != shooterBefore, c.shooterRuns);
-    game::GameMaster::GameIsOver = false;
+    game::LevelState::current().gameIsOver = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, JelliesFrozen, ::testing::ValuesIn(kFreezes),

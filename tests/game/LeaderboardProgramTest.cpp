@@ -1,9 +1,9 @@
 // The leaderboard screen through the game program (headless, with the network) against the
 // leaderboard service program on a loopback port, opened from the main menu as a player would.
 #include "engine/store/SqliteStore.hpp"
-#include "support/GameProgram.hpp"
+#include "game/level/Data.hpp"
 #include "support/BoardProcess.hpp"
-#include "game/play/Data.hpp"
+#include "support/GameProgram.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

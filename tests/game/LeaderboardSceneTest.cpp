@@ -2,16 +2,16 @@
 // the HTTP double answering the probe and the leaderboard double holding the board.
 #include "support/Harness.hpp"
 
-#include "engine/runtime/Services.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/net/FakeHttpClient.hpp"
 #include "engine/net/FakeLeaderboardClient.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
+#include "game/level/Data.hpp"
 #include "game/online/InternetCheckerScript.hpp"
 #include "game/online/ScrollScript.hpp"
-#include "game/play/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // three stars. A designer who changes a level runs plinkora-bot again to refresh its lines.
 #include "support/GameProgram.hpp"
 
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

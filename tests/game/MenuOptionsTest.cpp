@@ -3,8 +3,8 @@
 #include "game/MenuFixture.hpp"
 
 #include "engine/ui/Slider.hpp"
+#include "game/level/Data.hpp"
 #include "game/menus/OptionsControl.hpp"
-#include "game/play/Data.hpp"
 
 using Key = game::Data::Key;
 

@@ -8,11 +8,11 @@
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
-#include "game/hazards/MoveAtRandomTimes.hpp"
-#include "game/hazards/OrbitScript.hpp"
-#include "game/hazards/PortalScript.hpp"
-#include "game/hazards/RandomPatrol.hpp"
-#include "game/hazards/TwoPointsPatrolScript.hpp"
+#include "game/movers/MoveAtRandomTimes.hpp"
+#include "game/movers/OrbitScript.hpp"
+#include "game/movers/RandomPatrol.hpp"
+#include "game/movers/TwoPointsPatrolScript.hpp"
+#include "game/props/PortalScript.hpp"
 
 #include <algorithm>
 
