@@ -18,6 +18,8 @@
 #include "game/play/GameWinPanelStarSystem.hpp"
 #include "game/play/PauseButtonScript.hpp"
 #include "game/play/PauseMenu.hpp"
+#include "game/play/PopSplat.hpp"
+#include "game/play/ScreenShake.hpp"
 #include "game/play/StarCounterAndTrophyDisplayScript.hpp"
 #include "game/play/endGameScreenScript.hpp"
 #include "game/play/starCounterScript.hpp"
@@ -43,6 +45,8 @@ void registerGameComponents() {
     r.add<StarCounterAndTrophyDisplayScript>("StarCounterAndTrophyDisplayScript");
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
+    r.add<PopSplat>("PopSplat");
+    r.add<ScreenShake>("ScreenShake");
     registerControlComponents();
     registerMoverComponents();
     registerEnemyComponents();

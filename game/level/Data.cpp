@@ -1,5 +1,6 @@
 #include "game/level/Data.hpp"
 
+#include "engine/device/QualitySettings.hpp"
 #include "engine/runtime/Services.hpp"
 #include "game/level/StoredPosition.hpp"
 
@@ -62,6 +63,11 @@ bool Data::didTutorial() { return readBool(Key::isDidTutorial, false); }
 bool Data::isRated() { return readBool(Key::IsRate, false); }
 bool Data::isReducedQuality() { return readBool(Key::isReducedQuality, false); }
 bool Data::isVibrationOn() { return readBool(Key::isVibrationOn, true); }
+bool Data::isReduceMotionOn() { return readBool(Key::reduceMotion, false); }
+void Data::saveReduceMotion(bool reduce) { writeBool(Key::reduceMotion, reduce); }
+bool Data::isMotionReduced() {
+    return isReduceMotionOn() || eng::QualitySettings::level() <= eng::QualitySettings::kReduced;
+}
 
 bool Data::hasVolumeSettings() { return store().hasKey(Key::music) || store().hasKey(Key::sound); }
 float Data::getMusicVolume(float fallback) { return store().getFloat(Key::music, fallback); }

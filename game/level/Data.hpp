@@ -18,6 +18,7 @@ public:
         static constexpr const char* sound = "sound";
         static constexpr const char* isReducedQuality = "isReducedQuality";
         static constexpr const char* isVibrationOn = "isVibrationOn";
+        static constexpr const char* reduceMotion = "reduceMotion";
         static constexpr const char* currentPage = "currentPage";
         static constexpr const char* currentCamPos = "currentCamPos";
         static constexpr const char* IsRate = "IsRate";
@@ -62,6 +63,11 @@ public:
     static bool isRated();
     static bool isReducedQuality();
     static bool isVibrationOn();
+    // The player's "Reduce motion" choice: no shakes and no flashes.
+    static bool isReduceMotionOn();
+    static void saveReduceMotion(bool reduce);
+    // Shakes and flashes stay off with reduced motion and with reduced quality alike.
+    static bool isMotionReduced();
     // Whether the player has set a volume yet; the volumes in decibels, or `fallback`.
     static bool hasVolumeSettings();
     static float getMusicVolume(float fallback);
