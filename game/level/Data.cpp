@@ -88,7 +88,11 @@ void Data::saveMapCameraPosition(eng::Vec3 position) {
 }
 
 std::string Data::getLeaderboardToken() { return store().getString(Key::leaderboardToken, ""); }
-void Data::saveLeaderboardToken(const std::string& token) { store().setString(Key::leaderboardToken, token); }
+std::string Data::getLeaderboardTokenName() { return store().getString(Key::leaderboardTokenName, ""); }
+void Data::saveLeaderboardToken(const std::string& name, const std::string& token) {
+    store().setString(Key::leaderboardTokenName, name);
+    store().setString(Key::leaderboardToken, token);
+}
 
 void Data::setNewChallengeComplete(int status) { store().setInt(Key::newChallenge, status); }
 int Data::isNewChallengeComplete() { return store().getInt(Key::newChallenge, 0); }

@@ -27,6 +27,7 @@ public:
         static constexpr const char* isSynced = "isSynced";
         static constexpr const char* totalstarscount = "totalstarscount";
         static constexpr const char* leaderboardToken = "leaderboardToken";
+        static constexpr const char* leaderboardTokenName = "leaderboardTokenName";
         static constexpr const char* newChallenge = "newChallenge";
         static constexpr const char* starsFromChallenges = "starsFromChallenges";
         static constexpr const char* skiplevelcounter = "skiplevelcounter";
@@ -76,9 +77,11 @@ public:
     static std::optional<int> getCurrentLevelSelectionPage();
     static std::optional<eng::Vec3> getMapCameraPosition();
     static void saveMapCameraPosition(eng::Vec3 position);
-    // The leaderboard's secret for the registered name: proof that the name is this player's.
+    // The leaderboard's secret for the registered name (proof that the name is this
+    // player's) and the name it was made for.
     static std::string getLeaderboardToken();
-    static void saveLeaderboardToken(const std::string& token);
+    static std::string getLeaderboardTokenName();
+    static void saveLeaderboardToken(const std::string& name, const std::string& token);
 
     static void setNewChallengeComplete(int status);
     static int isNewChallengeComplete();
