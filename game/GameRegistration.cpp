@@ -58,6 +58,4 @@ void registerGameComponents() {
 
 nlohmann::json gameFlags() { return LevelState::current().flags(); }
 
-void resetGameFlags() { LevelState::reset(); }
-
 } // namespace game

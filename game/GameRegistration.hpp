@@ -7,7 +7,5 @@ namespace game {
 void registerGameComponents();
 // The game's flags for the state dump: {"GameIsOver": ..., "GameIsPaused": ...}.
 nlohmann::json gameFlags();
-// Clears the flags that outlive scenes, as at program start (each test's fresh game).
-void resetGameFlags();
 
 } // namespace game
