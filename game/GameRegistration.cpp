@@ -18,11 +18,15 @@
 #include "game/play/GameWinPanelStarSystem.hpp"
 #include "game/play/PauseButtonScript.hpp"
 #include "game/play/PauseMenu.hpp"
+#include "game/play/PopSplat.hpp"
+#include "game/play/ScreenShake.hpp"
 #include "game/play/StarCounterAndTrophyDisplayScript.hpp"
 #include "game/play/endGameScreenScript.hpp"
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 #include "game/props/PropComponents.hpp"
+#include "game/replay/ReplayComponents.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +47,8 @@ void registerGameComponents() {
     r.add<StarCounterAndTrophyDisplayScript>("StarCounterAndTrophyDisplayScript");
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
+    r.add<PopSplat>("PopSplat");
+    r.add<ScreenShake>("ScreenShake");
     registerControlComponents();
     registerMoverComponents();
     registerEnemyComponents();
@@ -54,8 +60,16 @@ void registerGameComponents() {
     registerAchievementComponents();
     registerTutorialComponents();
     registerOnlineComponents();
+    registerReplayComponents();
 }
 
 nlohmann::json gameFlags() { return LevelState::current().flags(); }
+
+nlohmann::json gameDumpEntries() { return {{"replay", ReplaySession::describe()}}; }
+
+void resetGameFlags() {
+    LevelState::reset();
+    ReplaySession::end();
+}
 
 } // namespace game

@@ -9,7 +9,6 @@
 #include "engine/scene_io/BuildSettings.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "game/GameRegistration.hpp"
-#include "game/level/LevelState.hpp"
 #include "game/play/GameMaster.hpp"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ std::unique_ptr<eng::Engine> HeadlessGame::makeEngine(eng::AssetLocator assets, 
                                                       const eng::RunSetup& run) {
     eng::registerEngineComponents();
     registerGameComponents();
-    LevelState::reset();
+    resetGameFlags();
     return std::make_unique<eng::Engine>(std::move(assets), std::move(build), std::move(services), run);
 }
 
@@ -78,7 +77,11 @@ HeadlessGame::Result HeadlessGame::result() const {
     return result;
 }
 
-nlohmann::json HeadlessGame::dump() const { return eng::StateDump::capture(*engine_, LevelState::current().flags()); }
+nlohmann::json HeadlessGame::dump() const {
+    nlohmann::json state = eng::StateDump::capture(*engine_, gameFlags());
+    state.update(gameDumpEntries());
+    return state;
+}
 
 bool HeadlessGame::isLevel(const std::string& scene) {
     const std::string digits = scene.rfind("Level", 0) == 0 ? scene.substr(5) : "";

@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
     eng::GameSetup setup;
     setup.makeEngine = game::HeadlessGame::makeEngine;
     setup.flags = game::gameFlags;
+    setup.dumpEntries = game::gameDumpEntries;
     return eng::App::run(argc, argv, setup);
 }

@@ -16,6 +16,7 @@
 #include "game/play/GameSounds.hpp"
 #include "game/play/GameWinPanelStarSystem.hpp"
 #include "game/play/PauseMenu.hpp"
+#include "game/play/ScreenShake.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 
 #include <cmath>
@@ -23,6 +24,10 @@
 namespace game {
 namespace {
 const char* const kBossLevels[] = {"Level30", "Level60"};
+// A loss plays on at this pace while it holds, with a short jolt of the camera.
+constexpr float kLossSlowMotion = 0.3f;
+constexpr float kLossShake = 0.22f;
+constexpr float kLossShakeSeconds = 0.35f;
 
 void setLabel(eng::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -45,6 +50,8 @@ void GameMaster::describe(eng::TypeBuilder<GameMaster>& t) {
         .field("bossShootSpot", &GameMaster::bossShootSpot)
         .field("cannon", &GameMaster::cannon)
         .field("ogreBossGoo", &GameMaster::ogreBossGoo)
+        .field("lossHold", &GameMaster::lossHold)
+        .field("winHold", &GameMaster::winHold)
         .field("levelIndex", &GameMaster::levelIndex)
         .field("movesCounter", &GameMaster::movesCounter)
         .field("asLost", &GameMaster::asLost)
@@ -168,7 +175,9 @@ void GameMaster::Win() {
     checkIfAnyWinChallengesCompleted();
     if (musicSrc) musicSrc->stop();
     winGotCalled = true;
-    destroyAllelemnets();
+    // The level is over from here: nothing moves or pops through the celebration.
+    LevelState::current().gameIsOver = true;
+    stopContacts();
 
     const int stars = starsFor(movesCounter);
     Data::SaveData(levelIndex, true, stars);
@@ -185,7 +194,7 @@ void GameMaster::Win() {
 
     if (movesCounter > threeStarMoves) Data::resetThreeStarsWinStrike();
     else Data::increaseThreeStarsWinStrike();
-    winPanelOpening();
+    startRoutine(holdThenOpen(winHold, 1.f, &GameMaster::winPanelOpening));
 }
 
 void GameMaster::GameOver() {
@@ -202,7 +211,10 @@ void GameMaster::GameOver() {
     if (pauseBtn) pauseBtn->setActive(false);
     if (gameOverPanel) gameOverPanel->setActive(true);
     addEffectSource("lose2", 0.5f).play();
-    gameOverOpening();
+    LevelState::current().gameIsOver = true;
+    stopContacts();
+    ScreenShake::shakeCamera(kLossShake, kLossShakeSeconds);
+    startRoutine(holdThenOpen(lossHold, kLossSlowMotion, &GameMaster::gameOverOpening));
 }
 
 void GameMaster::increaseMoveCounter() {
@@ -308,6 +320,19 @@ void GameMaster::destroyAllelemnets() {
     for (eng::GameObject* effect : eng::SceneManager::activeScene().findAllWithTag("pe")) eng::SceneManager::destroy(effect);
 }
 
+eng::Routine GameMaster::holdThenOpen(float hold, float timeScale, void (GameMaster::*opening)()) {
+    eng::Time::setTimeScale(timeScale);
+    for (float held = 0.f; held < hold; held += eng::Time::unscaledDeltaTime()) co_await eng::nextFrame();
+    eng::Time::setTimeScale(1.f);
+    (this->*opening)();
+}
+
+void GameMaster::stopContacts() {
+    // Nothing more may pop while the outcome holds; the goo stay drawn until the panel opens.
+    for (eng::GameObject* goo : eng::SceneManager::activeScene().findAllWithTag("Bubbles"))
+        if (auto* capsule = goo->getComponent<eng::CapsuleCollider2D>()) capsule->setEnabled(false);
+}
+
 void GameMaster::gameOverOpening() {
     LevelState::current().gameIsOver = true;
     fire(gameOverPanelAnimator.get(), "gameOverAnimStart");
@@ -316,6 +341,7 @@ void GameMaster::gameOverOpening() {
 
 void GameMaster::winPanelOpening() {
     LevelState::current().gameIsOver = true;
+    destroyAllelemnets();
     fire(gameWinPanelAnimator.get(), "levelCompleteAnimStart");
 }
 

@@ -33,6 +33,10 @@ public:
     eng::Handle<eng::GameObject> bossShootSpot;
     eng::Handle<eng::GameObject> cannon;
     eng::Handle<eng::GameObject> ogreBossGoo;
+    // Real seconds the level holds before an outcome panel opens: a loss in slow motion with
+    // its cause still drawn, a win with its celebration (longer where a boss dies).
+    float lossHold = 0.6f;
+    float winHold = 0.5f;
 
     // Filled when the level starts.
     eng::Handle<eng::GameObject> gameOverPanel;
@@ -96,6 +100,8 @@ private:
     // The panels' opening steps take no time; the closing ones wait for the animation.
     void gameOverOpening();
     void winPanelOpening();
+    void stopContacts();
+    eng::Routine holdThenOpen(float hold, float timeScale, void (GameMaster::*opening)());
     eng::Routine gameOverClosing();
     eng::Routine winPanelThenLoad(int buildIndex);
     eng::Routine winPanelThenCredits();

@@ -155,8 +155,12 @@ TEST_F(LineDrawing, AStrokeHoldsAFallingRockUntilItFadesAtEveryQuality) {
         EXPECT_LT(restY, 0.f);
         h->runSeconds(1.f);
         EXPECT_NEAR(rock->transform().position().y, restY, 0.02f) << "and stays there";
-        h->runSeconds(2.f); // the stroke fades 3.5 s after it was drawn
-        EXPECT_LT(rock->transform().position().y, restY - 1.f) << "a faded stroke lets the rock fall";
+        // The stroke fades 3.5 s after it was drawn. By then a dropper may have popped a goo,
+        // and a loss plays on in slow motion, so the fall is given a little longer.
+        h->runSeconds(0.8f);
+        EXPECT_NEAR(rock->transform().position().y, restY, 0.02f) << "still held just before the fade";
+        EXPECT_TRUE(h->runUntil([&] { return rock->transform().position().y < restY - 1.f; }, 60 * 3))
+            << "a faded stroke lets the rock fall";
     }
 }
 
