@@ -34,7 +34,8 @@ void BossPhases::describe(eng::TypeBuilder<BossPhases>& t) {
         .field("cardSubtitle", &BossPhases::cardSubtitle)
         .field("card", &BossPhases::card)
         .field("current", &BossPhases::current)
-        .field("elapsed", &BossPhases::elapsed);
+        .field("elapsed", &BossPhases::elapsed)
+        .field("waiting", &BossPhases::waiting);
 }
 
 void BossPhases::Update() {
@@ -43,6 +44,20 @@ void BossPhases::Update() {
     if (LevelState::current().standsStill()) return;
     elapsed += eng::Time::deltaTime();
     while (current + 1 < static_cast<int>(phases.size()) && elapsed >= phases[current + 1].at) enter(current + 1);
+    std::erase_if(waiting, [this](const std::string& path) { return arrived(path); });
+}
+
+bool BossPhases::arrived(const std::string& path) const {
+    const eng::Scene& scene = eng::SceneManager::activeScene();
+    eng::GameObject* arrival = scene.findByPath(path);
+    if (!arrival) return true; // nothing there to bring
+    constexpr float kRoom = 1.5f; // two pieces side by side, centre to centre
+    for (eng::GameObject* piece : arrival->children())
+        for (const char* tag : {"Bubbles", "Projectile"})
+            for (eng::GameObject* other : scene.findAllWithTag(tag))
+                if ((other->transform().position() - piece->transform().position()).length() < kRoom) return false;
+    arrival->setActive(true);
+    return true;
 }
 
 void BossPhases::enter(int index) {
@@ -55,8 +70,7 @@ void BossPhases::enter(int index) {
     if (shooter && !phase.bomb.empty()) shooter->projectile = phase.bomb;
     if (hole && phase.pull > 0.f) hole->pullForce = phase.pull;
     if (hole && hole->containerPatrolAnim && !phase.dives.empty()) hole->containerPatrolAnim->setBool(phase.dives, true);
-    if (!phase.arrives.empty())
-        if (eng::GameObject* arrival = eng::SceneManager::activeScene().findByPath(phase.arrives)) arrival->setActive(true);
+    if (!phase.arrives.empty() && !arrived(phase.arrives)) waiting.push_back(phase.arrives);
 }
 
 } // namespace game

@@ -21,7 +21,8 @@ class BossShooting;
 // A boss fight told in phases. Each phase begins at its time on the level's game clock,
 // names itself on the fight's card, and changes the boss: the ogre's pace and what it
 // throws, the hole's pull and which dive paths it takes; what the phase brings (more
-// ammunition, more goo: an object waiting inactive in the scene) arrives with it.
+// ammunition, more goo: an object waiting inactive in the scene) arrives with it, as soon
+// as no goo or ammunition stands where its pieces appear.
 class BossPhases : public eng::Component {
 public:
     struct Phase {
@@ -47,6 +48,7 @@ public:
     eng::Handle<eng::Animator> card; // trigger "show" plays the card once
     int current = -1;                // the phase under way
     float elapsed = 0.f;             // game seconds of play so far
+    std::vector<std::string> waiting; // arrivals held back while a piece stands in their place
 
     static void describe(eng::TypeBuilder<BossPhases>& t);
 
@@ -54,6 +56,10 @@ public:
 
     // Starts phase `index` at once.
     void enter(int index);
+
+private:
+    // An arrival comes once nothing of the player's stands where its pieces appear.
+    bool arrived(const std::string& path) const;
 };
 
 } // namespace game
