@@ -53,7 +53,9 @@ void ScrollScript::describe(eng::TypeBuilder<ScrollScript>& t) {
 void ScrollScript::Awake() { dl = &eng::Services::theLeaderboard(); }
 
 void ScrollScript::Start() {
-    dl->keepTokensWith({Data::getLeaderboardToken, Data::saveLeaderboardToken});
+    using NamedToken = eng::LeaderboardClient::NamedToken;
+    dl->keepTokensWith({[] { return NamedToken{Data::getLeaderboardTokenName(), Data::getLeaderboardToken()}; },
+                        [](const NamedToken& kept) { Data::saveLeaderboardToken(kept.name, kept.token); }});
     dl->setCompletionListener([this] { startMainSlow(); });
     amountOfStars = Data::allStarsCount();
     showName();
@@ -74,6 +76,13 @@ void ScrollScript::startPreFlow() {
     if (!isInternetAvilable) {
         showLoading(false);
         showPanel(kOfflinePanel, true);
+        return;
+    }
+    // A player who has no name yet (the tutorial not played) picks one first.
+    if (!isNameIsValid(Data::getName())) {
+        showLoading(false);
+        setRefreshUsable(false);
+        showPanel(kNameEntryPanel, true);
         return;
     }
     isPlayerSyncedOnline = IsPlayerNameSyncedOnline();

@@ -183,6 +183,21 @@ TEST_F(LeaderboardScene, AFreeNameIsLookedUpThenRegistered) {
     EXPECT_EQ(rows(), std::vector<std::string>{"1 Kit 21"});
 }
 
+// Before the tutorial the player has no name: the screen asks for one instead of sending an
+// empty name to the board and waiting on its loading ring.
+TEST_F(LeaderboardScene, APlayerWithNoNameYetIsAskedForOne) {
+    open("", false, 12);
+    h->step(4);
+    EXPECT_TRUE(shown(kEntry));
+    EXPECT_FALSE(shown(kLoading));
+    EXPECT_TRUE(board().requests().empty());
+    typeName("Nova");
+    h->step(4);
+    EXPECT_EQ(board().requests(), (std::vector<std::string>{"get Nova", "add Nova 12"}));
+    EXPECT_EQ(rows(), std::vector<std::string>{"1 Nova 12"});
+    EXPECT_EQ(storedInt(Key::isSynced), 1);
+}
+
 TEST_F(LeaderboardScene, ATakenNameShowsItsPanelThenTheNameEntry) {
     open("Zed", false);
     board().seed("Zed", 200);
