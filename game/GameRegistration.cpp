@@ -25,6 +25,8 @@
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 #include "game/props/PropComponents.hpp"
+#include "game/replay/ReplayComponents.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
 
 #include <nlohmann/json.hpp>
@@ -58,10 +60,16 @@ void registerGameComponents() {
     registerAchievementComponents();
     registerTutorialComponents();
     registerOnlineComponents();
+    registerReplayComponents();
 }
 
 nlohmann::json gameFlags() { return LevelState::current().flags(); }
 
-void resetGameFlags() { LevelState::reset(); }
+nlohmann::json gameDumpEntries() { return {{"replay", ReplaySession::describe()}}; }
+
+void resetGameFlags() {
+    LevelState::reset();
+    ReplaySession::end();
+}
 
 } // namespace game

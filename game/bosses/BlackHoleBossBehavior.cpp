@@ -144,7 +144,7 @@ void BlackHoleBossBehavior::OnTriggerEnter2D(eng::Collider2D& other) {
 void BlackHoleBossBehavior::swallow(eng::GameObject& goo) {
     if (!growPE.empty())
         eng::SceneManager::destroy(eng::SceneManager::instantiate(growPE.name, transform().position()), kGrowEffectSeconds);
-    playSound(eng::Random::rangeInt(0, 3) == 0 ? swallowSound.get() : swallowSound2.get());
+    playSound(eng::Random::cosmeticInt(0, 3) == 0 ? swallowSound.get() : swallowSound2.get());
     healthForThreadsSafety += healthToReduceOrIncrease;
     activateIncSize();
     GooContainer::remove(goo);

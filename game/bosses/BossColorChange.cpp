@@ -18,7 +18,7 @@ void BossColorChange::Update() {
     const float dt = eng::Time::deltaTime();
     if (timeLeft <= dt) {
         renderer->color = targetColor;
-        const float r = eng::Random::value(), g = eng::Random::value(), b = eng::Random::value();
+        const float r = eng::Random::cosmeticValue(), g = eng::Random::cosmeticValue(), b = eng::Random::cosmeticValue();
         targetColor = {r, g, b, 1.f};
         timeLeft = 1.f;
     } else {

@@ -37,13 +37,13 @@ void LaserScript::Spawned() {
 
 void LaserScript::Update() {
     if (!spawned) return;
-    const float alpha = eng::Random::rangeFloat(0.2f, 0.3f);
+    const float alpha = eng::Random::cosmeticFloat(0.2f, 0.3f);
     light(lightStart, alpha);
     light(lightMiddle, alpha);
     if (laser) {
         eng::Transform& beam = laser->transform();
         const eng::Vec3 scale = beam.localScale();
-        beam.setLocalScale({eng::Random::rangeFloat(0.9f, 1.1f), scale.y, scale.z});
+        beam.setLocalScale({eng::Random::cosmeticFloat(0.9f, 1.1f), scale.y, scale.z});
     }
 }
 

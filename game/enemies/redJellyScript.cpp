@@ -20,7 +20,7 @@ void redJellyScript::Start() {
     // A shorter list than five is drawn from as far as it goes rather than read past its end.
     const int faces = std::min(kFacesDrawnFrom, static_cast<int>(faceArray.size()));
     if (faces == 0) return;
-    GooFace::show(face.get(), faceArray[static_cast<size_t>(eng::Random::rangeInt(0, faces))]);
+    GooFace::show(face.get(), faceArray[static_cast<size_t>(eng::Random::cosmeticInt(0, faces))]);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/device/QualitySettings.hpp"
 #include "engine/runtime/Services.hpp"
+#include "engine/store/KeyValueStore.hpp"
 #include "game/level/StoredPosition.hpp"
 
 #include <algorithm>
@@ -9,8 +10,23 @@
 
 namespace game {
 namespace {
-eng::KeyValueStore& store() { return eng::Services::theStore(); }
+std::unique_ptr<eng::KeyValueStore>& scratchStore() {
+    static std::unique_ptr<eng::KeyValueStore> scratch;
+    return scratch;
+}
+
+eng::KeyValueStore& store() { return scratchStore() ? *scratchStore() : eng::Services::theStore(); }
 } // namespace
+
+void Data::useScratchStore(std::unique_ptr<eng::KeyValueStore> scratch) { scratchStore() = std::move(scratch); }
+bool Data::onScratchStore() { return scratchStore() != nullptr; }
+
+std::string Data::getBestLine(int levelIndex) { return store().getString(bestLineKey(levelIndex), ""); }
+void Data::saveBestLine(int levelIndex, const std::string& line) { store().setString(bestLineKey(levelIndex), line); }
+int Data::getLossesInARow(int levelIndex) { return store().getInt(lossesKey(levelIndex), 0); }
+void Data::setLossesInARow(int levelIndex, int losses) { store().setInt(lossesKey(levelIndex), losses); }
+bool Data::isShowMeExplained() { return readBool(Key::isShowMeExplained, false); }
+void Data::saveShowMeExplained() { writeBool(Key::isShowMeExplained, true); }
 
 bool Data::readBool(const std::string& key, bool def) { return store().getInt(key, def ? 1 : 0) == 1; }
 

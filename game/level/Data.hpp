@@ -1,8 +1,13 @@
 #pragma once
 #include "engine/core/Vec3.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace eng {
+class KeyValueStore;
+} // namespace eng
 
 namespace game {
 
@@ -37,7 +42,14 @@ public:
         static constexpr const char* gamesUntilTransionaladcounter = "gamesUntilTransionaladcounter";
         static constexpr const char* amountOfGamesBetweenTransionalAds = "amountOfGamesBetweenTransionalAds";
         static constexpr const char* isNewLevelSkiped = "isNewLevelSkiped";
+        static constexpr const char* isShowMeExplained = "isShowMeExplained";
     };
+
+    // A replay plays on a scratch store of its own, so that it never changes progress:
+    // while one is set, every operation reads and writes it in place of the progress store.
+    // nullptr gives the progress store back.
+    static void useScratchStore(std::unique_ptr<eng::KeyValueStore> scratch);
+    static bool onScratchStore();
 
     // Level results: the finished flag always, the stars only when they beat the best.
     static void SaveData(int levelIndex, bool isFinished, int starsCount);
@@ -108,10 +120,21 @@ public:
     static int getIsNewLevelSkiped();
     static void setIsNewLevelSkiped(int status);
 
+    // Replays: a level's best winning line as its text ("" when there is none), the losses
+    // of a level since it was last won, and whether the map's hint has told of "Show me".
+    static std::string getBestLine(int levelIndex);
+    static void saveBestLine(int levelIndex, const std::string& line);
+    static int getLossesInARow(int levelIndex);
+    static void setLossesInARow(int levelIndex, int losses);
+    static bool isShowMeExplained();
+    static void saveShowMeExplained();
+
     // Key names, written once.
     static std::string isFinishedKey(int levelIndex) { return "isFinished" + std::to_string(levelIndex); }
     static std::string starsKey(int levelIndex) { return "startsCount" + std::to_string(levelIndex); }
     static std::string challengeKey(int id) { return "challenge" + std::to_string(id) + "status"; }
+    static std::string bestLineKey(int levelIndex) { return "bestLine" + std::to_string(levelIndex); }
+    static std::string lossesKey(int levelIndex) { return "lossesInARow" + std::to_string(levelIndex); }
     // A stored boolean is true exactly when the integer is 1.
     static bool readBool(const std::string& key, bool def);
     static void writeBool(const std::string& key, bool value);

@@ -15,7 +15,7 @@ void randomSkinGen::describe(eng::TypeBuilder<randomSkinGen>& t) {
 
 void randomSkinGen::Awake() {
     if (skinsArray.empty()) return;
-    const auto k = static_cast<size_t>(eng::Random::rangeInt(0, static_cast<int>(skinsArray.size())));
+    const auto k = static_cast<size_t>(eng::Random::cosmeticInt(0, static_cast<int>(skinsArray.size())));
     show(body.get(), skinsArray[k]);
     // A face list shorter than the skins leaves the face as it is rather than guess.
     if (k < faceArray.size()) show(face.get(), faceArray[k]);

@@ -131,7 +131,8 @@ TEST_F(ShootingJelly, ItNeverAimsAtItsOwnBodyEvenWhenThatCountsAsAGoo) {
     eng::SceneManager::destroy(&goo("GooLeft"));
     eng::SceneManager::destroy(&goo("GooRight"));
     h->step();
-    h->runSeconds(3.5f);
+    // A mark glows for three seconds and its last sparks fade within 0.6 s more.
+    h->runSeconds(4.f);
     EXPECT_FALSE(j.isHaveTarget);
     EXPECT_EQ(h->find("JellyMark"), nullptr) << "the old marks have faded and no new one came";
 }
@@ -152,8 +153,9 @@ TEST_F(ShootingJelly, TheMarkLandsWhereTheTargetStandsWhenItShootsAndTheGunTurns
 }
 
 TEST_F(ShootingJelly, TheShotLeavesOnePointFourSecondsAfterTheSoundAlongTheGun) {
-    ShootingJellyScript& j = jelly({0, 3, 0}, 1.f);
-    untilItMarks(j, 2.f);
+    // Shots far enough apart that the gun still aims at this shot's mark when it fires.
+    ShootingJellyScript& j = jelly({0, 3, 0}, 2.f);
+    untilItMarks(j, 3.f);
     const double marked = eng::Time::time();
     runUntil([&] { return static_cast<bool>(j.firedBullet); }, 2.f);
     EXPECT_NEAR(eng::Time::time() - marked, 1.4, 0.02);
