@@ -1,5 +1,9 @@
 #include "server/LineReplayer.hpp"
 
+#include "engine/inspect/InputScript.hpp"
+#include "engine/inspect/LineLimits.hpp"
+#include "engine/scene_io/LoadError.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <csignal>
@@ -121,6 +125,12 @@ std::string LineReplayer::outOfBounds(const std::string& line) const {
         return "line is not an input script";
     const json& events = script["events"];
     if (events.size() > budget_.events) return "line of more than " + std::to_string(budget_.events) + " events";
+    try {
+        if (const auto broken = eng::LineLimits().firstBreak(eng::InputScript::parse(script, "line")))
+            return "the line is beyond a hand: " + broken->describe();
+    } catch (const eng::LoadError& bad) {
+        return std::string("the game cannot play the line: ") + bad.what();
+    }
     for (const json& event : events) {
         if (!event.is_object() || !event.contains("frame") || !event["frame"].is_number()) continue; // the game says
         double last = event["frame"].get<double>();

@@ -4,6 +4,7 @@
 #include "BoardHarness.hpp"
 #include "ChildProcess.hpp"
 #include "RawConnection.hpp"
+#include "StoredLines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,8 @@ using nlohmann::json;
 
 namespace {
 
-// The level bot's stored lines: on level 12, seed 1 wins in 6 moves and seed 2 in 3.
-json storedLine(const std::string& name) {
-    std::ifstream in(std::string(PLINKORA_ASSETS) + "/solutions/" + name + ".json");
-    return json::parse(in);
-}
+using board_test::movesOf;
+using board_test::storedLine;
 
 class LevelBoard : public ::testing::TestWithParam<std::string> {
 protected:
@@ -63,15 +61,16 @@ TEST_P(LevelBoard, AStoredWinningLineIsVerifiedListedAndCanBeWatched) {
     std::string mira = "Mira";
     const std::string token = player(mira);
     const json line = storedLine("Level12.1");
-    const json entry = verdictOf(12, mira, token, 1, 6, line);
+    const int moves = movesOf("Level12.1");
+    const json entry = verdictOf(12, mira, token, 1, moves, line);
     EXPECT_EQ(entry["status"], "verified") << entry;
-    EXPECT_EQ(entry["moves"], 6);
+    EXPECT_EQ(entry["moves"], moves);
     EXPECT_EQ(entry["reason"], "");
 
     const Answer list = board.get("/levels/12/entries?around=" + mira);
     ASSERT_EQ(list.status, 200) << list.text;
     EXPECT_EQ(list.body["total"], 1);
-    EXPECT_EQ(list.body["own"], (json{{"place", 1}, {"name", mira}, {"moves", 6}, {"timeLeftMs", 0}, {"id", entry["id"]}}));
+    EXPECT_EQ(list.body["own"], (json{{"place", 1}, {"name", mira}, {"moves", moves}, {"timeLeftMs", 0}, {"id", entry["id"]}}));
     EXPECT_EQ(list.body["entries"], json::array({list.body["own"]}));
     const Answer watched = board.get("/levels/12/entries/" + entry["id"].get<std::string>() + "/line");
     EXPECT_EQ(watched.status, 200);
@@ -81,19 +80,25 @@ TEST_P(LevelBoard, AStoredWinningLineIsVerifiedListedAndCanBeWatched) {
 TEST_P(LevelBoard, EachNameKeepsItsBestLineFewestMovesFirst) {
     std::string miraName = "Mira", ottoName = "Otto";
     const std::string mira = player(miraName), otto = player(ottoName);
-    EXPECT_EQ(verdictOf(12, miraName, mira, 1, 6, storedLine("Level12.1"))["status"], "verified");
-    EXPECT_EQ(verdictOf(12, ottoName, otto, 1, 6, storedLine("Level12.1"))["status"], "verified");
-    const json better = verdictOf(12, ottoName, otto, 2, 3, storedLine("Level12.2"));
-    EXPECT_EQ(better["status"], "verified");
-    EXPECT_EQ(verdictOf(12, ottoName, otto, 1, 6, storedLine("Level12.1"))["status"], "verified")
+    // Of the two lines, Otto's better one is posted second and his worse one again after it.
+    std::string better = "Level12.1", worse = "Level12.2";
+    if (movesOf(worse) < movesOf(better)) std::swap(better, worse);
+    const long long betterSeed = better == "Level12.1" ? 1 : 2, worseSeed = 3 - betterSeed;
+    EXPECT_EQ(verdictOf(12, miraName, mira, worseSeed, movesOf(worse), storedLine(worse))["status"], "verified");
+    EXPECT_EQ(verdictOf(12, ottoName, otto, worseSeed, movesOf(worse), storedLine(worse))["status"], "verified");
+    const json best = verdictOf(12, ottoName, otto, betterSeed, movesOf(better), storedLine(better));
+    EXPECT_EQ(best["status"], "verified");
+    EXPECT_EQ(verdictOf(12, ottoName, otto, worseSeed, movesOf(worse), storedLine(worse))["status"], "verified")
         << "a worse line is still true";
     const Answer list = board.get("/levels/12/entries?around=" + miraName);
     EXPECT_EQ(list.body["total"], 2);
     ASSERT_EQ(list.body["entries"].size(), 2u);
-    EXPECT_EQ(list.body["entries"][0]["name"], ottoName);
-    EXPECT_EQ(list.body["entries"][0]["moves"], 3);
-    EXPECT_EQ(list.body["entries"][0]["id"], better["id"]) << "the best line is the one to watch";
-    EXPECT_EQ(list.body["own"]["place"], 2);
+    EXPECT_EQ(list.body["entries"][0]["moves"], movesOf(better));
+    EXPECT_EQ(list.body["entries"][0]["id"], best["id"]) << "the best line is the one to watch";
+    if (movesOf(better) < movesOf(worse)) {
+        EXPECT_EQ(list.body["entries"][0]["name"], ottoName);
+        EXPECT_EQ(list.body["own"]["place"], 2);
+    }
     EXPECT_EQ(board.get("/levels/13/entries").body["total"], 0) << "each level has its own board";
 }
 
@@ -102,6 +107,8 @@ TEST_P(LevelBoard, EachNameKeepsItsBestLineFewestMovesFirst) {
 TEST_P(LevelBoard, ALineThatDoesNotWinAsClaimedIsRefusedWithItsReason) {
     std::string mira = "Mira";
     const std::string token = player(mira);
+    const int moves = movesOf("Level12.1");
+    const std::string fewer = std::to_string(moves - 1), more = std::to_string(moves + 1), used = std::to_string(moves);
     json cut = storedLine("Level12.1");
     cut["events"].erase(cut["events"].begin() + 3, cut["events"].end());
     json tooMany = json{{"events", json::array()}};
@@ -111,13 +118,22 @@ TEST_P(LevelBoard, ALineThatDoesNotWinAsClaimedIsRefusedWithItsReason) {
         long long seed;
         int moves;
         json line;
-        std::string reason;
+        std::string reason; // what the reason begins with
     };
     const std::vector<Case> cases{
-        {"fewer moves claimed than used", 1, 5, storedLine("Level12.1"), "the line wins in 6 moves, not the 5 claimed"},
-        {"more moves claimed than used", 1, 7, storedLine("Level12.1"), "the line wins in 6 moves, not the 7 claimed"},
+        {"fewer moves claimed than used", 1, moves - 1, storedLine("Level12.1"),
+         "the line wins in " + used + " moves, not the " + fewer + " claimed"},
+        {"more moves claimed than used", 1, moves + 1, storedLine("Level12.1"),
+         "the line wins in " + used + " moves, not the " + more + " claimed"},
         {"a line that stops halfway", 1, 2, cut, "the line does not win Level12 on seed 1"},
-        {"another level's line", 1, 6, storedLine("Level30.1"), "the line does not win Level12 on seed 1"},
+        {"another level's line", 1, moves, storedLine("Level30.1"), "the line does not win Level12 on seed 1"},
+        {"a flick faster than a finger", 1, 1,
+         json{{"events", json::array({{{"frame", 100}, {"drag", {{"from", {-4, 0}}, {"to", {4, 1}}, {"frames", 3}}}}})}},
+         "the line is beyond a hand: frame 101: finger 0 moves "},
+        {"two fingers at once", 1, 2,
+         json{{"events", json::array({{{"frame", 100}, {"touch", "began"}, {"world", {0, 0}}},
+                                      {{"frame", 110}, {"touch", "began"}, {"world", {1, 1}}, {"finger", 1}}})}},
+         "the line is beyond a hand: frame 110: finger 1 goes down with 1 fingers down already"},
         {"a line that never ends", 1, 6, json{{"events", json::array({{{"frame", 216000}, {"type", ""}}})}},
          "line goes on past frame 6000"},
         {"a line of too many events", 1, 0, tooMany, "line of more than 5000 events"},
@@ -128,7 +144,7 @@ TEST_P(LevelBoard, ALineThatDoesNotWinAsClaimedIsRefusedWithItsReason) {
     for (const Case& c : cases) {
         const json entry = verdictOf(12, mira, token, c.seed, c.moves, c.line);
         EXPECT_EQ(entry["status"], "refused") << c.label << ": " << entry;
-        EXPECT_EQ(entry["reason"], c.reason) << c.label;
+        EXPECT_EQ(entry.value("reason", "").rfind(c.reason, 0), 0u) << c.label << ": " << entry; // the start of it
     }
     EXPECT_EQ(board.get("/levels/12/entries?around=" + mira).body["total"], 0);
 }

@@ -3,6 +3,7 @@
 #include "BoardHarness.hpp"
 #include "ChildProcess.hpp"
 #include "RedisServers.hpp"
+#include "StoredLines.hpp"
 #include "server/RedisCluster.hpp"
 #include "server/RedisLevelStore.hpp"
 #include "server/RedisStore.hpp"
@@ -24,10 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string storedLine(const std::string& name) {
-    std::ifstream in(std::string(PLINKORA_ASSETS) + "/solutions/" + name + ".json");
-    return json::parse(in).dump();
-}
+std::string storedLine(const std::string& name) { return board_test::storedLine(name).dump(); }
 
 std::string scratch(const std::string& what) {
     const fs::path folder = fs::temp_directory_path() / ("plinkora-" + what + "-" + std::to_string(getpid()));
@@ -127,7 +125,7 @@ TEST_P(VerifierKill, KillingAVerifierMidReplayLosesNoEntryAndVerifiesNoneTwice) 
         const std::string name = "Kill" + std::to_string(getpid() % 1000) + std::to_string(i);
         const json reg = json::parse(service.registerName("stars", json{{"name", name}, {"score", 1}}.dump()).body);
         const board::Reply posted = service.postLine(
-            "12", json{{"name", name}, {"token", reg["token"]}, {"seed", 1}, {"moves", 6},
+            "12", json{{"name", name}, {"token", reg["token"]}, {"seed", 1}, {"moves", board_test::movesOf("Level12.1")},
                        {"line", json::parse(storedLine("Level12.1"))}}.dump());
         ASSERT_EQ(posted.status, 202) << posted.body;
         ids.insert(json::parse(posted.body)["id"].get<std::string>());
