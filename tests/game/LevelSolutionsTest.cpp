@@ -53,7 +53,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {23, kWonByHalfALine},
     {28, kWonByHalfALine},
     {29, kWonByHalfALine},
-    {30, kWonByHalfALine},
     {31, kWonByHalfALine},
     {32, kNoThreeStarLine},
     {33, kNoThreeStarLine},

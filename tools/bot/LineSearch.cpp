@@ -134,6 +134,13 @@ long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, 
     const long now = run.nextFrame();
     if (holding) {
         const std::optional<eng::Vec2> into = gunner.dropInto(sight);
+        // A goo in danger matters more than a well-timed shot: the piece drops into the
+        // loader as the meter stands, and the finger is free for the goo.
+        if (!into && player.decide(sight)) {
+            run.schedule(touchEvent(now, "ended", *holding));
+            holding.reset();
+            return 1 + kBetweenMoves;
+        }
         if (!into) return 0;
         const long lift = moveFinger(run, now, *holding, *into) + 1;
         run.schedule(touchEvent(lift, "ended", *into));
