@@ -77,7 +77,7 @@ bool ReplayPlayer::onStop(eng::Vec2 screen) const {
 void ReplayPlayer::skipAhead() {
     speed = speed == 1 ? 2 : speed == 2 ? 4 : 1;
     eng::Time::setFastForward(speed);
-    if (speedLabel) speedLabel->text = speed == 1 ? "Tap to skip ahead" : std::to_string(speed) + "\u00d7";
+    if (speedLabel) speedLabel->text = speed == 1 ? "Tap to skip ahead" : "Skipping ahead " + std::to_string(speed) + "\u00d7";
 }
 
 std::string ReplayPlayer::outcome() const {

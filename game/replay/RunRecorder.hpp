@@ -42,7 +42,7 @@ public:
 
     // The line of the run so far (its end not yet marked while the level runs).
     ReplayLine currentLine() const;
-    // The line of the last run won in this session, for posting; nothing before the first win.
+    // The line of the last run won since the game started, for posting; nothing before a win.
     static const std::optional<ReplayLine>& lastWonLine();
     // The level's best winning line in the store; nothing when it has none.
     static std::optional<ReplayLine> bestLine(int buildIndex);

@@ -162,7 +162,7 @@ TEST_F(ReplayInLevel, TheWatchersTapsSkipAheadAndStopButNeverReachTheLevel) {
     h_.tap({5.0f, -2.2f});
     EXPECT_EQ(gm->movesCounter, 0);
     EXPECT_EQ(eng::Time::fastForward(), 2);
-    EXPECT_EQ(h_.label("Canvas/Replay/Bar/Speed"), "2\u00d7");
+    EXPECT_EQ(h_.label("Canvas/Replay/Bar/Speed"), "Skipping ahead 2\u00d7");
     h_.tap({0.f, 0.f});
     EXPECT_EQ(eng::Time::fastForward(), 4);
     ASSERT_TRUE(h_.click("Canvas/Replay/Bar/StopButton"));
