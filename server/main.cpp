@@ -7,6 +7,7 @@
 #include "server/RedisLevelStore.hpp"
 #include "server/RedisStore.hpp"
 #include "server/SqliteLevelStore.hpp"
+#include "server/SqlStatement.hpp"
 #include "server/SqliteStore.hpp"
 #include "server/VerifierPool.hpp"
 #include "server/StoreError.hpp"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     }
     const sigset_t signals = stopSignals();
     allowManyFiles();
+    board::configureSqlite();
     try {
         std::unique_ptr<board::BoardStore> store = openStore(*options);
         std::unique_ptr<board::LevelStore> levels = openLevels(*options);
