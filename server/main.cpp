@@ -85,8 +85,10 @@ int main(int argc, char** argv) {
             std::lock_guard lock(logMutex);
             std::cerr << line << std::endl;
         };
+        board::LineReplayer::Budget budget;
+        budget.memoryBytes = options->replayMemoryMiB << 20;
         const board::LineReplayer replayer(
-            options->game.empty() ? board::LineReplayer::gameBesideThisProgram() : options->game, options->assets);
+            options->game.empty() ? board::LineReplayer::gameBesideThisProgram() : options->game, options->assets, budget);
         board::VerifierPool verifiers(*levels, replayer, options->verifiers.value_or(options->redis ? 0 : 2),
                                       "board", log);
         board::BoardServer server(service, limiter, log, options->threads, options->limits);
