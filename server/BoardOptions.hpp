@@ -1,4 +1,6 @@
 #pragma once
+#include "server/HttpMessage.hpp"
+
 #include <optional>
 #include <string>
 
@@ -11,7 +13,9 @@ struct BoardOptions {
     std::string db = "plinkora-board.db";
     std::optional<std::string> redis; // HOST:PORT of a Redis server or of any node of a cluster
     double rateLimit = 20;            // requests a second per client address; 0: no limit
-    int threads = 64;                 // connections served at once
+    int threads = 64;                 // requests answered at once
+    HttpLimits limits;
+    bool acceptRedisDataLoss = false; // serve from a Redis that does not log every write
     bool help = false;
 
     // The options, or nothing after writing the reason to `message`.

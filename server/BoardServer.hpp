@@ -1,43 +1,46 @@
 #pragma once
-#include <functional>
-#include <memory>
-#include <string>
+#include "server/HttpHandler.hpp"
+#include "server/HttpListener.hpp"
+#include "server/HttpMessage.hpp"
 
-namespace httplib {
-class Server;
-}
+#include <functional>
+#include <string>
 
 namespace board {
 
 class BoardService;
 class RateLimiter;
+struct HttpTarget;
+struct Reply;
 
 // The board over HTTP: routes of the wire contract, the per-address limit, JSON bodies for
 // every refusal, and one log line per request (address, method, path, status, time; never
 // a body, so never a token).
-class BoardServer {
+class BoardServer : public HttpHandler {
 public:
     using LogLine = std::function<void(const std::string&)>; // called from many threads at once
 
-    BoardServer(BoardService& service, RateLimiter& limiter, LogLine log, int threads);
-    ~BoardServer();
-    BoardServer(const BoardServer&) = delete;
-    BoardServer& operator=(const BoardServer&) = delete;
+    BoardServer(BoardService& service, RateLimiter& limiter, LogLine log, int threads, HttpLimits limits = {});
 
     // Binds to `port` (0: any free one) and returns the port, or -1.
-    int bind(const std::string& host, int port);
+    int bind(const std::string& host, int port) { return http_.bind(host, port); }
     // Serves until stop().
-    void run();
-    void stop();
-    bool running() const;
+    void run() { http_.run(); }
+    void stop() { http_.stop(); }
+    bool running() const { return http_.running(); }
+
+    std::optional<HttpAnswer> beforeBody(const HttpRequest& request) override;
+    HttpAnswer answer(const HttpRequest& request) override;
+    HttpAnswer refusal(int status, const std::string& message) override;
+    void finished(const HttpRequest& request, const HttpAnswer& sent, long long micros) override;
 
 private:
-    void route();
+    Reply route(const std::string& method, const HttpTarget& target, const std::string& body);
 
     BoardService& service_;
     RateLimiter& limiter_;
     LogLine log_;
-    std::unique_ptr<httplib::Server> http_;
+    HttpListener http_;
 };
 
 } // namespace board

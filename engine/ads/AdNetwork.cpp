@@ -74,7 +74,8 @@ void AdNetwork::listen(AdId id, Listener listener) {
 
 void AdNetwork::load(AdId id, const AdRequest&) {
     auto it = ads_.find(id);
-    if (it == ads_.end() || it->second.state != AdState::Created) return;
+    // A load that failed may be asked for again, as the SDK allows.
+    if (it == ads_.end() || (it->second.state != AdState::Created && it->second.state != AdState::FailedToLoad)) return;
     it->second.state = AdState::Loading;
     it->second.seconds = 0.f;
 }
@@ -171,7 +172,7 @@ float AdNetwork::pixelsPerPoint() {
 }
 
 ScreenRect AdNetwork::bannerRect(const AdPlacement& banner) {
-    const float scale = pixelsPerPoint();
+    const float scale = banner.size.inPixels ? 1.f : pixelsPerPoint();
     const float w = static_cast<float>(banner.size.width) * scale, h = static_cast<float>(banner.size.height) * scale;
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     float x = (sw - w) * 0.5f, y = (sh - h) * 0.5f;

@@ -10,10 +10,12 @@ enum class AdFormat { Banner, Interstitial, Rewarded };
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
 // A banner's size in density-independent points, as an SDK takes it; one point is
-// (the screen's shorter side in pixels ÷ 360) pixels, as on a phone held sideways.
+// (the screen's shorter side in pixels ÷ 360) pixels, as on a phone held sideways. A size
+// worked out from the screen's own pixels is given in pixels instead.
 struct AdSize {
     int width = 0;
     int height = 0;
+    bool inPixels = false;
 };
 
 // The SDK's plain request: no targeting, no extras.

@@ -61,7 +61,8 @@ public:
 private:
     // Reports keys a designer may have misspelt.
     void checkKeys(const json& obj, std::initializer_list<const char*> known) {
-        for (const auto& [key, value] : obj.items()) {
+        for (const auto& item : obj.items()) {
+            const std::string& key = item.key();
             bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
             if (!ok) {
                 PathStep step(ctx_, key);

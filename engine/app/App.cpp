@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SdlMixerDevice.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/net/CurlHttpClient.hpp"
 #include "engine/net/FakeHttpClient.hpp"
@@ -25,6 +26,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +37,21 @@ namespace eng {
 namespace {
 // The longest a headless frame waits for the network.
 constexpr float kReplySeconds = 10.f;
+// The seed of a headless run that names none.
+constexpr std::uint32_t kHeadlessSeed = 12345u;
+// The most frames a window runs to catch up with real time before it shows one: a slower
+// machine slows the game down rather than letting it jump.
+constexpr int kMostFramesOwed = 4;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The store is a file of its own: a device, a pipe or a folder is never opened as one.
+void checkStoreFile(const std::string& path) {
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (!path.empty() && type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
+        throw UsageError("--store: \"" + path + "\" is not a file");
+}
 
 void checkWritable(const std::string& flag, const std::string& path) {
     if (path.empty()) return;
@@ -108,7 +123,8 @@ void App::prepare() {
     BuildSettings build = BuildSettings::load(folders.assets + "/build_settings.json");
     if (!options_.inputPath.empty()) script_ = InputScript::load(options_.inputPath);
     checkWritable("--log", options_.logPath);
-    Log::setFile(options_.logPath);
+    if (!Log::setFile(options_.logPath)) throw UsageError("--log: cannot write to \"" + options_.logPath + "\"");
+    checkStoreFile(options_.storePath);
 
     RunSetup run;
     run.settings = &settings_;
@@ -116,9 +132,10 @@ void App::prepare() {
     const Letterbox::Area game = Letterbox::area(options_.width, options_.height);
     run.screenWidth = game.w;
     run.screenHeight = game.h;
-    // A headless run repeats exactly; a played game gets a fresh sequence each time.
+    // A headless run repeats exactly; a played game gets a fresh sequence each time. Either
+    // way every scene wakes with a seed of its own, drawn from this one.
     run.seed = options_.seed;
-    if (!options_.seed && !options_.headless) run.seed = std::random_device{}();
+    if (!run.seed) run.seed = options_.headless ? kHeadlessSeed : std::random_device{}();
 
     registerEngineComponents();
     if (setup_.registerComponents) setup_.registerComponents();
@@ -174,24 +191,35 @@ void App::runHeadless() {
     if (target && total == 0) shoot();
 }
 
-// Real frame times, drawing every frame; ends when the window closes (or after --frames).
+// Frames of the same fixed time as a headless run, so that a game played in a window
+// replays exactly: as many as the real time that passed holds (a replay skipping ahead runs
+// several for each), drawing only the last; ends when the window closes (or after --frames).
 void App::runWindowed() {
     Window& window = *window_;
     RenderContext ctx(window.renderer(), engine_->assets());
     WorldRenderer world;
-    const auto draw = [&] {
+    const std::function<void()> none;
+    const std::function<void()> draw = [&] {
         world.render(engine_->activeScene(), ctx);
         engine_->services().ads->draw(ctx);
-        if (!engine_->services().store->saveProblem().empty()) SaveNotice::draw(ctx);
+        if (const std::string notice = engine_->services().store->notice(); !notice.empty())
+            SaveNotice::draw(ctx, notice);
     };
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double step = options_.dt;
     Uint64 last = SDL_GetPerformanceCounter();
-    for (long i = 0; !options_.frames || i < *options_.frames; ++i) {
+    double owed = step; // the first frame shows at once
+    for (long i = 0; !options_.frames || i < *options_.frames;) {
         if (!window.pollEvents()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
-        frame(i, static_cast<float>(static_cast<double>(now - last) / frequency), draw);
+        owed = std::min(owed + static_cast<double>(now - last) / frequency, kMostFramesOwed * step);
         last = now;
-        window.present();
+        const int due = static_cast<int>(owed / step);
+        owed -= due * step;
+        const int frames = due * Time::fastForward();
+        for (int k = 0; k < frames && (!options_.frames || i < *options_.frames); ++k, ++i)
+            frame(i, options_.dt, k == frames - 1 ? draw : none);
+        if (frames > 0) window.present();
         holdFrameRate(frequency);
     }
     if (!options_.screenshotPath.empty()) screenshot(window.renderer());
@@ -209,15 +237,20 @@ void App::holdFrameRate(double frequency) {
 
 void App::screenshot(SDL_Renderer* renderer) {
     screenshotSaved_ = saveSceneShot(engine_->activeScene(), engine_->assets(), renderer, options_.screenshotPath,
-                                     engine_->services().ads.get(), !engine_->services().store->saveProblem().empty());
+                                     engine_->services().ads.get(), engine_->services().store->notice());
 }
 
 void App::finish() {
     if (!options_.screenshotPath.empty() && !screenshotSaved_)
         throw UsageError("--screenshot: cannot write \"" + options_.screenshotPath + "\"");
-    if (options_.dumpPath.empty()) return;
-    if (!StateDump::write(StateDump::capture(*engine_, flags()), options_.dumpPath))
-        throw UsageError("--dump: cannot write \"" + options_.dumpPath + "\"");
+    if (!options_.dumpPath.empty()) {
+        nlohmann::json state = StateDump::capture(*engine_, flags());
+        if (setup_.dumpEntries) state.update(setup_.dumpEntries());
+        if (!StateDump::write(state, options_.dumpPath))
+            throw UsageError("--dump: cannot write \"" + options_.dumpPath + "\"");
+    }
+    Log::flush();
+    if (!Log::fileWritten()) throw UsageError("--log: cannot write \"" + options_.logPath + "\"");
 }
 
 std::string App::unsavedProgress() {

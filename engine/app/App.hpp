@@ -22,6 +22,8 @@ struct GameSetup {
     std::function<void()> registerComponents;
     // The game's flags for the state dump: {"GameIsOver": ..., "GameIsPaused": ...}.
     std::function<nlohmann::json()> flags;
+    // The game's own entries of the state dump beside the engine's ({"replay": ...}).
+    std::function<nlohmann::json()> dumpEntries;
 };
 
 // The game's program: reads the command line, starts the engine over the assets, runs

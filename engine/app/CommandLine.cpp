@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -18,7 +19,7 @@ bool parseSeconds(const std::string& text, float& out) {
     try {
         size_t used = 0;
         out = std::stof(text, &used);
-        return used == text.size() && out > 0.f;
+        return used == text.size() && std::isfinite(out) && out > 0.f;
     } catch (const std::exception&) {
         return false;
     }
@@ -125,7 +126,7 @@ std::string CommandLine::usage() {
            "  --seed N             seed of the random generator\n"
            "  --headless           no window, no sound device, fixed frame time\n"
            "  --frames N           stop after N frames\n"
-           "  --dt SECONDS         frame time of a headless run (default 1/60)\n"
+           "  --dt SECONDS         time of one frame (default 1/60)\n"
            "  --size WxH           screen size in pixels (default 1280x720; each side at most 4096)\n"
            "  --input FILE         replay an input script\n"
            "  --screenshot FILE    write the last frame as PNG\n"

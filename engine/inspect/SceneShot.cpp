@@ -10,11 +10,11 @@
 namespace eng {
 
 bool saveSceneShot(Scene& scene, const AssetLocator& assets, SDL_Renderer* renderer, const std::string& path,
-                   const AdNetwork* ads, bool saveNotice) {
+                   const AdNetwork* ads, const std::string& storeNotice) {
     RenderContext ctx(renderer, assets);
     WorldRenderer().render(scene, ctx);
     if (ads) ads->draw(ctx);
-    if (saveNotice) SaveNotice::draw(ctx);
+    if (!storeNotice.empty()) SaveNotice::draw(ctx, storeNotice);
     Letterbox::paintBars(renderer);
     return Screenshot::save(renderer, path);
 }

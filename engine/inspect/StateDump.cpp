@@ -60,6 +60,12 @@ std::string readable(const std::string& s) {
     return out;
 }
 
+json logLines() {
+    json out = json::array();
+    for (const std::string& line : Log::lines()) out.push_back(readable(line));
+    return out;
+}
+
 json store(KeyValueStore& store) {
     json out = json::object();
     for (const StoreEntry& e : store.entries()) {
@@ -106,8 +112,8 @@ json StateDump::capture(Engine& engine, const json& flags) {
             {"flags", flags},
             {"objects", objects},
             {"store", store(*services.store)},
-            {"storeProblem", services.store->saveProblem()},
-            {"log", Log::lines()},
+            {"storeProblem", readable(services.store->saveProblem())},
+            {"log", logLines()},
             {"vibrations", services.vibration->vibrations()},
             {"openedLinks", services.links->opened()},
             {"ads", services.ads->describe()}};

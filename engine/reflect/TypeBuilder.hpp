@@ -133,7 +133,18 @@ template <class R>
         R::kTypeName;
     }
 struct TypeOf<R> {
-    static const ValueType& get();
+    // Instantiated where a field of the record is declared, when TypeBuilder is complete.
+    static const ValueType& get() {
+        static const ValueType type = [] {
+            ValueType t;
+            t.kind = ValueKind::Record;
+            t.recordName = R::kTypeName;
+            TypeBuilder<R> builder(t.fields);
+            R::describe(builder);
+            return t;
+        }();
+        return type;
+    }
 };
 
 // Handed to a component's or a record's `describe` to declare, once, its designer fields
@@ -194,22 +205,5 @@ private:
     std::vector<FieldInfo>& fields_;
     std::vector<OperationInfo>* operations_ = nullptr;
 };
-
-template <class R>
-    requires requires(TypeBuilder<R>& b) {
-        R::describe(b);
-        R::kTypeName;
-    }
-const ValueType& TypeOf<R>::get() {
-    static const ValueType type = [] {
-        ValueType t;
-        t.kind = ValueKind::Record;
-        t.recordName = R::kTypeName;
-        TypeBuilder<R> builder(t.fields);
-        R::describe(builder);
-        return t;
-    }();
-    return type;
-}
 
 } // namespace eng

@@ -64,7 +64,7 @@ void ParticleEffect::OnEnable() {
 }
 
 void ParticleEffect::play() {
-    random_.seed(static_cast<std::uint32_t>(Random::rangeInt(0, std::numeric_limits<int>::max())));
+    random_.seed(static_cast<std::uint32_t>(Random::cosmeticInt(0, std::numeric_limits<int>::max())));
     emitting_ = true;
     played_ = true;
     elapsed_ = 0.f;
@@ -83,7 +83,7 @@ void ParticleEffect::emitCycleBurst() {
 
 float ParticleEffect::pick(Vec2 range) {
     if (range.y <= range.x) return range.x;
-    return range.x + (range.y - range.x) * std::uniform_real_distribution<float>(0.f, 1.f)(random_);
+    return range.x + (range.y - range.x) * Random::unit(random_);
 }
 
 void ParticleEffect::emit(int count) {
@@ -102,7 +102,7 @@ void ParticleEffect::emit(int count) {
         p.spin = pick(angularSpeed);
         p.color = startColors.empty()
                       ? Color::white()
-                      : startColors[std::uniform_int_distribution<size_t>(0, startColors.size() - 1)(random_)];
+                      : startColors[Random::below(random_, static_cast<std::uint32_t>(startColors.size()))];
         particles_.push_back(p);
         ++emitted_;
     }

@@ -7,13 +7,21 @@
 
 namespace eng {
 
-void SaveNotice::draw(RenderContext& ctx) {
-    // Sized by the screen's height, like the interface, and kept narrow enough for 4:3.
+void SaveNotice::draw(RenderContext& ctx, const std::string& text) {
+    // Sized by the screen's height, like the interface; a long line (a file's path) shrinks
+    // to stay within the screen.
     const float h = std::max(18.f, ctx.height() * 0.04f);
-    const float w = std::min(ctx.width() * 0.9f, h * 11.f);
+    const float room = ctx.width() * 0.94f;
+    int font = static_cast<int>(std::lround(h * 0.55f));
+    float textWidth = ctx.measureText(text, "Comfortaa", font).x;
+    if (textWidth > room - h && textWidth > 0.f) {
+        font = std::max(6, static_cast<int>(std::floor(font * (room - h) / textWidth)));
+        textWidth = ctx.measureText(text, "Comfortaa", font).x;
+    }
+    const float w = std::min(room, textWidth + h);
     const ScreenRect box{(ctx.width() - w) * 0.5f, ctx.height() - h * 1.4f, w, h};
     ctx.fillRect(box, Color::rgb255(20, 16, 30, 200));
-    ctx.drawText(kText, "Comfortaa", static_cast<int>(std::lround(h * 0.55f)), Color::rgb255(255, 236, 180), box);
+    ctx.drawText(text, "Comfortaa", font, Color::rgb255(255, 236, 180), box);
 }
 
 } // namespace eng

@@ -1,16 +1,16 @@
 #pragma once
+#include <string>
 
 namespace eng {
 
 class RenderContext;
 
-// A small line at the top of the screen while the progress store cannot save: the player
-// knows that what is won now is kept only until the game closes, unless saving recovers.
+// A small line at the top of the screen about the progress store: that it cannot be read or
+// saved yet (what is won now is kept only until the game closes, unless the store recovers),
+// or that a damaged file was moved aside and where its copy is.
 class SaveNotice {
 public:
-    static constexpr const char* kText = "Progress cannot be saved yet";
-
-    static void draw(RenderContext& ctx);
+    static void draw(RenderContext& ctx, const std::string& text);
 };
 
 } // namespace eng

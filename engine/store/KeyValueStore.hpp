@@ -49,6 +49,9 @@ public:
     virtual std::string saveProblem() const { return ""; }
     // Tries the waiting writes again when a retry is due (at once when `now`); never waits.
     virtual void retrySaving(bool now = false) { (void)now; }
+    // What the player is told on screen about the store ("Progress cannot be saved yet"), or
+    // "" when all is well.
+    virtual std::string notice() const { return ""; }
 
 protected:
     virtual std::optional<StoreValue> find(const std::string& key) = 0;

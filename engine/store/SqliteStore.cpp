@@ -64,6 +64,13 @@ bool hasForeignHeader(const std::string& path) {
     return got > 0 && std::string_view(header, got) != magic; // an empty file is a new database
 }
 
+// Only an ordinary file (or a link to one) is ever opened, and so ever moved aside.
+bool isFileOrMissing(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular;
+}
+
 bool makeParentFolder(const std::string& path, std::string& why) {
     const fs::path parent = fs::path(path).parent_path();
     std::error_code error;
@@ -109,12 +116,14 @@ void SqliteStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     std::string why;
-    Opened opened = makeParentFolder(path_, why) ? open(path_, openWaitMs, why) : Opened::Failed;
+    Opened opened = Opened::Failed;
+    if (makeParentFolder(path_, why)) opened = open(path_, openWaitMs, why);
+    else takeFileValues({}); // with no folder there is no file either
     if (opened == Opened::Corrupt) opened = replaceCorruptFile(why);
     if (opened == Opened::Ready) return;
     close();
-    Log::write("Progress store " + path_ + " cannot be used (" + why +
-               "); progress is kept in memory and saving is tried again");
+    Log::write("Progress store " + path_ + " cannot be " + (read_ ? "used" : "read") + " (" + why +
+               "); progress is kept in memory and the file is tried again");
     problem_ = why;
     nextTry_ = std::chrono::steady_clock::now() + retryEvery;
 }
@@ -148,12 +157,20 @@ void SqliteStore::put(const std::string& key, StoreValue value) {
 }
 
 std::string SqliteStore::saveProblem() const {
+    if (!read_) return "the file could not be read: " + problem_;
     if (waiting_.empty()) return "";
     return std::to_string(waiting_.size()) + (waiting_.size() == 1 ? " write waits: " : " writes wait: ") + problem_;
 }
 
+std::string SqliteStore::notice() const {
+    if (!read_) return kInUseText;
+    if (!waiting_.empty()) return kCannotSaveText;
+    if (!movedTo_.empty()) return "Progress file was damaged; a copy was kept at " + movedTo_;
+    return "";
+}
+
 void SqliteStore::retrySaving(bool now) {
-    if (waiting_.empty() || (!now && std::chrono::steady_clock::now() < nextTry_)) return;
+    if ((read_ && waiting_.empty()) || (!now && std::chrono::steady_clock::now() < nextTry_)) return;
     if (!db_) {
         std::string why;
         if (open(path_, 0, why) != Opened::Ready) {
@@ -164,7 +181,7 @@ void SqliteStore::retrySaving(bool now) {
         }
         Log::write("Progress store " + path_ + " can be used again");
     }
-    saveWaiting();
+    if (!waiting_.empty()) saveWaiting();
 }
 
 bool SqliteStore::saveWaiting() {
@@ -197,6 +214,10 @@ bool SqliteStore::saveWaiting() {
 
 SqliteStore::Opened SqliteStore::open(const std::string& file, int waitMs, std::string& why) {
     close();
+    if (!isFileOrMissing(file)) {
+        why = "not a file";
+        return Opened::Failed;
+    }
     if (hasForeignHeader(file)) {
         why = "file is not a database";
         return Opened::Corrupt;
@@ -206,18 +227,20 @@ SqliteStore::Opened SqliteStore::open(const std::string& file, int waitMs, std::
     db_.reset(db);
     if (code != SQLITE_OK) {
         why = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        // A file that is not there yet holds no progress to keep.
+        if (!fs::exists(file)) takeFileValues({});
         return Opened::Failed;
     }
     sqlite3_busy_timeout(db, waitMs);
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        // What it holds is still the player's progress: read it, and wait to write.
-        if (prepare(selectAll_, "SELECT kind, value, key FROM prefs ORDER BY key", why) == Opened::Ready) readAll(why);
+    // The file is read before anything changes it, so that a corrupt one is moved aside as it
+    // was found and a read that only needs the file shared is not held up by a change that
+    // needs it alone (the journal mode).
+    Opened opened = check(why);
+    if (opened == Opened::Ready) opened = readFile(why);
+    if (opened == Opened::Ready && sqlite3_db_readonly(db, "main") == 1) {
         why = "the file is read-only";
         return Opened::Failed;
     }
-    // The file is only changed once it has proved readable, so that a corrupt one is
-    // moved aside as it was found.
-    Opened opened = check(why);
     if (opened == Opened::Ready) opened = run(createSql, why);
     if (opened == Opened::Ready) opened = prepare(select_, "SELECT kind, value FROM prefs WHERE key = ?1", why);
     if (opened == Opened::Ready)
@@ -225,25 +248,58 @@ SqliteStore::Opened SqliteStore::open(const std::string& file, int waitMs, std::
                          "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) ON CONFLICT(key)"
                          " DO UPDATE SET kind = excluded.kind, value = excluded.value",
                          why);
-    if (opened == Opened::Ready)
-        opened = prepare(selectAll_, "SELECT kind, value, key FROM prefs ORDER BY key", why);
     if (opened == Opened::Ready) opened = run("PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL;", why);
-    if (opened == Opened::Ready) opened = readAll(why);
     // From now on a lock makes a write wait in memory, not the game.
     if (opened == Opened::Ready) sqlite3_busy_timeout(db, 0);
     return opened;
 }
 
-// The file's values, under the writes that wait for it (they are newer).
+// Reads the file's values when it has its table; a file without one holds none yet.
+SqliteStore::Opened SqliteStore::readFile(std::string& why) {
+    Statement hasTable;
+    Opened opened =
+        prepare(hasTable, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", why);
+    if (opened != Opened::Ready) return opened;
+    const int code = sqlite3_step(hasTable.get());
+    if (code != SQLITE_ROW) return failure(code, why);
+    if (sqlite3_column_int(hasTable.get(), 0) == 0) {
+        takeFileValues({});
+        return Opened::Ready;
+    }
+    opened = prepare(selectAll_, "SELECT kind, value, key FROM prefs ORDER BY key", why);
+    return opened == Opened::Ready ? readAll(why) : opened;
+}
+
 SqliteStore::Opened SqliteStore::readAll(std::string& why) {
     sqlite3_stmt* statement = selectAll_.get();
     Rewind rewind{statement};
+    std::map<std::string, StoreValue> file;
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW)
-        if (auto value = rowValue(statement)) values_.try_emplace(std::string(columnText(statement, 2)), *value);
+        if (auto value = rowValue(statement)) file.emplace(std::string(columnText(statement, 2)), *value);
     if (code != SQLITE_DONE) return failure(code, why);
-    for (const auto& [key, value] : waiting_) values_[key] = value;
+    takeFileValues(std::move(file));
     return Opened::Ready;
+}
+
+// The first read gives the file's values precedence over the writes made before it (the
+// game could not see them); a later read, after the file was lost for a while, keeps what
+// the game has since seen and written.
+void SqliteStore::takeFileValues(std::map<std::string, StoreValue> file) {
+    if (read_) {
+        for (auto& [key, value] : file) values_.try_emplace(key, std::move(value));
+        for (const auto& [key, value] : waiting_) values_[key] = value;
+        return;
+    }
+    read_ = true;
+    std::size_t overruled = 0;
+    for (auto& [key, value] : file) {
+        overruled += waiting_.erase(key);
+        values_[key] = std::move(value);
+    }
+    if (overruled > 0)
+        Log::write("Progress store " + path_ + " was read late: " + std::to_string(overruled) +
+                   " values written before it kept the file's saved progress");
 }
 
 SqliteStore::Opened SqliteStore::run(const char* sql, std::string& why) {
@@ -288,7 +344,10 @@ SqliteStore::Opened SqliteStore::replaceCorruptFile(std::string& why) {
     if (!moveAside(path_, moved, why)) return Opened::Failed;
     Log::write("Progress store " + path_ + " was corrupt (" + problem + "); moved it to " + moved +
                " and started an empty store");
-    values_.clear(); // nothing read from the corrupt file counts
+    movedTo_ = moved;
+    // Nothing read from the corrupt file counts; what the game writes from now on does.
+    values_ = waiting_;
+    read_ = false;
     return open(path_, openWaitMs, why);
 }
 

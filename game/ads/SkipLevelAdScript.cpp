@@ -1,13 +1,13 @@
 #include "game/ads/SkipLevelAdScript.hpp"
 
 #include "engine/ads/RewardedAd.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "game/ads/SkipLevelclicked.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameMaster.hpp"
 
 namespace game {
@@ -37,11 +37,19 @@ void SkipLevelAdScript::Awake() {
 }
 
 // A load that completed while the game-over panel was hidden makes the button usable as
-// soon as the panel shows.
+// soon as the panel shows; one that failed is told there and tried again.
 void SkipLevelAdScript::Update() {
-    if (!isReady) return;
     SkipLevelclicked* button = skipButton();
-    if (button && !button->isEnable()) button->enableBtn();
+    const bool opened = button && !buttonShown_;
+    buttonShown_ = button != nullptr;
+    if (opened && loadFailed_) loadAgain(*button);
+    if (isReady && button && !button->isEnable()) button->enableBtn();
+}
+
+void SkipLevelAdScript::loadAgain(SkipLevelclicked& button) {
+    loadFailed_ = false;
+    button.setUnavilabe();
+    if (rewardedAd) rewardedAd->loadAd(eng::AdRequest{});
 }
 
 void SkipLevelAdScript::OnDestroy() {
@@ -63,6 +71,7 @@ void SkipLevelAdScript::HandleRewardedAdLoaded() {
 }
 
 void SkipLevelAdScript::HandleRewardedAdFailedToLoad(const std::string&) {
+    loadFailed_ = true;
     if (SkipLevelclicked* button = skipButton()) button->setUnavilabe();
 }
 

@@ -15,7 +15,8 @@ class SkipLevelclicked;
 
 // The rewarded advertisement that skips a lost level: loaded when the level starts, it
 // makes the skip button usable, and watched to the end it stores the level as finished
-// and returns to the map.
+// and returns to the map. A load that failed is told on the skip button and tried again
+// each time the game-over panel opens, so the button never waits on a load that has ended.
 class SkipLevelAdScript : public eng::Component {
 public:
     std::unique_ptr<eng::RewardedAd> rewardedAd;
@@ -40,6 +41,10 @@ public:
 private:
     // The skip button on an open game-over panel, if any.
     static SkipLevelclicked* skipButton();
+    void loadAgain(SkipLevelclicked& button);
+
+    bool loadFailed_ = false;  // the last load ended without an advertisement
+    bool buttonShown_ = false; // the skip button was on an open panel last frame
 };
 
 } // namespace game

@@ -22,6 +22,7 @@ void SkipLevelclicked::describe(eng::TypeBuilder<SkipLevelclicked>& t) {
 void SkipLevelclicked::Awake() {
     btn = gameObject().getComponent<eng::Button>();
     if (eng::GameObject* label = gameObject().findChild(kStatusLabel)) text = label->getComponent<eng::Text>();
+    if (text) readyText_ = text->text;
 }
 
 void SkipLevelclicked::setSpinner(bool shown) {
@@ -34,6 +35,7 @@ void SkipLevelclicked::setAura(bool shown) {
 
 void SkipLevelclicked::enableBtn() {
     if (btn) btn->interactable = true;
+    if (text) text->text = readyText_; // a load tried again has brought an advertisement
     setSpinner(false);
     setAura(true);
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Handle.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
+#include <string>
+
 namespace eng {
 class Button;
 class Text;
@@ -30,6 +32,8 @@ public:
 
 private:
     void setSpinner(bool shown);
+    // The label as the scene wrote it, given back when a button once unavailable becomes usable.
+    std::string readyText_;
     void setAura(bool shown);
 };
 

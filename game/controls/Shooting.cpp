@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void Shooting::describe(eng::TypeBuilder<Shooting>& t) {
 void Shooting::Awake() { sp = gameObject().getComponent<eng::SpriteRenderer>(); }
 
 void Shooting::FixedUpdate() {
-    if (PauseMenu::GameIsPaused) return;
+    if (LevelState::current().gameIsPaused) return;
     if (timer > 0.f || !sp || !sp->isActiveAndEnabled()) {
         // A hidden emitter keeps counting down and fires as soon as it shows again.
         timer -= eng::Time::deltaTime();

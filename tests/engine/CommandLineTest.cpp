@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -45,7 +46,7 @@ protected:
 
     // Runs the game with `args`; `env` is put before it (`env -u DISPLAY ...`).
     Outcome run(const std::vector<std::string>& args, const std::string& env = "") const {
-        std::string command = "env " + env + " " + quoted(PLINKORA_BINARY);
+        std::string command = "env " + env + " timeout 120 " + quoted(PLINKORA_BINARY);
         for (const auto& a : args) command += " " + quoted(a);
         command += " >" + quoted((dir_ / "out.txt").string()) + " 2>" + quoted((dir_ / "err.txt").string());
         int status = std::system(command.c_str());
@@ -97,6 +98,10 @@ TEST_F(GameProgram, UnboundedInputsAndUnnoticedFailuresEndWithExitTwoAndAClosing
         return file(name, R"({"events": [)" + event + "]}");
     };
     const std::string drag = R"({"frame": 1, "drag": {"from": [0, 0], "to": [1, 1], "frames": )";
+    // A store path that names no ordinary file (a device, a pipe, a folder) is refused,
+    // never opened, read or moved aside.
+    const std::string fifo = (dir_ / "store.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -104,6 +109,10 @@ TEST_F(GameProgram, UnboundedInputsAndUnnoticedFailuresEndWithExitTwoAndAClosing
     const std::vector<Case> cases{
         {{"--headless", "--screenshot", "/dev/full"}, "--screenshot: cannot write \"/dev/full\""},
         {{"--headless", "--dump", "/dev/full"}, "--dump: cannot write \"/dev/full\""},
+        {{"--headless", "--log", "/dev/full"}, "--log: cannot write \"/dev/full\""},
+        {{"--headless", "--dt", "inf"}, "--dt expects a positive number of seconds, got \"inf\""},
+        {{"--headless", "--store", dir_.string()}, "--store: \"" + dir_.string() + "\" is not a file"},
+        {{"--headless", "--store", fifo}, "--store: \"" + fifo + "\" is not a file"},
         {{"--headless", "--scene", ""}, "--scene expects a scene name or build index, got \"\""},
         {{"--headless", "--store", ""}, "--store expects a file path, got \"\""},
         {{"--headless", "--scene", "99999999999999999999"}, "no scene \"99999999999999999999\"; the scenes are 0 MainMenu"},

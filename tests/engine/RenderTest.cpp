@@ -403,7 +403,8 @@ TEST_F(World, MissingSpriteDrawsNothingAndIsReportedOnce) {
     render();
     render();
     EXPECT_TRUE(near(at({0, 0}), kBackground));
-    long reports = std::count_if(eng::Log::lines().begin(), eng::Log::lines().end(),
+    const auto lines = eng::Log::lines();
+    long reports = std::count_if(lines.begin(), lines.end(),
                                  [](const std::string& l) { return l.find("no_such_sprite") != std::string::npos; });
     EXPECT_EQ(reports, 1);
 }

@@ -333,11 +333,13 @@ TEST(SqliteStoreCorruptFile, IsMovedAsideAndAnEmptyStoreStarts) {
         c.spoil(path);
         const std::string original = readBytes(path);
         const std::string originalWal = fs::exists(path + "-wal") ? readBytes(path + "-wal") : "";
+        std::string notice;
         {
             eng::SqliteStore store(path);
             EXPECT_FALSE(store.inMemory());
             EXPECT_TRUE(store.entries().empty());
             store.setInt("after", 5);
+            notice = store.notice();
         }
         std::vector<std::string> moved;
         for (const auto& f : fs::directory_iterator(folder.file(""))) {
@@ -346,11 +348,13 @@ TEST(SqliteStoreCorruptFile, IsMovedAsideAndAnEmptyStoreStarts) {
                 moved.push_back(f.path().string());
         }
         ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(notice, "Progress file was damaged; a copy was kept at " + moved[0]);
         EXPECT_TRUE(readBytes(moved[0]) == original) << "the moved file differs";
         if (!originalWal.empty()) {
             EXPECT_TRUE(readBytes(moved[0] + "-wal") == originalWal) << "the moved journal differs";
         }
         EXPECT_TRUE(eng::Log::contains("moved it to " + moved[0]));
+        EXPECT_EQ(eng::SqliteStore(path).notice(), "") << "the notice is for the run that found the damage";
         EXPECT_EQ(eng::SqliteStore(path).getInt("after"), 5);
     }
 }
@@ -419,7 +423,7 @@ TEST_F(SqliteStoreFile, AHeadlessRunWhoseWinCouldNotBeSavedEndsWithExitThreeAndA
     RawDb other(path);
     other.exec("CREATE TABLE IF NOT EXISTS t(a); BEGIN IMMEDIATE; INSERT INTO t VALUES (1)");
     const std::string dump = folder.file("dump.json"), err = folder.file("err.txt");
-    // Level 1 is won by waiting out its clock; the win stores seven values.
+    // Level 1 is won by waiting out its clock; the win stores eight values (its line among them).
     const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene Level1 --frames 1500 --store '" +
                                 path + "' --dump '" + dump + "' 2>'" + err + "' >/dev/null";
     const int status = std::system(command.c_str());
@@ -428,12 +432,99 @@ TEST_F(SqliteStoreFile, AHeadlessRunWhoseWinCouldNotBeSavedEndsWithExitThreeAndA
     EXPECT_EQ(WEXITSTATUS(status), 3);
     const auto lines = lastLines(err);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "plinkora: progress not saved to the store: 7 writes wait: database is locked");
+    EXPECT_EQ(lines.back(), "plinkora: progress not saved to the store: 8 writes wait: database is locked");
     std::ifstream in(dump);
     const auto state = nlohmann::json::parse(in);
-    EXPECT_EQ(state["storeProblem"], "7 writes wait: database is locked");
+    EXPECT_EQ(state["storeProblem"], "8 writes wait: database is locked");
     EXPECT_EQ(state["store"]["isFinished2"], 1) << "the game itself carried on with its progress";
     EXPECT_TRUE(eng::SqliteStore(path).entries().empty()) << "nothing reached the file";
+}
+
+// A player's file as a support tool seeds it (no write-ahead log): 9 stars and 3 wins.
+void seedProgress(RawDb& db) {
+    db.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')),"
+            " value NOT NULL);"
+            "INSERT INTO prefs VALUES ('totalstarscount', 'int', 9), ('amountOfGamesWonCounter', 'int', 3),"
+            " ('startsCount2', 'int', 3), ('startsCount3', 'int', 3), ('startsCount4', 'int', 3)");
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+const char* const progressRows = "SELECT key, value FROM prefs ORDER BY key";
+
+TEST_F(SqliteStoreFile, AFileAnotherProgramOnlyReadsIsReadAtOnceAndWrittenWhenItIsDone) {
+    RawDb other(path);
+    seedProgress(other);
+    other.exec("BEGIN; SELECT count(*) FROM prefs"); // another program in the middle of a read
+    eng::SqliteStore store(path);
+    EXPECT_FALSE(store.unread());
+    EXPECT_EQ(store.getInt("totalstarscount"), 9);
+    EXPECT_EQ(store.getInt("amountOfGamesWonCounter"), 3);
+    store.setInt("amountOfGamesWonCounter", store.getInt("amountOfGamesWonCounter") + 1);
+    other.exec("COMMIT");
+    store.retrySaving(true);
+    EXPECT_EQ(store.saveProblem(), "");
+    EXPECT_EQ(RawDb(path).rows("SELECT value FROM prefs WHERE key = 'amountOfGamesWonCounter'"), (Rows{{"4"}}));
+}
+
+TEST_F(SqliteStoreFile, NoWriteReachesAFileBeforeItsValuesAreReadAndTheFileWinsOverThem) {
+    Rows seeded;
+    {
+        RawDb seeder(path);
+        seedProgress(seeder);
+        seeded = seeder.rows(progressRows);
+    }
+    auto other = std::make_unique<RawDb>(path);
+    other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"); // holds the file until it closes
+    eng::SqliteStore store(path);
+    EXPECT_TRUE(store.unread());
+    EXPECT_EQ(store.notice(), "Progress is in use by another program, retrying");
+    EXPECT_NE(store.saveProblem().find("the file could not be read: database is locked"), std::string::npos)
+        << store.saveProblem();
+    // The game plays Level3 on empty progress meanwhile.
+    store.setInt("amountOfGamesWonCounter", 1);
+    store.setInt("totalstarscount", 3);
+    store.setInt("isFinished4", 1);
+    store.retrySaving(true);
+    EXPECT_TRUE(store.unread());
+    other.reset();
+    EXPECT_EQ(RawDb(path).rows(progressRows), seeded) << "nothing was written before the file was read";
+
+    store.retrySaving(true);
+    EXPECT_FALSE(store.unread());
+    EXPECT_EQ(store.saveProblem(), "");
+    EXPECT_EQ(store.notice(), "");
+    EXPECT_EQ(store.getInt("amountOfGamesWonCounter"), 3);
+    EXPECT_EQ(store.getInt("totalstarscount"), 9);
+    EXPECT_EQ(store.getInt("isFinished4"), 1) << "what the file did not hold is kept";
+    EXPECT_EQ(RawDb(path).rows(progressRows),
+              (Rows{{"amountOfGamesWonCounter", "3"}, {"isFinished4", "1"}, {"startsCount2", "3"}, {"startsCount3", "3"},
+                    {"startsCount4", "3"}, {"totalstarscount", "9"}}));
+    EXPECT_TRUE(eng::Log::contains("was read late: 2 values written before it kept the file's saved progress"));
+}
+
+TEST_F(SqliteStoreFile, AHeadlessRunThatNeverReadTheStoreEndsWithExitThreeAndLeavesTheFileAlone) {
+    Rows seeded;
+    {
+        RawDb seeder(path);
+        seedProgress(seeder);
+        seeded = seeder.rows(progressRows);
+    }
+    auto other = std::make_unique<RawDb>(path);
+    other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+    const std::string dump = folder.file("dump.json"), err = folder.file("err.txt");
+    const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene Level3 --frames 60 --store '" +
+                                path + "' --dump '" + dump + "' 2>'" + err + "' >/dev/null";
+    const int status = std::system(command.c_str());
+    other.reset();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    const auto lines = lastLines(err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "plinkora: progress not saved to the store: the file could not be read: database is locked");
+    std::ifstream in(dump);
+    const auto state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["storeProblem"], "the file could not be read: database is locked");
+    EXPECT_EQ(RawDb(path).rows(progressRows), seeded);
 }
 
 TEST(SqliteStoreDefaultPath, IsInTheUserDataFolder) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ TEST_F(AdPacing, PausingShowsTheLevelBannerTopRightAndResumingHidesIt) {
     EXPECT_EQ(banner()["size"], (nlohmann::json{1280 / 16, 180}));
     clickOrFail("Canvas/PauseButton");
     EXPECT_EQ(banner()["shown"], true);
-    EXPECT_EQ(banner()["rect"], (nlohmann::json{1120.0, 360.0, 160.0, 360.0}));
+    EXPECT_EQ(banner()["rect"], (nlohmann::json{1200.0, 540.0, 80.0, 180.0}));
     h->runSeconds(0.6f);
     clickOrFail("Canvas/PauseMenu/Card/ResumeButton");
     EXPECT_EQ(banner()["shown"], false);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameOverScript.hpp"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,9 @@ TEST_F(AdSkipLevel, TheSkipButtonLooksAsTheAdsLoadEnds) {
         {"loaded while the panel was hidden", AdEventKind::Loaded, std::nullopt, true, false, true, "Skip"},
         {"loaded while the panel shows", std::nullopt, AdEventKind::Loaded, true, false, true, "Skip"},
         {"failed while the panel shows", std::nullopt, AdEventKind::FailedToLoad, false, false, false, "Unavailable"},
-        {"failed while the panel was hidden", AdEventKind::FailedToLoad, std::nullopt, false, true, false, "Skip"},
+        // A failed load is told when the panel opens, and asked for again then.
+        {"failed while the panel was hidden", AdEventKind::FailedToLoad, std::nullopt, false, false, false, "Unavailable"},
+        {"failed while hidden, loaded again", AdEventKind::FailedToLoad, AdEventKind::Loaded, true, false, true, "Skip"},
     };
     for (const Case& c : cases) {
         start("Level2");
@@ -57,6 +59,9 @@ TEST_F(AdSkipLevel, TheSkipButtonLooksAsTheAdsLoadEnds) {
         EXPECT_EQ(shown("Canvas/GameOverPanel/Card/SkipLevel/Aura"), c.glow) << c.name;
         EXPECT_EQ(h->label(kSkip + "/Status"), c.label) << c.name;
         EXPECT_TRUE(shown(kSkip + "/Status")) << c.name;
+        if (c.beforeLoss == AdEventKind::FailedToLoad && !c.afterLoss) {
+            EXPECT_EQ(ads().describe()["rewardedAds"][0]["state"], "loading") << "loaded again when the panel opened";
+        }
     }
 }
 

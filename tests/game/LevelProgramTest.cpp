@@ -1,7 +1,7 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
+#include "game/level/Data.hpp"
 #include "support/GameProgram.hpp"
-#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -260,7 +260,39 @@ TEST_F(LevelProgram, PausingALevelShowsItsBannerTopRight) {
     const auto& banner = dump["ads"]["banners"][0];
     EXPECT_EQ(banner["unit"], "house-banner-level");
     EXPECT_EQ(banner["shown"], true);
-    EXPECT_EQ(banner["rect"], (nlohmann::json{1120.0, 360.0, 160.0, 360.0}));
+    EXPECT_EQ(banner["rect"], (nlohmann::json{1200.0, 540.0, 80.0, 180.0})) << "a sixteenth of the width by a quarter of the height";
+}
+
+bool overlaps(const nlohmann::json& a, const nlohmann::json& b) {
+    const auto v = [](const nlohmann::json& r, int i) { return r[i].get<double>(); };
+    return v(a, 0) < v(b, 0) + v(b, 2) && v(b, 0) < v(a, 0) + v(a, 2) && v(a, 1) < v(b, 1) + v(b, 3) &&
+           v(b, 1) < v(a, 1) + v(a, 3);
+}
+
+TEST_F(LevelProgram, TheLevelBannerStaysOnScreenAndOffThePauseCardsButtonsAtEverySize) {
+    const std::string pause = R"([{"frame": 70, "click": "Canvas/PauseButton"}])";
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{
+             {1024, 768}, {1280, 720}, {1280, 1024}, {1920, 1080}, {2400, 1080}, {2560, 1600}, {3840, 2160}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        SCOPED_TRACE(size);
+        const auto dump = game_program::play(dir_, arguments("Level3", 110, "") + " --size " + size, pause);
+        const auto& banner = dump["ads"]["banners"][0];
+        ASSERT_EQ(banner["shown"], true);
+        const auto& rect = banner["rect"];
+        EXPECT_GE(rect[0].get<double>(), 0.0);
+        EXPECT_GE(rect[1].get<double>(), 0.0);
+        EXPECT_LE(rect[0].get<double>() + rect[2].get<double>(), w);
+        EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), h);
+        int buttons = 0;
+        for (const auto& o : dump["objects"]) {
+            const std::string path = o["path"];
+            if (!path.starts_with("Canvas/PauseMenu/") || !o.contains("bindings") || !o.contains("rect")) continue;
+            if (o["bindings"].empty() || !o["activeInHierarchy"].get<bool>()) continue;
+            ++buttons;
+            EXPECT_FALSE(overlaps(rect, o["rect"])) << "the banner " << rect << " covers " << path << " " << o["rect"];
+        }
+        EXPECT_GT(buttons, 2) << "the pause card's buttons are on screen";
+    }
 }
 
 TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
