@@ -46,8 +46,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {13, kWonByHalfALine},
     {14, kNoThreeStarLine},
     {15, kWonByHalfALine},
-    {20, kWonByHalfALine},
-    {21, kNoThreeStarLine},
     {22, kWonByHalfALine},
     {23, kWonByHalfALine},
     {28, kWonByHalfALine},
