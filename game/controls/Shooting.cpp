@@ -13,7 +13,7 @@ namespace game {
 void Shooting::describe(eng::TypeBuilder<Shooting>& t) {
     t.field("firePoint", &Shooting::firePoint)
         .field("projectile", &Shooting::projectile)
-        .field("force", &Shooting::force)
+        .field("force", &Shooting::force, {-1000.0, 1000.0})
         .field("timer", &Shooting::timer);
 }
 

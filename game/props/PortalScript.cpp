@@ -13,7 +13,7 @@ void PortalScript::describe(eng::TypeBuilder<PortalScript>& t) {
     t.field("firePoints", &PortalScript::firePoints)
         .field("SmallGoo", &PortalScript::SmallGoo)
         .field("gooSpawnTimer", &PortalScript::gooSpawnTimer)
-        .field("force", &PortalScript::force)
+        .field("force", &PortalScript::force, {-1000.0, 1000.0})
         .operation("Shoot", &PortalScript::Shoot);
 }
 
