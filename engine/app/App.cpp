@@ -2,7 +2,6 @@
 
 #include "engine/runtime/AssetFolders.hpp"
 #include "engine/runtime/Engine.hpp"
-#include "engine/app/EngineComponents.hpp"
 #include "engine/inspect/SceneShot.hpp"
 #include "engine/runtime/Services.hpp"
 #include "engine/inspect/StateDump.hpp"
@@ -12,8 +11,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
-#include "engine/net/CurlHttpClient.hpp"
-#include "engine/net/FakeHttpClient.hpp"
 #include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SaveNotice.hpp"
@@ -137,10 +134,7 @@ void App::prepare() {
     run.seed = options_.seed;
     if (!run.seed) run.seed = options_.headless ? kHeadlessSeed : std::random_device{}();
 
-    registerEngineComponents();
-    if (setup_.registerComponents) setup_.registerComponents();
-    engine_ = std::make_unique<Engine>(AssetLocator(folders.assets, folders.generated), std::move(build),
-                                       makeServices(), run);
+    engine_ = setup_.makeEngine(AssetLocator(folders.assets, folders.generated), std::move(build), makeServices(), run);
 }
 
 void App::openWindow() {
@@ -149,22 +143,17 @@ void App::openWindow() {
 }
 
 std::unique_ptr<Services> App::makeServices() const {
-    const std::string leaderboardUrl = settings_.text("leaderboardUrl");
-    std::unique_ptr<Services> services;
-    if (!options_.headless)
-        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath,
-                                  leaderboardUrl);
+    if (!options_.headless) {
+        auto services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath,
+                                       settings_.text("leaderboardUrl"));
+        services->ads = Services::adsFor(settings_);
+        return services;
+    }
     // Headless runs never touch the player's own progress, nor the network unless asked.
-    else if (options_.storePath.empty())
-        services = Services::doubles(std::make_unique<MemoryStore>());
-    else
-        services = Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
-    if (options_.headless && options_.network)
-        services->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
-    else if (options_.headless)
-        services->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
-    services->ads = Services::adsFor(settings_);
-    return services;
+    std::unique_ptr<KeyValueStore> store;
+    if (options_.storePath.empty()) store = std::make_unique<MemoryStore>();
+    else store = std::make_unique<SqliteStore>(options_.storePath);
+    return Services::headless(std::move(store), settings_, options_.network);
 }
 
 void App::frame(long index, float seconds, const std::function<void()>& draw) {

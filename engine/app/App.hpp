@@ -12,14 +12,19 @@ struct SDL_Renderer;
 
 namespace eng {
 
+class AssetLocator;
+class BuildSettings;
 class Engine;
 class Services;
 class Window;
+struct RunSetup;
 
 // What the game hands to the program around it.
 struct GameSetup {
-    // Registers the game's components (after the engine's own).
-    std::function<void()> registerComponents;
+    // Makes the engine of a run with the engine's and the game's components registered and
+    // the game's own state fresh.
+    std::function<std::unique_ptr<Engine>(AssetLocator, BuildSettings, std::unique_ptr<Services>, const RunSetup&)>
+        makeEngine;
     // The game's flags for the state dump: {"GameIsOver": ..., "GameIsPaused": ...}.
     std::function<nlohmann::json()> flags;
     // The game's own entries of the state dump beside the engine's ({"replay": ...}).

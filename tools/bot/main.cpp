@@ -13,11 +13,9 @@
 // --lines-to keeps every best line, lost ones too, to be replayed and watched.
 #include "LineSearch.hpp"
 
-#include "engine/runtime/AssetFolders.hpp"
-#include "engine/app/EngineComponents.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/scene_io/BuildSettings.hpp"
-#include "game/GameRegistration.hpp"
+#include "engine/runtime/AssetFolders.hpp"
+#include "game/HeadlessGame.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -80,17 +78,6 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// Every level scene of the build that has a file, in map order.
-std::vector<std::string> allLevels(const eng::AssetFolders& folders) {
-    const eng::BuildSettings build = eng::BuildSettings::load(folders.assets + "/build_settings.json");
-    std::vector<std::string> levels;
-    for (int n = 1; n <= 60; ++n) {
-        const std::string name = "Level" + std::to_string(n);
-        if (build.indexOf(name) >= 0 && fs::exists(folders.assets + "/scenes/" + name + ".json")) levels.push_back(name);
-    }
-    return levels;
-}
-
 fs::path solutionFile(const eng::AssetFolders& folders, const std::string& scene, std::uint32_t seed) {
     return fs::path(folders.assets) / "solutions" / (scene + "." + std::to_string(seed) + ".json");
 }
@@ -139,17 +126,14 @@ int main(int argc, char** argv) {
     // A line a level and seed, shown as it comes even when the output goes to a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     eng::Log::setQuiet(true);
-    eng::registerEngineComponents();
-    game::registerGameComponents();
-    const eng::Settings settings = eng::Settings::load(folders.assets + "/settings.json");
 
     std::vector<std::string> scenes = options.scenes;
-    if (scenes.size() == 1 && scenes[0] == "all") scenes = allLevels(folders);
+    if (scenes.size() == 1 && scenes[0] == "all") scenes = game::HeadlessGame::levels(folders.assets);
     int lost = 0;
     for (const std::string& scene : scenes) {
         int won = 0;
         for (std::uint32_t seed : options.seeds) {
-            const bot::LineSearch search(folders, settings, scene, seed);
+            const bot::LineSearch search(folders, scene, seed);
             const fs::path file = solutionFile(folders, scene, seed);
             const bot::Line line =
                 search.best(options.search, options.search ? stored(file, scene, seed) : std::nullopt);
