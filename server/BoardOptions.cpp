@@ -35,6 +35,12 @@ const char* BoardOptions::usage() {
            "  --idle-timeout S   seconds a connection may wait before a request (default 60)\n"
            "  --header-timeout S seconds from a request's first byte to its last header (default 10)\n"
            "  --body-timeout S   seconds from the last header to the body's end (default 10)\n"
+           "  --verifiers N      threads that replay posted lines (default 2 on SQLite, 0 on Redis,\n"
+           "                     where plinkora-verify processes do it)\n"
+           "  --game PATH        the game program lines are replayed with (default: the one beside\n"
+           "                     the service's folder)\n"
+           "  --assets DIR       the level files lines are replayed on (default: the game's own)\n"
+           "  --claim-after S    seconds after which a line a verifier holds goes to another (default 30)\n"
            "  --accept-redis-data-loss  serve from a Redis that does not append every write\n"
            "                     to its log (appendonly yes, appendfsync always or everysec)\n"
            "  --help             this text\n";
@@ -68,6 +74,10 @@ std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::stri
         else if (flag == "--rate-limit") good = readNumber(value, options.rateLimit, 0.0, 1e9);
         else if (flag == "--threads") good = readNumber(value, options.threads, 1, 4096);
         else if (flag == "--max-connections") good = readNumber(value, options.limits.maxConnections, size_t{1}, size_t{1000000});
+        else if (flag == "--verifiers") good = readNumber(value, options.verifiers.emplace(), 0, 256);
+        else if (flag == "--game") options.game = value;
+        else if (flag == "--assets") options.assets = value;
+        else if (flag == "--claim-after") good = readSeconds(value, options.claimTime);
         else if (flag == "--idle-timeout") good = readSeconds(value, options.limits.idle);
         else if (flag == "--header-timeout") good = readSeconds(value, options.limits.header);
         else if (flag == "--body-timeout") good = readSeconds(value, options.limits.body);

@@ -36,6 +36,7 @@ public:
 
 private:
     Reply route(const std::string& method, const HttpTarget& target, const std::string& body);
+    Reply routeLevel(const std::string& method, const HttpTarget& target, const std::string& body);
 
     BoardService& service_;
     RateLimiter& limiter_;

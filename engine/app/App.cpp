@@ -11,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
+#include "engine/render/ErrorScreen.hpp"
 #include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SaveNotice.hpp"
@@ -100,7 +101,12 @@ void App::play() {
     // The window and the sound device come before the first scene wakes, so that a sound
     // played on waking is heard.
     if (!options_.headless) openWindow();
-    engine_->start(options_.scene.empty() ? "0" : options_.scene);
+    try {
+        engine_->start(options_.scene.empty() ? "0" : options_.scene);
+    } catch (const LoadError& e) {
+        if (window_) showError(e.what());
+        throw;
+    }
     if (options_.headless)
         runHeadless();
     else
@@ -176,6 +182,7 @@ void App::runHeadless() {
         // With the network, each reply comes on the frame after its request, so a run repeats.
         if (options_.network) engine_->services().http->awaitReplies(kReplySeconds);
         frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+        if (!engine_->dataProblem().empty()) throw LoadError(engine_->dataProblem());
     }
     if (target && total == 0) shoot();
 }
@@ -193,6 +200,7 @@ void App::runWindowed() {
         engine_->services().ads->draw(ctx);
         if (const std::string notice = engine_->services().store->notice(); !notice.empty())
             SaveNotice::draw(ctx, notice);
+        if (!engine_->dataProblem().empty()) ErrorScreen::draw(ctx, engine_->dataProblem());
     };
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double step = options_.dt;
@@ -212,6 +220,16 @@ void App::runWindowed() {
         holdFrameRate(frequency);
     }
     if (!options_.screenshotPath.empty()) screenshot(window.renderer());
+}
+
+// A first scene whose files are broken: the window says so until it is closed.
+void App::showError(const std::string& problem) {
+    RenderContext ctx(window_->renderer(), engine_->assets());
+    for (long i = 0; (!options_.frames || i < *options_.frames) && window_->pollEvents(); ++i) {
+        ErrorScreen::draw(ctx, firstLine(problem));
+        window_->present();
+        SDL_Delay(50);
+    }
 }
 
 // Vsync is not always honoured (virtual displays, some drivers): the loop never runs faster

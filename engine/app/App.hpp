@@ -60,6 +60,7 @@ private:
     // Draws the active scene into `renderer` and saves it as the screenshot.
     void screenshot(SDL_Renderer* renderer);
     void holdFrameRate(double frequency);
+    void showError(const std::string& problem);
     void finish();
     nlohmann::json flags() const;
     // The last try to save what waits for the store file; what is still unsaved, or "".

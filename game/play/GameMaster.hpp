@@ -71,6 +71,9 @@ public:
     void Win();
     void GameOver() override;
     void increaseMoveCounter();
+    // On the levels whose goo are not grabbed, each stroke, hold or run is a move: one for
+    // the touch that begins on this frame, however many pieces answer it.
+    static void countTouchMove();
     void Restart();
     void closeLevelComplete();
     void closeLevelCompleteAndLoadDevNote();
@@ -90,6 +93,7 @@ public:
     void destroyAllelemnets();
 
 private:
+    long touchMoveFrame = -1; // the frame whose touch was last counted as a move
     bool isBossLevel() const;
     void runClock();
     std::string clockText() const;
