@@ -77,12 +77,12 @@ public:
     void Restart();
     void closeLevelComplete();
     void closeLevelCompleteAndLoadDevNote();
-    void GoToLevelSelectionScene();
+    void GoToLevelSelectionScene() override;
     void GoToMainMenu();
     void LoadNextScene();
     void Delay();
     void clickedSkipLevelBtn();
-    void skipLevel();
+    void skipLevel() override;
     void updateStarCount();
     eng::GameObject* FindInActiveObjectByTag(const std::string& tag) const;
 

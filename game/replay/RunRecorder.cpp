@@ -32,6 +32,7 @@ bool beats(const ReplayLine& line, const std::optional<ReplayLine>& best) {
 
 void RunRecorder::describe(eng::TypeBuilder<RunRecorder>& t) {
     t.field("levelIndex", &RunRecorder::levelIndex)
+        .field("seed", &RunRecorder::seed)
         .field("events", &RunRecorder::events)
         .field("isCut", &RunRecorder::isCut)
         .field("isRecording", &RunRecorder::isRecording);
@@ -41,9 +42,9 @@ void RunRecorder::Awake() {
     gm = gameObject().getComponent<GameMaster>();
     levelIndex = eng::SceneManager::activeScene().buildIndex();
     wokeAt_ = eng::Time::frameCount();
-    const auto seed = eng::SceneManager::sceneSeed();
-    isRecording = gm && seed && !ReplaySession::active();
-    if (seed) seed_ = *seed;
+    const auto woke = eng::SceneManager::sceneSeed();
+    isRecording = gm && woke && !ReplaySession::active();
+    if (woke) seed = static_cast<int>(*woke);
 }
 
 // The level's frames count from its first, as an input script's do from the run's first.
@@ -121,7 +122,7 @@ ReplayLine RunRecorder::currentLine() const {
         }
         list.push_back(std::move(entry));
     }
-    return {eng::SceneManager::activeScene().name(), seed_, nlohmann::json{{"events", list}}.dump(),
+    return {eng::SceneManager::activeScene().name(), static_cast<std::uint32_t>(seed), nlohmann::json{{"events", list}}.dump(),
             gm ? gm->movesCounter : 0, frameNow()};
 }
 

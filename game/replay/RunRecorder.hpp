@@ -27,6 +27,8 @@ public:
 
     eng::Handle<GameMaster> gm;
     int levelIndex = 0;
+    // The seed the level woke with.
+    int seed = 0;
     // Events recorded so far, and whether the cap cut the recording short.
     int events = 0;
     bool isCut = false;
@@ -65,7 +67,6 @@ private:
     // The control under a screen point (the path of a button, toggle or slider), or "".
     static std::string controlAt(eng::Vec2 screen);
 
-    std::uint32_t seed_ = 0;
     long wokeAt_ = 0;
     std::vector<Event> recorded_;
     std::array<std::optional<Finger>, 10> fingers_;
