@@ -109,7 +109,7 @@ std::string RunRecorder::controlAt(eng::Vec2 screen) {
     return "";
 }
 
-ReplayLine RunRecorder::currentLine() const {
+nlohmann::json RunRecorder::script() const {
     nlohmann::json list = nlohmann::json::array();
     for (const Event& e : recorded_) {
         nlohmann::json entry{{"frame", e.frame}};
@@ -122,7 +122,11 @@ ReplayLine RunRecorder::currentLine() const {
         }
         list.push_back(std::move(entry));
     }
-    return {eng::SceneManager::activeScene().name(), static_cast<std::uint32_t>(seed), nlohmann::json{{"events", list}}.dump(),
+    return {{"events", std::move(list)}};
+}
+
+ReplayLine RunRecorder::currentLine() const {
+    return {eng::SceneManager::activeScene().name(), static_cast<std::uint32_t>(seed), script().dump(),
             gm ? gm->movesCounter : 0, frameNow()};
 }
 
@@ -133,11 +137,11 @@ void RunRecorder::finish() {
         return;
     }
     if (Data::getLossesInARow(levelIndex) != 0) Data::setLossesInARow(levelIndex, 0);
-    ReplayLine line = currentLine();
     // The line ends on the frame the level was won, so that the script alone plays it out.
-    nlohmann::json script = nlohmann::json::parse(line.script);
-    script["events"].push_back({{"frame", line.frames}, {"type", ""}});
-    line.script = script.dump();
+    nlohmann::json played = script();
+    played["events"].push_back({{"frame", frameNow()}, {"type", ""}});
+    const ReplayLine line{eng::SceneManager::activeScene().name(), static_cast<std::uint32_t>(seed), played.dump(),
+                          gm->movesCounter, frameNow()};
     lastWon() = line;
     if (beats(line, bestLine(levelIndex))) Data::saveBestLine(levelIndex, line.toText());
 }

@@ -6,6 +6,7 @@
 #include "game/replay/ReplayLine.hpp"
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ private:
     };
 
     long frameNow() const;
+    // {"events": [...]} of what was recorded.
+    nlohmann::json script() const;
     void recordTouches();
     void add(Event event);
     void finish();

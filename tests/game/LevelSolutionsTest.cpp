@@ -72,8 +72,7 @@ const std::map<int, unsigned> kAwaitingRework = {
     {54, kNoThreeStarLine},
     {56, kNoThreeStarLine},
     {58, kWonByHalfALine},
-    {59, kNoThreeStarLine | kWonByHalfALine},
-    {60, kNoThreeStarLine | kWonByHalfALine},
+    {59, kNoThreeStarLine},
 };
 
 unsigned shortfallOf(int level) {
