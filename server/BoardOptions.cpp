@@ -41,6 +41,7 @@ const char* BoardOptions::usage() {
            "                     the service's folder)\n"
            "  --assets DIR       the level files lines are replayed on (default: the game's own)\n"
            "  --claim-after S    seconds after which a line a verifier holds goes to another (default 30)\n"
+           "  --replay-memory MIB  memory one replay may use, 0 for no limit (default 2048)\n"
            "  --accept-redis-data-loss  serve from a Redis that does not append every write\n"
            "                     to its log (appendonly yes, appendfsync always or everysec)\n"
            "  --help             this text\n";
@@ -78,6 +79,7 @@ std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::stri
         else if (flag == "--game") options.game = value;
         else if (flag == "--assets") options.assets = value;
         else if (flag == "--claim-after") good = readSeconds(value, options.claimTime);
+        else if (flag == "--replay-memory") good = readNumber(value, options.replayMemoryMiB, size_t{0}, size_t{1} << 20);
         else if (flag == "--idle-timeout") good = readSeconds(value, options.limits.idle);
         else if (flag == "--header-timeout") good = readSeconds(value, options.limits.header);
         else if (flag == "--body-timeout") good = readSeconds(value, options.limits.body);

@@ -47,15 +47,10 @@ const std::map<int, unsigned> kAwaitingRework = {
     {13, kWonByHalfALine},
     {14, kNoThreeStarLine},
     {15, kWonByHalfALine},
-    {20, kWonByHalfALine},
-    {21, kNoThreeStarLine},
     {22, kWonByHalfALine},
     {23, kWonByHalfALine},
     {28, kWonByHalfALine},
     {29, kWonByHalfALine},
-    {31, kWonByHalfALine},
-    {32, kNoThreeStarLine},
-    {33, kNoThreeStarLine},
     {34, kWonByHalfALine},
     {35, kWonByHalfALine},
     {39, kNoThreeStarLine},
@@ -72,8 +67,7 @@ const std::map<int, unsigned> kAwaitingRework = {
     {54, kNoThreeStarLine},
     {56, kNoThreeStarLine},
     {58, kWonByHalfALine},
-    {59, kNoThreeStarLine | kWonByHalfALine},
-    {60, kNoThreeStarLine | kWonByHalfALine},
+    {59, kNoThreeStarLine},
 };
 
 unsigned shortfallOf(int level) {

@@ -10,10 +10,11 @@
 
 namespace bot {
 namespace {
-// The play area a goo may be put in: the 16:9 frame less one goo width, below the labels.
+// The play area a goo may be put in: the 16:9 frame less one goo width, its top edge below
+// the clock, the labels and the pause button.
 constexpr float kMaxX = 7.3f;
 constexpr float kMinY = -3.6f;
-constexpr float kMaxY = 3.2f;
+constexpr float kMaxY = 2.4f;
 constexpr float kGrid = 0.4f;
 constexpr float kTimeStep = 0.05f;
 // Room between two goo, centre to centre.
@@ -23,8 +24,8 @@ constexpr float kColumnHalfWidth = 1.05f;
 constexpr float kRailRoom = 1.6f;
 constexpr float kRingRoom = 1.3f;
 constexpr float kSamePlace = 0.1f;
-// A portal throws its goo this far out.
-constexpr float kPortalRoom = 3.4f;
+// A portal's goo land on its rings and slide on a little way: a goo this near may be hit.
+constexpr float kPortalRoom = 4.2f;
 // Ammunition dropped into a cannon's loader falls through this much room around it.
 constexpr float kLoaderRoom = 2.2f;
 
