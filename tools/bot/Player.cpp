@@ -2,6 +2,8 @@
 
 #include "Geometry.hpp"
 
+#include "game/level/InterfaceBand.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -75,6 +77,8 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
     if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
+    // A goo under the labels or the clock is one the player cannot see.
+    if (game::InterfaceBand::covers(spot, {goo.radius, goo.radius})) return std::nullopt;
     for (const Sight::Loader& loader : sight.loaders)
         if ((spot - loader.at).length() < kLoaderRoom) return std::nullopt;
     for (const Sight::Segment& rail : sight.rails)
