@@ -56,7 +56,7 @@ protected:
 
 TEST_F(BlackHole, StartsHalfFullInYellowAtTheSizeItWasPlaced) {
     EXPECT_EQ(boss().health, 0.5f);
-    EXPECT_EQ(boss().healthForThreadsSafety, 0.5f);
+    EXPECT_EQ(boss().trueHealth, 0.5f);
     EXPECT_FLOAT_EQ(h->find("BossBar/Bar")->transform().localScale().x, 0.5f);
     EXPECT_EQ(h->find("BossBar/Bar/BarSprite")->getComponent<eng::SpriteRenderer>()->color, game::HealthBarScript::kYellow);
     EXPECT_EQ(boss().sizeIncVector, (eng::Vec3{0.15f, 0.15f, 0.f}));
@@ -97,7 +97,7 @@ TEST_F(BlackHole, TwoSwallowsFromHalfLeaveTheBarAHairUnderFullAndTheThirdLoses) 
     h->step(); // one at a time: two goo on one spot would touch each other
     feed("GooEast");
     h->runSeconds(2.f);
-    EXPECT_EQ(boss().healthForThreadsSafety, 1.f);
+    EXPECT_EQ(boss().trueHealth, 1.f);
     EXPECT_LT(boss().health, 1.f) << "fifty single-precision hundredths fall short of 1";
     EXPECT_GT(boss().health, 1.f - 1e-6f);
     EXPECT_FALSE(boss().isGameOverCalled);
@@ -141,7 +141,7 @@ TEST_F(BlackHole, AHitAndASwallowTogetherGrowAtOnceThenShrinkAfterwards) {
     boss().getShot();
     feed("GooWest");
     h->step();
-    EXPECT_EQ(boss().healthForThreadsSafety, 0.5f) << "-0.25 and +0.25 at once";
+    EXPECT_EQ(boss().trueHealth, 0.5f) << "-0.25 and +0.25 at once";
     // The grow was queued at once, the shrink a tenth of a second later: the scale climbs
     // for the grow's 0.3 s and only then falls, never both at once.
     float peak = start, previous = start;
@@ -245,7 +245,7 @@ TEST_F(BlackHole, AHitAfterTheLevelIsLostOnTimeChangesNothing) {
     ASSERT_TRUE(h->runUntil([&] { return gameOverShown(); }, 60));
     boss().getShot();
     h->runSeconds(1.f);
-    EXPECT_EQ(boss().healthForThreadsSafety, 0.5f);
+    EXPECT_EQ(boss().trueHealth, 0.5f);
     EXPECT_EQ(boss().health, 0.5f);
     EXPECT_NE(hole(), nullptr);
 }

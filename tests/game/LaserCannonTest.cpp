@@ -34,7 +34,7 @@ protected:
         return *script;
     }
     // The hole's true health counts the hits: a quarter each.
-    int hitsLanded() { return static_cast<int>((0.5f - boss().healthForThreadsSafety) / 0.25f + 0.5f); }
+    int hitsLanded() { return static_cast<int>((0.5f - boss().trueHealth) / 0.25f + 0.5f); }
 };
 } // namespace
 
