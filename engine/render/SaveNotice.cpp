@@ -9,9 +9,9 @@ namespace eng {
 
 void SaveNotice::draw(RenderContext& ctx, const std::string& text) {
     // Sized by the screen's height, like the interface; a long line (a file's path) shrinks
-    // to stay within the screen.
+    // to stay between the menus' corner buttons.
     const float h = std::max(18.f, ctx.height() * 0.04f);
-    const float room = ctx.width() * 0.94f;
+    const float room = ctx.width() * 0.7f;
     int font = static_cast<int>(std::lround(h * 0.55f));
     float textWidth = ctx.measureText(text, "Comfortaa", font).x;
     if (textWidth > room - h && textWidth > 0.f) {

@@ -13,8 +13,16 @@ const nlohmann::json* PrefabLibrary::get(const std::string& name, std::string& e
         error = "no prefab named \"" + name + "\"";
         return nullptr;
     }
+    // A broken file is read once too: a level naming it a thousand times costs one parse.
+    if (auto known = broken_.find(name); known != broken_.end()) {
+        error = known->second;
+        return nullptr;
+    }
     auto parsed = JsonFile::read(*file, error);
-    if (!parsed) return nullptr;
+    if (!parsed) {
+        broken_.emplace(name, error);
+        return nullptr;
+    }
     return &cache_.emplace(name, std::move(*parsed)).first->second;
 }
 

@@ -8,7 +8,8 @@ namespace eng {
 
 class AssetLocator;
 
-// Object templates by name, parsed once from assets/prefabs/ and kept.
+// Object templates by name, parsed once from assets/prefabs/ and kept (a broken one with its
+// problem).
 class PrefabLibrary {
 public:
     explicit PrefabLibrary(const AssetLocator& assets) : assets_(assets) {}
@@ -22,6 +23,7 @@ public:
 private:
     const AssetLocator& assets_;
     std::map<std::string, nlohmann::json> cache_;
+    std::map<std::string, std::string> broken_; // why each broken template cannot be read
 };
 
 } // namespace eng
