@@ -1,28 +1,41 @@
-// Every level of the game run headless as a played run would be, nothing drawn: frames a
-// second and how many times faster than real time (frames of 1/60 s) the level simulates.
+// Every level of the game played headless by its stored seed-1 line, as the program replays
+// it, nothing drawn, from the first frame until the level is won or lost: frames a second
+// and how many times faster than real time (frames of 1/60 s) the level simulates. A level
+// without a stored line is played without input.
 #include "engine/core/Log.hpp"
+#include "engine/inspect/InputScript.hpp"
 #include "game/HeadlessGame.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 
 namespace {
 
-constexpr int kFrames = 3000;
+// Room after the clock for a level that is neither won nor lost.
+constexpr float kExtraSeconds = 4.f;
+constexpr int kFramesBetweenLooks = 15;
 
 void runLevel(benchmark::State& state, const std::string& level) {
+    const std::string line = std::string(PLINKORA_ASSETS) + "/solutions/" + level + ".1.json";
     for (auto _ : state) {
         game::HeadlessGame::Setup setup;
         setup.folders = {PLINKORA_ASSETS, PLINKORA_GENERATED};
         game::HeadlessGame game(std::move(setup));
         game.load(level);
+        if (std::filesystem::exists(line)) game.play(eng::InputScript::load(line));
+        const long last = std::lround((game.result().timeLeft + kExtraSeconds) / game::HeadlessGame::kFrame);
         auto began = std::chrono::steady_clock::now();
-        game.step(kFrames);
+        // The outcome is read a quarter second at a time, so that reading it costs nothing.
+        while (game.frame() < last && !game.result().won && !game.result().lost) game.step(kFramesBetweenLooks);
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        const double frames = static_cast<double>(game.frame());
         state.SetIterationTime(took.count());
-        state.counters["fps"] = kFrames / took.count();
-        state.counters["xRealTime"] = kFrames * game::HeadlessGame::kFrame / took.count();
+        state.counters["frames"] = frames;
+        state.counters["fps"] = frames / took.count();
+        state.counters["xRealTime"] = frames * game::HeadlessGame::kFrame / took.count();
     }
 }
 

@@ -11,7 +11,7 @@
 namespace eng {
 
 void registerPhysicsComponents() {
-    // Registering twice would replace type records that components already point to.
+    // Safe to call again: a name registered before keeps the record its components point to.
     auto& registry = ComponentRegistry::global();
     registry.add<Rigidbody2D>("Rigidbody2D");
     registry.add<CircleCollider2D>("CircleCollider2D");

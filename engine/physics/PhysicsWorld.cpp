@@ -305,11 +305,3 @@ bool PhysicsWorld::comesFirst(const Collider2D& a, const Collider2D& b) const {
 }
 
 } // namespace eng
-
-// Box2D times every step and every island for a profile that nothing here reads; each of
-// those clock reads costs more than a small island's solve. These definitions take the
-// place of the library's (its calls to them go through the dynamic linker), so the
-// profile reads zero and a step reads no clock.
-b2Timer::b2Timer() = default;
-void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0.f; }

@@ -42,7 +42,7 @@ void BlackHoleBossBehavior::describe(eng::TypeBuilder<BlackHoleBossBehavior>& t)
         .field("healthBarObject", &BlackHoleBossBehavior::healthBarObject)
         .field("healthBar", &BlackHoleBossBehavior::healthBar)
         .field("health", &BlackHoleBossBehavior::health)
-        .field("healthForThreadsSafety", &BlackHoleBossBehavior::healthForThreadsSafety)
+        .field("healthForThreadsSafety", &BlackHoleBossBehavior::trueHealth)
         .field("healthToReduceOrIncrease", &BlackHoleBossBehavior::healthToReduceOrIncrease)
         .field("isGameOverCalled", &BlackHoleBossBehavior::isGameOverCalled)
         .field("MindControlEffect", &BlackHoleBossBehavior::MindControlEffect)
@@ -145,18 +145,18 @@ void BlackHoleBossBehavior::swallow(eng::GameObject& goo) {
     if (!growPE.empty())
         eng::SceneManager::destroy(eng::SceneManager::instantiate(growPE.name, transform().position()), kGrowEffectSeconds);
     playSound(eng::Random::cosmeticInt(0, 3) == 0 ? swallowSound.get() : swallowSound2.get());
-    healthForThreadsSafety += healthToReduceOrIncrease;
+    trueHealth += healthToReduceOrIncrease;
     activateIncSize();
     GooContainer::remove(goo);
 }
 
 void BlackHoleBossBehavior::getShot() {
     if (LevelState::current().gameIsOver) return;
-    if (healthForThreadsSafety < kDeathBelow) {
+    if (trueHealth < kDeathBelow) {
         activateDeath();
         return;
     }
-    healthForThreadsSafety -= healthToReduceOrIncrease;
+    trueHealth -= healthToReduceOrIncrease;
     invoke("activateDecSize", kDecSizeDelay);
     if (lastOuchSound == 0) {
         playSound(ouchSound.get());

@@ -31,7 +31,9 @@ public:
     std::deque<eng::Routine> routineQueue;
     eng::Handle<HealthBarScript> healthBar;
     float health = 0.5f;
-    float healthForThreadsSafety = 0.5f;
+    // The boss's true health, counted at once on every hit and swallow while `health` (the
+    // bar) follows step by step; the dump shows it under its stored name.
+    float trueHealth = 0.5f;
     float healthToReduceOrIncrease = 0.25f;
     eng::Handle<GameMaster> gm;
     bool isGameOverCalled = false;

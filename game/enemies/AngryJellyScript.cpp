@@ -53,7 +53,7 @@ void AngryJellyScript::Start() {
     angryPhaseTime = kAngryPhase;
     goos = GooTargets::allGoo();
     timeBtweenMovments = 5.f;
-    targetPosition = GetRandomPoosition();
+    targetPosition = GetRandomPosition();
     happyFace = GooFace::shown(face.get());
 }
 
@@ -78,7 +78,7 @@ void AngryJellyScript::move() {
         transform().setPosition(StepMotion::stepTowards(at, targetPosition, normalSpeed * eng::Time::deltaTime()));
     } else {
         eng::Log::write("Inside Normal movment get new target");
-        targetPosition = GetRandomPoosition();
+        targetPosition = GetRandomPosition();
     }
 }
 
@@ -109,7 +109,7 @@ void AngryJellyScript::turnAngry() {
     GooFace::show(face.get(), angryFace);
 }
 
-eng::Vec3 AngryJellyScript::GetRandomPoosition() const {
+eng::Vec3 AngryJellyScript::GetRandomPosition() const {
     return StepMotion::randomPointIn(minX, maxX, minY, maxY, transform().position().z);
 }
 

@@ -42,7 +42,7 @@ public:
     void FixedUpdate() override;
 
     // A point of the wandering box at the jelly's own depth.
-    eng::Vec3 GetRandomPoosition() const;
+    eng::Vec3 GetRandomPosition() const;
     // Where one of the goo pieces stands now; the jelly's own place when none is left.
     eng::Vec3 GetRandomTargetPosition() const;
 

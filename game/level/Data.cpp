@@ -62,7 +62,7 @@ void Data::SaveUserSettingsData(float music, float sound, bool isReducedQuality,
 
 void Data::SaveUserSoundData(float sound) { store().setFloat(Key::sound, sound); }
 void Data::SaveUserMusicData(float music) { store().setFloat(Key::music, music); }
-void Data::SaveCurrnetLevelSelectionCurrentPage(int pageNumber) { store().setInt(Key::currentPage, pageNumber); }
+void Data::SaveCurrentLevelSelectionCurrentPage(int pageNumber) { store().setInt(Key::currentPage, pageNumber); }
 void Data::saveRateUsStatus() { store().setInt(Key::IsRate, 1); }
 void Data::saveName(const std::string& name) { store().setString(Key::Name, name); }
 void Data::saveDidTutorial() { writeBool(Key::isDidTutorial, true); }

@@ -56,7 +56,7 @@ public:
     static void SaveUserSettingsData(float music, float sound, bool isReducedQuality, bool isVibrationOn);
     static void SaveUserSoundData(float sound);
     static void SaveUserMusicData(float music);
-    static void SaveCurrnetLevelSelectionCurrentPage(int pageNumber);
+    static void SaveCurrentLevelSelectionCurrentPage(int pageNumber);
     static void saveRateUsStatus();
     static void saveName(const std::string& name);
     static void saveDidTutorial();

@@ -105,7 +105,7 @@ void PageSwiper::endDrag(const eng::PointerEventData& data) {
             --currentPage;
             target = panelLocation + pagesToTheLeft(-1);
         }
-        Data::SaveCurrnetLevelSelectionCurrentPage(currentPage);
+        Data::SaveCurrentLevelSelectionCurrentPage(currentPage);
         startRoutine(SmoothMove(stripPosition(), target, easing));
         panelLocation = target;
     } else {

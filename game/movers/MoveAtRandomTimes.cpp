@@ -18,7 +18,7 @@ void MoveAtRandomTimes::describe(eng::TypeBuilder<MoveAtRandomTimes>& t) {
         .field("timeBtweenMovments", &MoveAtRandomTimes::timeBtweenMovments);
 }
 
-void MoveAtRandomTimes::Start() { targetPosition = GetRandomPoosition(); }
+void MoveAtRandomTimes::Start() { targetPosition = GetRandomPosition(); }
 
 void MoveAtRandomTimes::FixedUpdate() {
     if (LevelState::current().gameIsPaused) return;
@@ -26,14 +26,14 @@ void MoveAtRandomTimes::FixedUpdate() {
     if (!StepMotion::samePlace(at, targetPosition)) {
         transform().setPosition(StepMotion::stepTowards(at, targetPosition, speed * eng::Time::deltaTime()));
     } else if (timeBtweenMovments <= 0.f) {
-        targetPosition = GetRandomPoosition();
+        targetPosition = GetRandomPosition();
         timeBtweenMovments = static_cast<float>(eng::Random::rangeInt(0, 4));
     } else {
         timeBtweenMovments -= eng::Time::deltaTime();
     }
 }
 
-eng::Vec3 MoveAtRandomTimes::GetRandomPoosition() const {
+eng::Vec3 MoveAtRandomTimes::GetRandomPosition() const {
     return StepMotion::randomPointIn(minX, maxX, minY, maxY, transform().position().z);
 }
 

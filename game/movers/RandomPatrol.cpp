@@ -21,7 +21,7 @@ void RandomPatrol::describe(eng::TypeBuilder<RandomPatrol>& t) {
 
 void RandomPatrol::Start() {
     StopMoving = false;
-    targetPosition = GetRandomPoosition();
+    targetPosition = GetRandomPosition();
 }
 
 void RandomPatrol::FixedUpdate() {
@@ -30,10 +30,10 @@ void RandomPatrol::FixedUpdate() {
     if (!StepMotion::samePlace(at, targetPosition))
         transform().setPosition(StepMotion::stepTowards(at, targetPosition, speed * eng::Time::deltaTime()));
     else
-        targetPosition = GetRandomPoosition();
+        targetPosition = GetRandomPosition();
 }
 
-eng::Vec3 RandomPatrol::GetRandomPoosition() const {
+eng::Vec3 RandomPatrol::GetRandomPosition() const {
     return StepMotion::randomPointIn(minX, maxX, minY, maxY, transform().position().z);
 }
 

@@ -23,7 +23,7 @@ public:
     void FixedUpdate() override;
 
     // A point drawn uniformly in the box, at the object's own depth.
-    eng::Vec3 GetRandomPoosition() const;
+    eng::Vec3 GetRandomPosition() const;
     // True freezes the patrol where it is; false lets it go on to the same target.
     void setStopMoving(bool status);
 };

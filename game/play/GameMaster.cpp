@@ -320,7 +320,7 @@ void GameMaster::checkIfSkipLevelChallengesComplete() {
     else if (K == 30) Data::saveChallengeStatus(13, 1);
 }
 
-void GameMaster::destroyAllelemnets() {
+void GameMaster::destroyAllElements() {
     for (eng::GameObject* goo : eng::SceneManager::activeScene().findAllWithTag("Bubbles")) {
         GooTouch::hide(*goo);
         for (auto* trail : goo->getComponentsInChildren<eng::TrailRenderer>()) trail->setEnabled(false);
@@ -344,12 +344,12 @@ void GameMaster::stopContacts() {
 void GameMaster::gameOverOpening() {
     LevelState::current().gameIsOver = true;
     fire(gameOverPanelAnimator.get(), "gameOverAnimStart");
-    destroyAllelemnets();
+    destroyAllElements();
 }
 
 void GameMaster::winPanelOpening() {
     LevelState::current().gameIsOver = true;
-    destroyAllelemnets();
+    destroyAllElements();
     fire(gameWinPanelAnimator.get(), "levelCompleteAnimStart");
 }
 

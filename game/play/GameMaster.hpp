@@ -90,7 +90,7 @@ public:
     int starsFor(int moves) const;
     void checkIfAnyWinChallengesCompleted();
     void checkIfSkipLevelChallengesComplete();
-    void destroyAllelemnets();
+    void destroyAllElements();
 
 private:
     long touchMoveFrame = -1; // the frame whose touch was last counted as a move

@@ -1,6 +1,12 @@
 // The level checker as a designer runs it: a misspelt choice or an unknown key in a
 // record is listed with its file and JSON path, not taken for a default.
+#include "support/GameProgram.hpp"
+
+#include "engine/core/AssetLocator.hpp"
+#include "engine/scene_io/SceneLayout.hpp"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 
@@ -55,6 +61,14 @@ TEST(LevelChecker, RejectsEveryTypoWithFileAndJsonPath) {
     EXPECT_NE(result.output.find("4 problem(s)"), std::string::npos) << result.output;
 }
 
+// A fresh copy of the layout fixture in a scratch folder of the running test's own.
+std::filesystem::path layoutFixtureCopy() {
+    const std::filesystem::path assets = game_program::scratchFolder("plinkora-checker-");
+    std::filesystem::copy(std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/layout", assets,
+                          std::filesystem::copy_options::recursive);
+    return assets;
+}
+
 std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
@@ -64,9 +78,7 @@ std::string contents(const std::filesystem::path& file) {
 
 TEST(LevelChecker, FormatWritesTheOneLayoutOnceAndTheSceneStillLoads) {
     namespace fs = std::filesystem;
-    const fs::path assets = fs::temp_directory_path() / "plinkora-layout-check";
-    fs::remove_all(assets);
-    fs::copy(std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/layout", assets, fs::copy_options::recursive);
+    const fs::path assets = layoutFixtureCopy();
     const fs::path scene = assets / "scenes" / "messy.json";
 
     const Checked first = check(assets.string(), "--format");
@@ -107,11 +119,29 @@ TEST(LevelChecker, FormatWritesTheOneLayoutOnceAndTheSceneStillLoads) {
     fs::remove_all(assets);
 }
 
+TEST(LevelChecker, FindsEverySceneAndPrefabOfTheGameInTheOneLayout) {
+    const eng::AssetLocator assets(PLINKORA_ASSETS, PLINKORA_GENERATED);
+    for (const std::string& path : eng::SceneLayout::outOfLayout(assets))
+        ADD_FAILURE() << path << " is out of the layout: plinkora-check --format rewrites it";
+}
+
+TEST(LevelChecker, FindsAFileWrittenOnOneLineOutOfTheLayout) {
+    namespace fs = std::filesystem;
+    const fs::path assets = layoutFixtureCopy();
+    const eng::AssetLocator locator(assets.string(), assets.string());
+    ASSERT_TRUE(fs::exists(assets / "scenes" / "messy.json"));
+    EXPECT_EQ(eng::SceneLayout::outOfLayout(locator), std::vector<std::string>{(assets / "scenes" / "messy.json").string()});
+    eng::SceneLayout::rewrite(locator);
+    EXPECT_TRUE(eng::SceneLayout::outOfLayout(locator).empty()) << "rewritten into the layout";
+    const std::string oneLine = nlohmann::json::parse(contents(assets / "scenes" / "messy.json")).dump();
+    std::ofstream(assets / "scenes" / "messy.json") << oneLine;
+    EXPECT_EQ(eng::SceneLayout::outOfLayout(locator).size(), 1u) << "a scene on one line drifts";
+    fs::remove_all(assets);
+}
+
 TEST(LevelChecker, ReadsTheSettingsAndRefusesASceneListedTwice) {
     namespace fs = std::filesystem;
-    const fs::path assets = fs::temp_directory_path() / ("plinkora-settings-check-" + std::to_string(getpid()));
-    fs::remove_all(assets);
-    fs::copy(std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/layout", assets, fs::copy_options::recursive);
+    const fs::path assets = layoutFixtureCopy();
     std::ofstream(assets / "settings.json") << R"({"leaderboardUrl": ["http://a", "http://b"]})";
     std::ofstream(assets / "build_settings.json") << R"({"scenes": ["messy", "Level1", "messy"]})";
     const Checked result = check(assets.string());
@@ -127,9 +157,7 @@ TEST(LevelChecker, ReadsTheSettingsAndRefusesASceneListedTwice) {
 
 TEST(LevelChecker, ListsMissingBuildScenesAMissingMainMixerAndLinksThatLoop) {
     namespace fs = std::filesystem;
-    const fs::path assets = fs::temp_directory_path() / ("plinkora-links-check-" + std::to_string(getpid()));
-    fs::remove_all(assets);
-    fs::copy(std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/layout", assets, fs::copy_options::recursive);
+    const fs::path assets = layoutFixtureCopy();
     EXPECT_EQ(check(assets.string()).exitCode, 0) << "the fixture is clean";
     std::ofstream(assets / "build_settings.json") << R"({"scenes": ["MainMenu", "messy", "Gone"]})";
     fs::remove(assets / "mixers" / "MainMixer.json");

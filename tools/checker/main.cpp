@@ -1,7 +1,7 @@
 // plinkora-check: lists every problem of every scene and prefab in an assets folder; with
 // --format it first rewrites the scene and prefab files in their one canonical layout.
 #include "LevelChecker.hpp"
-#include "SceneLayout.hpp"
+#include "engine/scene_io/SceneLayout.hpp"
 
 #include "engine/runtime/AssetFolders.hpp"
 #include "engine/app/EngineComponents.hpp"

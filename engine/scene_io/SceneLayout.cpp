@@ -1,4 +1,4 @@
-#include "SceneLayout.hpp"
+#include "engine/scene_io/SceneLayout.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -66,19 +66,24 @@ std::string SceneLayout::format(const std::string& text) {
     return out + '\n';
 }
 
-std::vector<std::string> SceneLayout::rewrite(const AssetLocator& assets) {
-    std::vector<std::string> rewritten;
-    for (AssetKind kind : {AssetKind::Scene, AssetKind::Prefab}) {
+std::vector<std::string> SceneLayout::outOfLayout(const AssetLocator& assets) {
+    std::vector<std::string> drifted;
+    for (AssetKind kind : {AssetKind::Scene, AssetKind::Prefab})
         for (const std::string& name : assets.names(kind)) {
             const std::string path = *assets.find(kind, name);
             const std::string text = contents(path);
-            const std::string formatted = format(text);
-            if (formatted == text) continue;
-            std::ofstream(path) << formatted;
-            rewritten.push_back(path);
+            if (format(text) != text) drifted.push_back(path);
         }
+    return drifted;
+}
+
+std::vector<std::string> SceneLayout::rewrite(const AssetLocator& assets) {
+    const std::vector<std::string> drifted = outOfLayout(assets);
+    for (const std::string& path : drifted) {
+        const std::string formatted = format(contents(path));
+        std::ofstream(path) << formatted;
     }
-    return rewritten;
+    return drifted;
 }
 
 } // namespace eng
