@@ -23,6 +23,9 @@ const char* BoardOptions::usage() {
            "  --redis HOST:PORT  keep the boards in Redis (a server or any node of a cluster)\n"
            "  --rate-limit N     requests a second per client address, 0 for no limit (default 20)\n"
            "  --threads N        connections served at once (default 64)\n"
+           "  --site DIR         serve the web build's site folder under /play/\n"
+           "  --allow-origin O   let pages of origin O (\"*\": any) call the board from a browser\n"
+           "                     (default: only pages the service serves itself)\n"
            "  --help             this text\n";
 }
 
@@ -49,6 +52,11 @@ std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::stri
         }
         else if (flag == "--rate-limit") good = readNumber(value, options.rateLimit, 0.0, 1e9);
         else if (flag == "--threads") good = readNumber(value, options.threads, 1, 4096);
+        else if (flag == "--site") options.site = value;
+        else if (flag == "--allow-origin") {
+            good = value == "*" || value.find("://") != std::string::npos;
+            options.allowOrigin = value;
+        }
         else {
             message = "unknown option " + flag + "\n" + usage();
             return std::nullopt;

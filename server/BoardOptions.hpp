@@ -12,6 +12,8 @@ struct BoardOptions {
     std::optional<std::string> redis; // HOST:PORT of a Redis server or of any node of a cluster
     double rateLimit = 20;            // requests a second per client address; 0: no limit
     int threads = 64;                 // connections served at once
+    std::string site;                 // a folder served under /play/ (the web build's site)
+    std::string allowOrigin;          // pages of this origin ("*": any) may call from a browser
     bool help = false;
 
     // The options, or nothing after writing the reason to `message`.

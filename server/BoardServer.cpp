@@ -84,10 +84,33 @@ void BoardServer::stop() { http_->stop(); }
 
 bool BoardServer::running() const { return http_->is_running(); }
 
+bool BoardServer::serveSite(const std::string& folder) {
+    http_->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+    http_->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+    return http_->set_mount_point("/play", folder);
+}
+
+void BoardServer::allowOrigin(const std::string& origin) { allowedOrigin_ = origin; }
+
+bool BoardServer::shareWith(const httplib::Request& req, httplib::Response& res) const {
+    if (allowedOrigin_.empty() || !req.has_header("Origin")) return false;
+    const std::string origin = req.get_header_value("Origin");
+    if (allowedOrigin_ != "*" && origin != allowedOrigin_) return false;
+    res.set_header("Access-Control-Allow-Origin", allowedOrigin_ == "*" ? "*" : origin);
+    res.set_header("Vary", "Origin");
+    if (req.method != "OPTIONS" || !req.has_header("Access-Control-Request-Method")) return false;
+    res.set_header("Access-Control-Allow-Methods", "GET, POST");
+    res.set_header("Access-Control-Allow-Headers", "Content-Type");
+    res.set_header("Access-Control-Max-Age", "600");
+    res.status = 204;
+    return true;
+}
+
 void BoardServer::route() {
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         requestStart = SteadyClock::now();
         requestNote.clear();
+        if (shareWith(req, res)) return httplib::Server::HandlerResponse::Handled;
         if (limiter_.allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
         send(res, BoardService::error(429, "too many requests"));
         // Refused before its body was read: the connection cannot carry another request.

@@ -5,6 +5,8 @@
 
 namespace httplib {
 class Server;
+struct Request;
+struct Response;
 }
 
 namespace board {
@@ -31,13 +33,24 @@ public:
     void stop();
     bool running() const;
 
+    // Serves the files of `folder` (the web build's site) under /play/, so that the game in a
+    // browser and its board share one origin; false when there is no such folder.
+    bool serveSite(const std::string& folder);
+    // Lets pages from `origin` ("https://game.example", or "*" for any) call the board from a
+    // browser: CORS headers on every reply to them, and answers to their preflight requests.
+    // Without it, no page of another origin may.
+    void allowOrigin(const std::string& origin);
+
 private:
     void route();
+    // Adds the CORS headers for a request from an allowed origin; true for its preflight.
+    bool shareWith(const httplib::Request& req, httplib::Response& res) const;
 
     BoardService& service_;
     RateLimiter& limiter_;
     LogLine log_;
     std::unique_ptr<httplib::Server> http_;
+    std::string allowedOrigin_;
 };
 
 } // namespace board

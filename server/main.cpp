@@ -55,6 +55,11 @@ int main(int argc, char** argv) {
             std::lock_guard lock(logMutex);
             std::cerr << line << std::endl;
         }, options->threads);
+        if (!options->site.empty() && !server.serveSite(options->site)) {
+            std::cerr << "plinkora-board: --site: no folder \"" << options->site << "\"\n";
+            return 2;
+        }
+        if (!options->allowOrigin.empty()) server.allowOrigin(options->allowOrigin);
         const int port = server.bind(options->host, options->port);
         if (port < 0) {
             std::cerr << "plinkora-board: cannot listen on " << options->host << ":" << options->port << "\n";
