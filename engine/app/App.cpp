@@ -11,8 +11,8 @@
 #include "engine/audio/SdlMixerDevice.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/QualitySettings.hpp"
-#include "engine/net/CurlHttpClient.hpp"
 #include "engine/net/FakeHttpClient.hpp"
+#include "engine/net/SdlLinkOpener.hpp"
 #include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SaveNotice.hpp"
@@ -24,6 +24,17 @@
 #include "engine/store/SqliteStore.hpp"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/device/BrowserVibration.hpp"
+#include "engine/net/BrowserHttpClient.hpp"
+
+#include <emscripten.h>
+#else
+#include "engine/device/SdlVibration.hpp"
+#include "engine/net/CurlHttpClient.hpp"
+#endif
 
 #include <cmath>
 #include <filesystem>
@@ -51,7 +62,43 @@ void checkWritable(const std::string& flag, const std::string& path) {
     std::ofstream probe(path, std::ios::app);
     if (!probe) throw UsageError(flag + ": cannot write to \"" + path + "\"");
 }
+
+#ifdef __EMSCRIPTEN__
+// The page's one game, which the browser keeps running after main has returned.
+App* g_browserApp = nullptr;
+
+using DeviceHttpClient = BrowserHttpClient;
+using DeviceVibration = BrowserVibration;
+
+// The page that served the game hosts its leaderboard service too.
+std::string leaderboardAddress(const Settings&) { return emscripten_run_script_string("location.origin"); }
+
+// There is no program file to look beside: the generated sounds sit beside the assets, as
+// the web build lays out its data (at the root of the page's data file).
+AssetFolders assetFolders(const std::string& assetsDir) {
+    AssetFolders folders;
+    folders.assets = assetsDir.empty() ? "/assets" : assetsDir;
+    folders.generated = (std::filesystem::path(folders.assets).parent_path() / "generated").string();
+    return folders;
+}
+#else
+using DeviceHttpClient = CurlHttpClient;
+using DeviceVibration = SdlVibration;
+
+std::string leaderboardAddress(const Settings& settings) { return settings.text("leaderboardUrl"); }
+
+AssetFolders assetFolders(const std::string& assetsDir) { return AssetFolders::find(assetsDir); }
+#endif
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the page's own tests and tools; the text lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* plinkora_state() {
+    static std::string text;
+    text = App::browserState();
+    return text.c_str();
+}
+#endif
 
 int App::run(int argc, char** argv, const GameSetup& setup) {
     try {
@@ -60,6 +107,16 @@ int App::run(int argc, char** argv, const GameSetup& setup) {
             std::cout << CommandLine::usage();
             return 0;
         }
+#ifdef __EMSCRIPTEN__
+        if (!options.headless) {
+            // The browser shows each frame after main has returned, so the game outlives it.
+            auto* app = new App(std::move(options), setup);
+            g_browserApp = app;
+            app->begin();
+            emscripten_set_main_loop_arg(&App::browserFrame, app, 0, false);
+            return 0;
+        }
+#endif
         App app(std::move(options), setup);
         app.play();
         if (const std::string unsaved = app.unsavedProgress(); !unsaved.empty()) {
@@ -86,17 +143,14 @@ int App::run(int argc, char** argv, const GameSetup& setup) {
 App::App(Options options, const GameSetup& setup) : options_(std::move(options)), setup_(setup) {}
 
 App::~App() {
-    // The engine's services and sounds go before the window ends SDL.
+    // The drawing, the engine's services and sounds go before the window ends SDL.
+    drawContext_.reset();
     engine_.reset();
     Log::setFile("");
 }
 
 void App::play() {
-    prepare();
-    // The window and the sound device come before the first scene wakes, so that a sound
-    // played on waking is heard.
-    if (!options_.headless) openWindow();
-    engine_->start(options_.scene.empty() ? "0" : options_.scene);
+    begin();
     if (options_.headless)
         runHeadless();
     else
@@ -104,10 +158,18 @@ void App::play() {
     finish();
 }
 
+void App::begin() {
+    prepare();
+    // The window and the sound device come before the first scene wakes, so that a sound
+    // played on waking is heard.
+    if (!options_.headless) openWindow();
+    engine_->start(options_.scene.empty() ? "0" : options_.scene);
+}
+
 // Everything that can be wrong with the arguments or the data (but the first scene) is
 // found here, before a window opens.
 void App::prepare() {
-    AssetFolders folders = AssetFolders::find(options_.assetsDir);
+    AssetFolders folders = assetFolders(options_.assetsDir);
     std::error_code ec;
     if (folders.assets.empty() || !std::filesystem::is_directory(folders.assets, ec))
         throw UsageError(options_.assetsDir.empty() ? "no assets folder beside the game; name one with --assets DIR"
@@ -141,18 +203,21 @@ void App::openWindow() {
 }
 
 std::unique_ptr<Services> App::makeServices() const {
-    const std::string leaderboardUrl = settings_.text("leaderboardUrl");
+    const std::string leaderboardUrl = options_.headless ? settings_.text("leaderboardUrl") : leaderboardAddress(settings_);
     std::unique_ptr<Services> services;
-    if (!options_.headless)
-        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath,
-                                  leaderboardUrl);
+    if (!options_.headless) {
+        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
+        services->useWeb(std::make_unique<DeviceHttpClient>(), leaderboardUrl);
+        services->links = std::make_unique<SdlLinkOpener>();
+        services->vibration = std::make_unique<DeviceVibration>();
+    }
     // Headless runs never touch the player's own progress, nor the network unless asked.
     else if (options_.storePath.empty())
         services = Services::doubles(std::make_unique<MemoryStore>());
     else
         services = Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
     if (options_.headless && options_.network)
-        services->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
+        services->useWeb(std::make_unique<DeviceHttpClient>(), leaderboardUrl);
     else if (options_.headless)
         services->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
     services->ads = Services::adsFor(settings_);
@@ -185,27 +250,58 @@ void App::runHeadless() {
 
 // Real frame times, drawing every frame; ends when the window closes (or after --frames).
 void App::runWindowed() {
-    Window& window = *window_;
-    RenderContext ctx(window.renderer(), engine_->assets());
-    WorldRenderer world;
-    const auto draw = [&] {
-        world.render(engine_->activeScene(), ctx);
-        engine_->services().ads->draw(ctx);
-        if (const std::string notice = engine_->services().store->notice(); !notice.empty())
-            SaveNotice::draw(ctx, notice);
-    };
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (long i = 0; !options_.frames || i < *options_.frames; ++i) {
-        if (!window.pollEvents()) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        frame(i, static_cast<float>(static_cast<double>(now - last) / frequency), draw);
-        last = now;
-        window.present();
-        holdFrameRate(frequency);
-    }
-    if (!options_.screenshotPath.empty()) screenshot(window.renderer());
+    while (windowedFrame()) holdFrameRate(static_cast<double>(SDL_GetPerformanceFrequency()));
+    if (!options_.screenshotPath.empty()) screenshot(window_->renderer());
 }
+
+bool App::windowedFrame() {
+    if (!drawContext_) {
+        drawContext_ = std::make_unique<RenderContext>(window_->renderer(), engine_->assets());
+        world_ = std::make_unique<WorldRenderer>();
+        lastCounter_ = SDL_GetPerformanceCounter();
+    }
+    if (options_.frames && windowedFrames_ >= *options_.frames) return false;
+    if (!window_->pollEvents()) return false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // A scripted run plays at the fixed frame time, so that its line plays out as recorded.
+    const float seconds = script_.lastFrame() >= 0 ? options_.dt
+                                                   : static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
+    frame(windowedFrames_++, seconds, [this] { drawWindow(); });
+    lastCounter_ = now;
+    window_->present();
+    return true;
+}
+
+void App::drawWindow() {
+    world_->render(engine_->activeScene(), *drawContext_);
+    engine_->services().ads->draw(*drawContext_);
+    if (const std::string notice = engine_->services().store->notice(); !notice.empty())
+        SaveNotice::draw(*drawContext_, notice);
+}
+
+#ifdef __EMSCRIPTEN__
+std::string App::browserState() {
+    if (!g_browserApp || !g_browserApp->engine_) return "{}";
+    nlohmann::json state = StateDump::capture(*g_browserApp->engine_, g_browserApp->flags());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g_browserApp->window_->renderer(), &w, &h);
+    const Letterbox::Area area = Letterbox::area(w, h);
+    state["area"] = {area.x, area.y, area.w, area.h};
+    state["drawn"] = {w, h};
+    return state.dump();
+}
+
+void App::browserFrame(void* app) {
+    try {
+        if (!static_cast<App*>(app)->windowedFrame()) emscripten_cancel_main_loop();
+    } catch (const std::exception& e) {
+        // A frame that fails is reported and the game stops where it stands.
+        std::cerr << "plinkora: " << firstLine(e.what()) << '\n';
+        emscripten_cancel_main_loop();
+    }
+}
+#endif
 
 // Vsync is not always honoured (virtual displays, some drivers): the loop never runs faster
 // than the display shows, and reduced quality spares the battery at its own lower rate.

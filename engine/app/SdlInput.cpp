@@ -17,10 +17,11 @@ bool editingKey(SDL_Keycode key) {
 }
 } // namespace
 
-void SdlInput::setArea(int windowWidth, int windowHeight, Letterbox::Area game) {
+void SdlInput::setArea(int windowWidth, int windowHeight, Letterbox::Area game, float pixelsPerPoint) {
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
     game_ = game;
+    pixelsPerPoint_ = pixelsPerPoint;
 }
 
 Vec2 SdlInput::fromWindowPixels(float x, float y) const {
@@ -28,7 +29,8 @@ Vec2 SdlInput::fromWindowPixels(float x, float y) const {
 }
 
 Vec2 SdlInput::atPixel(int x, int y) const {
-    return fromWindowPixels(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    return fromWindowPixels((static_cast<float>(x) + 0.5f) * pixelsPerPoint_,
+                            (static_cast<float>(y) + 0.5f) * pixelsPerPoint_);
 }
 
 Vec2 SdlInput::fromShares(float x, float y) const {

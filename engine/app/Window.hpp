@@ -36,6 +36,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlInput input_;
+    bool keyboardShown_ = false;
 };
 
 } // namespace eng

@@ -4,12 +4,9 @@
 #include "engine/ads/ScriptedAds.hpp"
 #include "engine/runtime/Settings.hpp"
 #include "engine/device/RecordingVibration.hpp"
-#include "engine/device/SdlVibration.hpp"
-#include "engine/net/CurlHttpClient.hpp"
 #include "engine/net/FakeHttpClient.hpp"
 #include "engine/net/FakeLeaderboardClient.hpp"
 #include "engine/net/RecordingLinkOpener.hpp"
-#include "engine/net/SdlLinkOpener.hpp"
 #include "engine/net/WebLeaderboardClient.hpp"
 #include "engine/store/SqliteStore.hpp"
 
@@ -20,12 +17,9 @@ namespace {
 Services* g_current = nullptr;
 }
 
-std::unique_ptr<Services> Services::real(const std::string& storePath, const std::string& leaderboardUrl) {
+std::unique_ptr<Services> Services::real(const std::string& storePath) {
     auto s = std::make_unique<Services>();
     s->store = std::make_unique<SqliteStore>(storePath);
-    s->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
-    s->links = std::make_unique<SdlLinkOpener>();
-    s->vibration = std::make_unique<SdlVibration>();
     s->ads = std::make_unique<HouseAds>(HouseAds::Config{});
     return s;
 }

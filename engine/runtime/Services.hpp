@@ -25,9 +25,9 @@ public:
     std::unique_ptr<Vibration> vibration;
     std::unique_ptr<AdNetwork> ads;
 
-    // The real ones (house advertisements); the store lives at `storePath`, the leaderboard
-    // service at `leaderboardUrl`.
-    static std::unique_ptr<Services> real(const std::string& storePath, const std::string& leaderboardUrl);
+    // The real store at `storePath` and house advertisements; the program adds the device's
+    // own HTTP client, links and vibration, which differ from one platform to another.
+    static std::unique_ptr<Services> real(const std::string& storePath);
     // Doubles that touch nothing outside the process, over the given store; ads are scripted.
     static std::unique_ptr<Services> doubles(std::unique_ptr<KeyValueStore> store);
 
