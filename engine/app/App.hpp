@@ -77,7 +77,7 @@ private:
     std::string unsavedProgress();
 
     Options options_;
-    const GameSetup& setup_;
+    GameSetup setup_; // a copy: in a browser the game outlives main, and the setup with it
     Settings settings_;
     InputScript script_;
     std::unique_ptr<Window> window_; // windowed runs only; outlives the engine
