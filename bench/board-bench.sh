@@ -49,7 +49,8 @@ wait_for_port() {
 start_redis() { # PORT [cluster]
   local extra=()
   [ "${2:-}" = cluster ] && extra=(--cluster-enabled yes --cluster-config-file "$work/nodes-$1.conf")
-  redis-server --port "$1" --bind 127.0.0.1 --save "" --appendonly no --dir "$work" "${extra[@]}" \
+  redis-server --port "$1" --bind 127.0.0.1 --save "" --appendonly yes --appendfsync everysec \
+    --appenddirname "aof-$1" --dir "$work" "${extra[@]}" \
     >"$work/redis-$1.log" 2>&1 &
   pids+=($!)
   wait_for_port "$1"

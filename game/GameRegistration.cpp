@@ -3,10 +3,13 @@
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "game/achievements/AchievementComponents.hpp"
 #include "game/ads/AdComponents.hpp"
+#include "game/bosses/BossComponents.hpp"
 #include "game/controls/ControlComponents.hpp"
-#include "game/hazards/HazardComponents.hpp"
+#include "game/enemies/EnemyComponents.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/levelselect/LevelSelectComponents.hpp"
 #include "game/menus/MenuComponents.hpp"
+#include "game/movers/MoverComponents.hpp"
 #include "game/online/OnlineComponents.hpp"
 #include "game/play/FinishLevel.hpp"
 #include "game/play/GameMaster.hpp"
@@ -15,10 +18,15 @@
 #include "game/play/GameWinPanelStarSystem.hpp"
 #include "game/play/PauseButtonScript.hpp"
 #include "game/play/PauseMenu.hpp"
+#include "game/play/PopSplat.hpp"
+#include "game/play/ScreenShake.hpp"
 #include "game/play/StarCounterAndTrophyDisplayScript.hpp"
 #include "game/play/endGameScreenScript.hpp"
 #include "game/play/starCounterScript.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
+#include "game/props/PropComponents.hpp"
+#include "game/replay/ReplayComponents.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/tutorial/TutorialComponents.hpp"
 
 #include <nlohmann/json.hpp>
@@ -39,23 +47,29 @@ void registerGameComponents() {
     r.add<StarCounterAndTrophyDisplayScript>("StarCounterAndTrophyDisplayScript");
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
+    r.add<PopSplat>("PopSplat");
+    r.add<ScreenShake>("ScreenShake");
     registerControlComponents();
-    registerHazardComponents();
+    registerMoverComponents();
+    registerEnemyComponents();
+    registerPropComponents();
+    registerBossComponents();
     registerLevelSelectComponents();
     registerAdComponents();
     registerMenuComponents();
     registerAchievementComponents();
     registerTutorialComponents();
     registerOnlineComponents();
+    registerReplayComponents();
 }
 
-nlohmann::json gameFlags() {
-    return {{"GameIsOver", GameMaster::GameIsOver}, {"GameIsPaused", PauseMenu::GameIsPaused}};
-}
+nlohmann::json gameFlags() { return LevelState::current().flags(); }
+
+nlohmann::json gameDumpEntries() { return {{"replay", ReplaySession::describe()}}; }
 
 void resetGameFlags() {
-    GameMaster::GameIsOver = false;
-    PauseMenu::GameIsPaused = false;
+    LevelState::reset();
+    ReplaySession::end();
 }
 
 } // namespace game

@@ -7,7 +7,10 @@ namespace game {
 void registerGameComponents();
 // The game's flags for the state dump: {"GameIsOver": ..., "GameIsPaused": ...}.
 nlohmann::json gameFlags();
-// Clears the flags that outlive scenes, as at program start (each test's fresh game).
+// The game's own entries of the state dump: {"replay": {...}}.
+nlohmann::json gameDumpEntries();
+// Clears the flags that outlive scenes, as at program start (each test's fresh game), and
+// leaves any replay.
 void resetGameFlags();
 
 } // namespace game

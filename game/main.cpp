@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
     eng::GameSetup setup;
     setup.registerComponents = game::registerGameComponents;
     setup.flags = game::gameFlags;
+    setup.dumpEntries = game::gameDumpEntries;
     return eng::App::run(argc, argv, setup);
 }

@@ -1,6 +1,7 @@
 #include "server/BoardOptions.hpp"
 
 #include <charconv>
+#include <chrono>
 
 namespace board {
 namespace {
@@ -13,6 +14,13 @@ template <class Number> bool readNumber(const std::string& text, Number& out, Nu
     return true;
 }
 
+bool readSeconds(const std::string& text, std::chrono::milliseconds& out) {
+    double seconds = 0;
+    if (!readNumber(text, seconds, 0.001, 86400.0)) return false;
+    out = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    return true;
+}
+
 } // namespace
 
 const char* BoardOptions::usage() {
@@ -22,10 +30,16 @@ const char* BoardOptions::usage() {
            "  --db FILE          SQLite file of the boards (default plinkora-board.db)\n"
            "  --redis HOST:PORT  keep the boards in Redis (a server or any node of a cluster)\n"
            "  --rate-limit N     requests a second per client address, 0 for no limit (default 20)\n"
-           "  --threads N        connections served at once (default 64)\n"
+           "  --threads N        requests answered at once (default 64)\n"
+           "  --max-connections N  open connections at once; more get 503 (default 10000)\n"
+           "  --idle-timeout S   seconds a connection may wait before a request (default 60)\n"
+           "  --header-timeout S seconds from a request's first byte to its last header (default 10)\n"
+           "  --body-timeout S   seconds from the last header to the body's end (default 10)\n"
            "  --site DIR         serve the web build's site folder under /play/\n"
            "  --allow-origin O   let pages of origin O (\"*\": any) call the board from a browser\n"
-           "                     (default: only pages the service serves itself)\n"
+           "                     (default: only pages of the service's own origin)\n"
+           "  --accept-redis-data-loss  serve from a Redis that does not append every write\n"
+           "                     to its log (appendonly yes, appendfsync always or everysec)\n"
            "  --help             this text\n";
 }
 
@@ -36,6 +50,10 @@ std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::stri
         if (flag == "--help") {
             options.help = true;
             return options;
+        }
+        if (flag == "--accept-redis-data-loss") {
+            options.acceptRedisDataLoss = true;
+            continue;
         }
         if (i + 1 >= argc) {
             message = "missing value after " + flag + "\n" + usage();
@@ -57,6 +75,10 @@ std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::stri
             good = value == "*" || value.find("://") != std::string::npos;
             options.allowOrigin = value;
         }
+        else if (flag == "--max-connections") good = readNumber(value, options.limits.maxConnections, size_t{1}, size_t{1000000});
+        else if (flag == "--idle-timeout") good = readSeconds(value, options.limits.idle);
+        else if (flag == "--header-timeout") good = readSeconds(value, options.limits.header);
+        else if (flag == "--body-timeout") good = readSeconds(value, options.limits.body);
         else {
             message = "unknown option " + flag + "\n" + usage();
             return std::nullopt;

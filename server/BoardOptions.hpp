@@ -1,4 +1,6 @@
 #pragma once
+#include "server/HttpMessage.hpp"
+
 #include <optional>
 #include <string>
 
@@ -11,9 +13,11 @@ struct BoardOptions {
     std::string db = "plinkora-board.db";
     std::optional<std::string> redis; // HOST:PORT of a Redis server or of any node of a cluster
     double rateLimit = 20;            // requests a second per client address; 0: no limit
-    int threads = 64;                 // connections served at once
+    int threads = 64;                 // requests answered at once
+    HttpLimits limits;
     std::string site;                 // a folder served under /play/ (the web build's site)
     std::string allowOrigin;          // pages of this origin ("*": any) may call from a browser
+    bool acceptRedisDataLoss = false; // serve from a Redis that does not log every write
     bool help = false;
 
     // The options, or nothing after writing the reason to `message`.

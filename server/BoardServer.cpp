@@ -1,31 +1,18 @@
 #include "server/BoardServer.hpp"
 
 #include "server/BoardService.hpp"
+#include "server/HttpTarget.hpp"
 #include "server/RateLimiter.hpp"
 
-#include <httplib.h>
-
-#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <ctime>
 
 namespace board {
 namespace {
-
-// Keep-alive clients (the game, a load generator) may send many requests on one connection.
-constexpr size_t kRequestsPerConnection = 100000;
-
-using SteadyClock = std::chrono::steady_clock;
-
-// Set when a request's routing starts, read when its line is logged (same thread).
-thread_local SteadyClock::time_point requestStart;
-thread_local std::string requestNote;
-
-void send(httplib::Response& res, const Reply& reply) {
-    requestNote = reply.note;
-    res.status = reply.status;
-    res.set_content(reply.body, reply.contentType.c_str());
-}
 
 // A path as it may stand in a log line: bytes that could break the line are shown as \xNN.
 std::string printable(const std::string& text) {
@@ -51,108 +38,90 @@ std::string utcNow() {
     return text;
 }
 
-std::string refusalFor(int status) {
-    switch (status) {
-    case 404: return "not found";
-    case 405: return "method not allowed";
-    case 413: return "body too large";
-    default: return "bad request";
-    }
+HttpAnswer answerOf(Reply reply) {
+    return {reply.status, std::move(reply.body), std::move(reply.contentType), false, std::move(reply.note)};
 }
 
 } // namespace
 
-BoardServer::BoardServer(BoardService& service, RateLimiter& limiter, LogLine log, int threads)
-    : service_(service), limiter_(limiter), log_(std::move(log)), http_(std::make_unique<httplib::Server>()) {
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    http_->set_keep_alive_max_count(kRequestsPerConnection);
-    http_->set_payload_max_length(BoardService::kLargestBody);
-    http_->set_tcp_nodelay(true); // small replies go out at once
-    route();
+BoardServer::BoardServer(BoardService& service, RateLimiter& limiter, LogLine log, int threads, HttpLimits limits)
+    : service_(service), limiter_(limiter), log_(std::move(log)), http_(*this, limits, threads) {}
+
+// Refused before its body was read: the connection cannot carry another request.
+std::optional<HttpAnswer> BoardServer::beforeBody(const HttpRequest& request) {
+    if (limiter_.allow(request.remoteAddress)) return std::nullopt;
+    return refusal(429, "too many requests");
 }
 
-BoardServer::~BoardServer() = default;
-
-int BoardServer::bind(const std::string& host, int port) {
-    if (port == 0) return http_->bind_to_any_port(host);
-    return http_->bind_to_port(host, port) ? port : -1;
+HttpAnswer BoardServer::answer(const HttpRequest& request) {
+    const bool preflight = request.method == "OPTIONS" && !request.corsMethod.empty() && allowed(request.origin);
+    HttpAnswer answer = preflight ? HttpAnswer{204, "", "text/plain"}
+                                  : answerOf(route(request.method, HttpTarget::parse(request.target), request.body));
+    if (!allowed(request.origin)) return answer;
+    answer.headers.push_back({"Access-Control-Allow-Origin", allowedOrigin_ == "*" ? "*" : request.origin});
+    answer.headers.push_back({"Vary", "Origin"});
+    if (!preflight) return answer;
+    answer.headers.push_back({"Access-Control-Allow-Methods", "GET, POST"});
+    answer.headers.push_back({"Access-Control-Allow-Headers", "Content-Type"});
+    answer.headers.push_back({"Access-Control-Max-Age", "600"});
+    return answer;
 }
 
-void BoardServer::run() { http_->listen_after_bind(); }
-
-void BoardServer::stop() { http_->stop(); }
-
-bool BoardServer::running() const { return http_->is_running(); }
-
-bool BoardServer::serveSite(const std::string& folder) {
-    http_->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
-    http_->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
-    return http_->set_mount_point("/play", folder);
+bool BoardServer::allowed(const std::string& origin) const {
+    return !allowedOrigin_.empty() && !origin.empty() && (allowedOrigin_ == "*" || origin == allowedOrigin_);
 }
 
-void BoardServer::allowOrigin(const std::string& origin) { allowedOrigin_ = origin; }
-
-bool BoardServer::shareWith(const httplib::Request& req, httplib::Response& res) const {
-    if (allowedOrigin_.empty() || !req.has_header("Origin")) return false;
-    const std::string origin = req.get_header_value("Origin");
-    if (allowedOrigin_ != "*" && origin != allowedOrigin_) return false;
-    res.set_header("Access-Control-Allow-Origin", allowedOrigin_ == "*" ? "*" : origin);
-    res.set_header("Vary", "Origin");
-    if (req.method != "OPTIONS" || !req.has_header("Access-Control-Request-Method")) return false;
-    res.set_header("Access-Control-Allow-Methods", "GET, POST");
-    res.set_header("Access-Control-Allow-Headers", "Content-Type");
-    res.set_header("Access-Control-Max-Age", "600");
-    res.status = 204;
-    return true;
+// The site is one flat folder of plain names: nothing outside it can be asked for.
+Reply BoardServer::siteFile(const HttpTarget& target) const {
+    static const std::map<std::string, std::string> kTypes = {
+        {".html", "text/html; charset=utf-8"}, {".js", "text/javascript"}, {".css", "text/css"},
+        {".wasm", "application/wasm"},         {".data", "application/octet-stream"}};
+    std::vector<std::string> names(target.segments.begin() + 1, target.segments.end());
+    if (!names.empty() && names.back().empty()) names.pop_back(); // "/play/"
+    if (names.empty()) names.push_back("index.html");
+    std::filesystem::path file = site_;
+    for (const std::string& name : names) {
+        const bool plain = !name.empty() && name[0] != '.' &&
+                           name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-") ==
+                               std::string::npos;
+        if (!plain || names.size() > 1) return BoardService::error(404, "not found");
+        file /= name;
+    }
+    const auto type = kTypes.find(file.extension().string());
+    std::ifstream in(file, std::ios::binary);
+    if (type == kTypes.end() || !in) return BoardService::error(404, "not found");
+    std::ostringstream body;
+    body << in.rdbuf();
+    return {200, body.str(), type->second, ""};
 }
 
-void BoardServer::route() {
-    http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        requestStart = SteadyClock::now();
-        requestNote.clear();
-        if (shareWith(req, res)) return httplib::Server::HandlerResponse::Handled;
-        if (limiter_.allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
-        send(res, BoardService::error(429, "too many requests"));
-        // Refused before its body was read: the connection cannot carry another request.
-        res.set_header("Connection", "close");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    http_->Get("/", [this](const httplib::Request&, httplib::Response& res) { send(res, service_.homePage()); });
-    http_->Post(R"(/boards/([^/]+)/register)", [this](const httplib::Request& req, httplib::Response& res) {
-        send(res, service_.registerName(req.matches[1], req.body));
-    });
-    http_->Post(R"(/boards/([^/]+)/scores)", [this](const httplib::Request& req, httplib::Response& res) {
-        send(res, service_.postScore(req.matches[1], req.body));
-    });
-    http_->Get(R"(/boards/([^/]+)/entries/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
-        send(res, service_.entry(req.matches[1], req.matches[2]));
-    });
-    http_->Get(R"(/boards/([^/]+)/entries)", [this](const httplib::Request& req, httplib::Response& res) {
-        std::optional<std::string> name;
-        if (req.has_param("name") && !req.get_param_value("name").empty()) name = req.get_param_value("name");
-        send(res, service_.listing(req.matches[1], name));
-    });
-    // Refusals made by the HTTP layer itself (no route, body over the limit) get a JSON body
-    // too; an oversized body is a bad request like any other bad input.
-    http_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        const std::string message = refusalFor(res.status);
-        if (res.status == 413) res.status = 400;
-        send(res, BoardService::error(res.status, message));
-        return httplib::Server::HandlerResponse::Handled;
-    }));
-    // Requests refused while being read (a broken request line) never reach routing: their
-    // time is not known.
-    http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        const bool timed = requestStart != SteadyClock::time_point{};
-        const auto micros =
-            std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - requestStart).count();
-        log_(utcNow() + " " + req.remote_addr + " " + printable(req.method) + " " + printable(req.path) + " " +
-             std::to_string(res.status) + " " + (timed ? std::to_string(micros) + "us" : "-") +
-             (requestNote.empty() ? "" : " (" + printable(requestNote) + ")"));
-        requestStart = {};
-        requestNote.clear();
-    });
+HttpAnswer BoardServer::refusal(int status, const std::string& message) {
+    return answerOf(BoardService::error(status, message));
+}
+
+Reply BoardServer::route(const std::string& method, const HttpTarget& target, const std::string& body) {
+    const std::vector<std::string>& at = target.segments;
+    const bool get = method == "GET", post = method == "POST";
+    if (get && at.empty()) return service_.homePage();
+    if (get && !site_.empty() && at[0] == "play") return siteFile(target);
+    if (at.size() < 3 || at[0] != "boards") return BoardService::error(404, "not found");
+    const std::string& board = at[1];
+    if (post && at.size() == 3 && at[2] == "register") return service_.registerName(board, body);
+    if (post && at.size() == 3 && at[2] == "scores") return service_.postScore(board, body);
+    if (get && at[2] == "entries" && at.size() > 3) return service_.entry(board, target.rest(3));
+    if (get && at[2] == "entries") {
+        std::optional<std::string> name = target.param("name");
+        if (name && name->empty()) name.reset();
+        return service_.listing(board, name);
+    }
+    return BoardService::error(404, "not found");
+}
+
+void BoardServer::finished(const HttpRequest& request, const HttpAnswer& sent, long long micros) {
+    const std::string method = request.method.empty() ? "-" : printable(request.method);
+    const std::string path = request.target.empty() ? "-" : printable(HttpTarget::parse(request.target).path);
+    log_(utcNow() + " " + request.remoteAddress + " " + method + " " + path + " " + std::to_string(sent.status) + " " +
+         (micros >= 0 ? std::to_string(micros) + "us" : "-") + (sent.note.empty() ? "" : " (" + printable(sent.note) + ")"));
 }
 
 } // namespace board

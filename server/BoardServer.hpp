@@ -1,55 +1,58 @@
 #pragma once
-#include <functional>
-#include <memory>
-#include <string>
+#include "server/HttpHandler.hpp"
+#include "server/HttpListener.hpp"
+#include "server/HttpMessage.hpp"
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}
+#include <functional>
+#include <string>
 
 namespace board {
 
 class BoardService;
 class RateLimiter;
+struct HttpTarget;
+struct Reply;
 
 // The board over HTTP: routes of the wire contract, the per-address limit, JSON bodies for
 // every refusal, and one log line per request (address, method, path, status, time; never
 // a body, so never a token).
-class BoardServer {
+class BoardServer : public HttpHandler {
 public:
     using LogLine = std::function<void(const std::string&)>; // called from many threads at once
 
-    BoardServer(BoardService& service, RateLimiter& limiter, LogLine log, int threads);
-    ~BoardServer();
-    BoardServer(const BoardServer&) = delete;
-    BoardServer& operator=(const BoardServer&) = delete;
+    BoardServer(BoardService& service, RateLimiter& limiter, LogLine log, int threads, HttpLimits limits = {});
 
     // Binds to `port` (0: any free one) and returns the port, or -1.
-    int bind(const std::string& host, int port);
+    int bind(const std::string& host, int port) { return http_.bind(host, port); }
     // Serves until stop().
-    void run();
-    void stop();
-    bool running() const;
+    void run() { http_.run(); }
+    void stop() { http_.stop(); }
+    bool running() const { return http_.running(); }
 
     // Serves the files of `folder` (the web build's site) under /play/, so that the game in a
-    // browser and its board share one origin; false when there is no such folder.
-    bool serveSite(const std::string& folder);
+    // browser and its board share one origin.
+    void serveSite(const std::string& folder) { site_ = folder; }
     // Lets pages from `origin` ("https://game.example", or "*" for any) call the board from a
-    // browser: CORS headers on every reply to them, and answers to their preflight requests.
-    // Without it, no page of another origin may.
-    void allowOrigin(const std::string& origin);
+    // browser: CORS headers on every answer to them, and answers to their preflights. Without
+    // it only pages of the service's own origin may.
+    void allowOrigin(const std::string& origin) { allowedOrigin_ = origin; }
+
+    std::optional<HttpAnswer> beforeBody(const HttpRequest& request) override;
+    HttpAnswer answer(const HttpRequest& request) override;
+    HttpAnswer refusal(int status, const std::string& message) override;
+    void finished(const HttpRequest& request, const HttpAnswer& sent, long long micros) override;
 
 private:
-    void route();
-    // Adds the CORS headers for a request from an allowed origin; true for its preflight.
-    bool shareWith(const httplib::Request& req, httplib::Response& res) const;
+    Reply route(const std::string& method, const HttpTarget& target, const std::string& body);
+    Reply siteFile(const HttpTarget& target) const;
+    // Whether a page of `origin` may call the board (CORS).
+    bool allowed(const std::string& origin) const;
 
     BoardService& service_;
     RateLimiter& limiter_;
     LogLine log_;
-    std::unique_ptr<httplib::Server> http_;
+    HttpListener http_;
+    std::string site_;
     std::string allowedOrigin_;
 };
 

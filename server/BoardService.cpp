@@ -15,16 +15,18 @@ namespace {
 // A refusal found while reading a request; it becomes a 400 before anything changes.
 struct BadRequest {
     std::string message;
+    int status = 400;
 };
 
 struct Submission {
     std::string name;
     int score = 0;
     std::string token;
+    std::string secret; // registration only, optional
 };
 
 json parseObject(const std::string& body) {
-    if (body.size() > BoardService::kLargestBody) throw BadRequest{"body too large"};
+    if (body.size() > BoardService::kLargestBody) throw BadRequest{"body too large", 413};
     json parsed = json::parse(body, nullptr, false);
     if (parsed.is_discarded()) throw BadRequest{"bad JSON"};
     if (!parsed.is_object()) throw BadRequest{"body must be a JSON object"};
@@ -53,10 +55,21 @@ void checkName(const std::string& name) {
     if (!isValidName(name)) throw BadRequest{"bad name"};
 }
 
+// A secret the client made: 32 bytes as 64 lower-case hex characters, like the tokens the
+// service makes.
+std::string secretField(const json& body) {
+    if (!body.contains("secret")) return "";
+    const std::string secret = stringField(body, "secret");
+    if (secret.size() != 64 || secret.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw BadRequest{"secret must be 64 hex digits"};
+    return secret;
+}
+
 Submission readSubmission(const std::string& board, const std::string& body, bool withToken) {
     checkBoard(board);
     const json parsed = parseObject(body);
-    Submission out{stringField(parsed, "name"), scoreField(parsed), withToken ? stringField(parsed, "token") : ""};
+    Submission out{stringField(parsed, "name"), scoreField(parsed), withToken ? stringField(parsed, "token") : "",
+                   withToken ? "" : secretField(parsed)};
     checkName(out.name);
     return out;
 }
@@ -86,7 +99,7 @@ template <class Answer> Reply BoardService::guarded(Answer answer) {
     try {
         return answer();
     } catch (const BadRequest& bad) {
-        return error(400, bad.message);
+        return error(bad.status, bad.message);
     } catch (const StoreError& failure) {
         Reply reply = error(503, "store unavailable");
         reply.note = failure.what();
@@ -97,7 +110,8 @@ template <class Answer> Reply BoardService::guarded(Answer answer) {
 Reply BoardService::registerName(const std::string& board, const std::string& body) {
     return guarded([&] {
         const Submission sub = readSubmission(board, body, false);
-        const std::string token = newToken();
+        // A client that makes its own secret can send the same registration again safely.
+        const std::string token = sub.secret.empty() ? newToken() : sub.secret;
         const WriteResult result = store_.registerName(board, sub.name, sub.score, tokenHash(token));
         if (auto refused = refusal(result.outcome)) return *refused;
         json answer = entryJson(result.entry);

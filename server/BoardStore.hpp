@@ -32,7 +32,8 @@ class BoardStore {
 public:
     virtual ~BoardStore() = default;
 
-    // Adds the name with its first score unless someone holds the name already.
+    // Adds the name with its first score unless someone holds the name already; the same
+    // registration again (same token) keeps the better score and is Done.
     virtual WriteResult registerName(const std::string& board, const std::string& name, int score,
                                      const std::string& tokenHash) = 0;
     // Keeps the better of the stored and the posted score, for the name's holder only.

@@ -5,6 +5,7 @@
 #include <hiredis/hiredis.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string_view>
 
 namespace board {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kSlots = 16384;
 constexpr int kMostRedirections = 5;
-constexpr timeval kTimeout{5, 0};
 
 // CRC16/XMODEM, the checksum Redis Cluster uses for key slots.
 uint16_t crc16(std::string_view bytes) {
@@ -27,26 +27,31 @@ uint16_t crc16(std::string_view bytes) {
 // "MOVED 3999 127.0.0.1:6381" -> "127.0.0.1:6381"
 std::string redirectionTarget(std::string_view error) { return std::string(error.substr(error.rfind(' ') + 1)); }
 
-redisContext* connectTo(const std::string& node) {
+redisContext* connectTo(const std::string& node, const timeval& timeout) {
     const size_t colon = node.rfind(':');
     const std::string host = node.substr(0, colon);
     const int port = std::stoi(node.substr(colon + 1));
-    redisContext* connection = redisConnectWithTimeout(host.c_str(), port, kTimeout);
+    redisContext* connection = redisConnectWithTimeout(host.c_str(), port, timeout);
     if (!connection || connection->err) {
         const std::string why = connection ? connection->errstr : "out of memory";
         redisFree(connection);
         throw StoreError("cannot reach redis at " + node + ": " + why);
     }
-    redisSetTimeout(connection, kTimeout);
+    redisSetTimeout(connection, timeout);
     return connection;
+}
+
+timeval timevalOf(std::chrono::milliseconds time) {
+    return {static_cast<time_t>(time.count() / 1000), static_cast<suseconds_t>(time.count() % 1000 * 1000)};
 }
 
 } // namespace
 
 void RedisReplyFree::operator()(redisReply* reply) const { freeReplyObject(reply); }
 
-RedisCluster::RedisCluster(const std::string& address) : seed_(address) {
-    giveBack(seed_, connectTo(seed_)); // fail at start, not at the first request
+RedisCluster::RedisCluster(const std::string& address, std::chrono::milliseconds timeout)
+    : seed_(address), timeout_(timevalOf(timeout)) {
+    giveBack(seed_, connectTo(seed_, timeout_)); // fail at start, not at the first request
 }
 
 RedisCluster::~RedisCluster() {
@@ -64,12 +69,12 @@ int RedisCluster::slotOf(const std::string& key) {
     return crc16(hashed) % kSlots;
 }
 
-RedisReply RedisCluster::command(const std::vector<std::string>& argv, const std::string& key) {
+RedisReply RedisCluster::command(const std::vector<std::string>& argv, const std::string& key, Repeat repeat) {
     const int slot = slotOf(key);
     std::string node = ownerOf(slot);
     bool asking = false;
     for (int hop = 0; hop <= kMostRedirections; ++hop) {
-        RedisReply reply = send(node, argv, asking);
+        RedisReply reply = send(node, argv, asking, repeat);
         if (reply->type != REDIS_REPLY_ERROR) return reply;
         const std::string_view error(reply->str, reply->len);
         if (error.starts_with("MOVED ")) {
@@ -93,10 +98,35 @@ std::string RedisCluster::ownerOf(int slot) {
     return found == owners_.end() ? seed_ : found->second;
 }
 
-// A pooled connection may have been closed by the server while idle: such a failure is
-// tried once more on a fresh connection.
-RedisReply RedisCluster::send(const std::string& node, const std::vector<std::string>& argv, bool asking) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+RedisReply RedisCluster::commandAt(const std::string& node, const std::vector<std::string>& argv) {
+    RedisReply reply = send(node, argv, false, Repeat::Safe);
+    if (reply->type == REDIS_REPLY_ERROR) throw StoreError("redis at " + node + ": " + std::string(reply->str, reply->len));
+    return reply;
+}
+
+// "<id> <host:port@bus> <flags> ..." per line; the primaries are the lines flagged "master".
+std::vector<std::string> RedisCluster::primaries() {
+    RedisReply reply = send(seed_, {"CLUSTER", "NODES"}, false, Repeat::Safe);
+    if (reply->type == REDIS_REPLY_ERROR) return {seed_}; // cluster support disabled: one server
+    std::vector<std::string> nodes;
+    std::istringstream lines(std::string(reply->str, reply->len));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string id, address, flags;
+        fields >> id >> address >> flags;
+        if (flags.find("master") == std::string::npos) continue;
+        nodes.push_back(address.substr(0, address.find('@')));
+    }
+    return nodes;
+}
+
+// A pooled connection may have been closed by the server while idle, so a command that is
+// safe to repeat is tried once more on a fresh connection. One that is not is sent once:
+// without a reply nobody knows whether it ran.
+RedisReply RedisCluster::send(const std::string& node, const std::vector<std::string>& argv, bool asking,
+                              Repeat repeat) {
+    const int attempts = repeat == Repeat::Safe ? 2 : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         redisContext* connection = lend(node);
         RedisReply reply = sendOnce(connection, argv, asking);
         if (reply) {
@@ -105,7 +135,7 @@ RedisReply RedisCluster::send(const std::string& node, const std::vector<std::st
         }
         const std::string why = connection->errstr;
         redisFree(connection);
-        if (attempt == 1) throw StoreError("redis at " + node + ": " + why);
+        if (attempt + 1 == attempts) throw StoreError("redis at " + node + ": " + why);
     }
     throw StoreError("redis at " + node + ": no reply");
 }
@@ -135,7 +165,7 @@ redisContext* RedisCluster::lend(const std::string& node) {
             return connection;
         }
     }
-    return connectTo(node);
+    return connectTo(node, timeout_);
 }
 
 void RedisCluster::giveBack(const std::string& node, redisContext* connection) {

@@ -7,11 +7,16 @@
 namespace board {
 namespace {
 
-// KEYS[1] the board's sorted set, KEYS[2] its token hashes; ARGV[1] the name.
+// KEYS[1] the board's sorted set, KEYS[2] its token hashes; ARGV[1] the name. Registering
+// again with the same token is the same registration sent twice: it keeps the better score.
 constexpr const char* kRegister = R"(
-if redis.call('HSETNX', KEYS[2], ARGV[1], ARGV[3]) == 0 then return {0} end
-redis.call('ZADD', KEYS[1], 0 - tonumber(ARGV[2]), ARGV[1])
-return {1, tonumber(ARGV[2]), redis.call('ZRANK', KEYS[1], ARGV[1])}
+local held = redis.call('HGET', KEYS[2], ARGV[1])
+if held and held ~= ARGV[3] then return {0} end
+local posted = tonumber(ARGV[2])
+local stored = redis.call('ZSCORE', KEYS[1], ARGV[1])
+if not held then redis.call('HSET', KEYS[2], ARGV[1], ARGV[3]) end
+if not stored or 0 - tonumber(stored) < posted then redis.call('ZADD', KEYS[1], 0 - posted, ARGV[1]) end
+return {1, 0 - tonumber(redis.call('ZSCORE', KEYS[1], ARGV[1])), redis.call('ZRANK', KEYS[1], ARGV[1])}
 )";
 
 constexpr const char* kPost = R"(
@@ -83,13 +88,29 @@ WriteResult writeResult(const redisReply& reply, const std::string& name) {
 
 } // namespace
 
-RedisStore::RedisStore(const std::string& address) : redis_(address) {}
+RedisStore::RedisStore(const std::string& address, std::chrono::milliseconds timeout) : redis_(address, timeout) {}
+
+std::string RedisStore::configOf(const std::string& node, const std::string& setting) {
+    const RedisReply reply = redis_.commandAt(node, {"CONFIG", "GET", setting});
+    return reply->type == REDIS_REPLY_ARRAY && reply->elements == 2 ? textAt(*reply, 1) : "";
+}
+
+std::string RedisStore::durabilityProblem() {
+    for (const std::string& node : redis_.primaries()) {
+        const std::string appendOnly = configOf(node, "appendonly");
+        const std::string fsync = configOf(node, "appendfsync");
+        if (appendOnly != "yes") return "redis at " + node + " keeps no log of its writes (appendonly " + appendOnly + ")";
+        if (fsync != "always" && fsync != "everysec")
+            return "redis at " + node + " leaves its log to the system to write out (appendfsync " + fsync + ")";
+    }
+    return "";
+}
 
 RedisReply RedisStore::run(const char* script, const std::string& board, std::vector<std::string> args) {
     const std::string tag = "plinkora:{" + board + "}:";
     std::vector<std::string> argv{"EVAL", script, "2", tag + "scores", tag + "tokens"};
     for (std::string& arg : args) argv.push_back(std::move(arg));
-    return redis_.command(argv, argv[3]);
+    return redis_.command(argv, argv[3], RedisCluster::Repeat::Safe);
 }
 
 WriteResult RedisStore::registerName(const std::string& board, const std::string& name, int score,

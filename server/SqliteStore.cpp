@@ -161,13 +161,15 @@ void SqliteStore::commit(std::vector<PendingWrite>& batch) {
 WriteResult SqliteStore::apply(PendingWrite& write) {
     Connection& db = *writer_;
     const bool known = db.findEntry.start().bind(1, write.board).bind(2, write.name).step();
-    if (write.registering) {
-        if (known) return {WriteOutcome::NameTaken, {}};
+    if (!known && write.registering) {
         db.addEntry.start().bind(1, write.board).bind(2, write.name).bind(3, write.score).bind(4, write.tokenHash).step();
         db.count(write.board, write.score, +1);
     } else {
+        // Registering again with the name's own token is a retry: it counts as a post.
+        const bool holder = known && sameHash(db.findEntry.text(1), write.tokenHash);
+        if (write.registering && !holder) return {WriteOutcome::NameTaken, {}};
         if (!known) return {WriteOutcome::NoSuchName, {}};
-        if (!sameHash(db.findEntry.text(1), write.tokenHash)) return {WriteOutcome::WrongToken, {}};
+        if (!holder) return {WriteOutcome::WrongToken, {}};
         const int best = static_cast<int>(db.findEntry.integer(0));
         if (write.score > best) {
             db.raiseScore.start().bind(1, write.board).bind(2, write.name).bind(3, write.score).step();

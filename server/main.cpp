@@ -12,13 +12,30 @@
 #include <memory>
 #include <mutex>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
 
 std::unique_ptr<board::BoardStore> openStore(const board::BoardOptions& options) {
-    if (options.redis) return std::make_unique<board::RedisStore>(*options.redis);
-    return std::make_unique<board::SqliteStore>(options.db);
+    if (!options.redis) return std::make_unique<board::SqliteStore>(options.db);
+    auto redis = std::make_unique<board::RedisStore>(*options.redis);
+    const std::string problem = redis->durabilityProblem();
+    if (problem.empty()) return redis;
+    if (!options.acceptRedisDataLoss)
+        throw board::StoreError(problem + ": a killed node would lose acknowledged writes. Start Redis with "
+                                "appendonly yes and appendfsync everysec (or always), or pass "
+                                "--accept-redis-data-loss to serve anyway");
+    std::cerr << "plinkora-board: " << problem << "; serving anyway (--accept-redis-data-loss)\n";
+    return redis;
+}
+
+// Every open connection is a file: allow as many as the system lets this process have.
+void allowManyFiles() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 // SIGINT and SIGTERM stop the server from a thread of its own; blocked before any other
@@ -46,6 +63,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const sigset_t signals = stopSignals();
+    allowManyFiles();
     try {
         std::unique_ptr<board::BoardStore> store = openStore(*options);
         board::BoardService service(*store);
@@ -54,12 +72,9 @@ int main(int argc, char** argv) {
         board::BoardServer server(service, limiter, [&](const std::string& line) {
             std::lock_guard lock(logMutex);
             std::cerr << line << std::endl;
-        }, options->threads);
-        if (!options->site.empty() && !server.serveSite(options->site)) {
-            std::cerr << "plinkora-board: --site: no folder \"" << options->site << "\"\n";
-            return 2;
-        }
-        if (!options->allowOrigin.empty()) server.allowOrigin(options->allowOrigin);
+        }, options->threads, options->limits);
+        server.serveSite(options->site);
+        server.allowOrigin(options->allowOrigin);
         const int port = server.bind(options->host, options->port);
         if (port < 0) {
             std::cerr << "plinkora-board: cannot listen on " << options->host << ":" << options->port << "\n";

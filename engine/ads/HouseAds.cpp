@@ -17,11 +17,11 @@ constexpr float kCloseMarginPoints = 12.f;
 HouseAds::HouseAds(Config config) : config_(config) {}
 
 // A draw only when the outcome is in doubt, so a full fill rate leaves the game's random
-// sequence as it is.
+// level events as they are.
 bool HouseAds::fills() const {
     if (config_.fillRate >= 1.f) return true;
     if (config_.fillRate <= 0.f) return false;
-    return Random::value() < config_.fillRate;
+    return Random::cosmeticValue() < config_.fillRate;
 }
 
 void HouseAds::advance(float realSeconds) {

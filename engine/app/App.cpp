@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SdlMixerDevice.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/net/FakeHttpClient.hpp"
 #include "engine/net/SdlLinkOpener.hpp"
@@ -36,6 +37,7 @@
 #include "engine/net/CurlHttpClient.hpp"
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,11 @@ namespace eng {
 namespace {
 // The longest a headless frame waits for the network.
 constexpr float kReplySeconds = 10.f;
+// The seed of a headless run that names none.
+constexpr std::uint32_t kHeadlessSeed = 12345u;
+// The most frames a window runs to catch up with real time before it shows one: a slower
+// machine slows the game down rather than letting it jump.
+constexpr int kMostFramesOwed = 4;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -187,9 +194,10 @@ void App::prepare() {
     const Letterbox::Area game = Letterbox::area(options_.width, options_.height);
     run.screenWidth = game.w;
     run.screenHeight = game.h;
-    // A headless run repeats exactly; a played game gets a fresh sequence each time.
+    // A headless run repeats exactly; a played game gets a fresh sequence each time. Either
+    // way every scene wakes with a seed of its own, drawn from this one.
     run.seed = options_.seed;
-    if (!options_.seed && !options_.headless) run.seed = std::random_device{}();
+    if (!run.seed) run.seed = options_.headless ? kHeadlessSeed : std::random_device{}();
 
     registerEngineComponents();
     if (setup_.registerComponents) setup_.registerComponents();
@@ -248,28 +256,38 @@ void App::runHeadless() {
     if (target && total == 0) shoot();
 }
 
-// Real frame times, drawing every frame; ends when the window closes (or after --frames).
+// Frames of the same fixed time as a headless run, so that a game played in a window
+// replays exactly: as many as the real time that passed holds (a replay skipping ahead runs
+// several for each), drawing only the last; ends when the window closes (or after --frames).
 void App::runWindowed() {
-    while (windowedFrame()) holdFrameRate(static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (windowedFrame()) holdFrameRate(frequency);
     if (!options_.screenshotPath.empty()) screenshot(window_->renderer());
 }
 
+// One turn of the window's loop: the events, then the frames the time since the last turn
+// holds; false once the window closed or --frames ran out.
 bool App::windowedFrame() {
     if (!drawContext_) {
         drawContext_ = std::make_unique<RenderContext>(window_->renderer(), engine_->assets());
         world_ = std::make_unique<WorldRenderer>();
         lastCounter_ = SDL_GetPerformanceCounter();
+        owedSeconds_ = options_.dt; // the first frame shows at once
     }
-    if (options_.frames && windowedFrames_ >= *options_.frames) return false;
-    if (!window_->pollEvents()) return false;
-    const Uint64 now = SDL_GetPerformanceCounter();
+    const auto framesLeft = [this] { return !options_.frames || windowedFrames_ < *options_.frames; };
+    if (!framesLeft() || !window_->pollEvents()) return false;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    // A scripted run plays at the fixed frame time, so that its line plays out as recorded.
-    const float seconds = script_.lastFrame() >= 0 ? options_.dt
-                                                   : static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
-    frame(windowedFrames_++, seconds, [this] { drawWindow(); });
+    const double step = options_.dt;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    owedSeconds_ = std::min(owedSeconds_ + static_cast<double>(now - lastCounter_) / frequency, kMostFramesOwed * step);
     lastCounter_ = now;
-    window_->present();
+    const int due = static_cast<int>(owedSeconds_ / step);
+    owedSeconds_ -= due * step;
+    const int frames = due * Time::fastForward();
+    const std::function<void()> none;
+    const std::function<void()> draw = [this] { drawWindow(); };
+    for (int k = 0; k < frames && framesLeft(); ++k) frame(windowedFrames_++, options_.dt, k == frames - 1 ? draw : none);
+    if (frames > 0) window_->present();
     return true;
 }
 
@@ -321,8 +339,12 @@ void App::screenshot(SDL_Renderer* renderer) {
 void App::finish() {
     if (!options_.screenshotPath.empty() && !screenshotSaved_)
         throw UsageError("--screenshot: cannot write \"" + options_.screenshotPath + "\"");
-    if (!options_.dumpPath.empty() && !StateDump::write(StateDump::capture(*engine_, flags()), options_.dumpPath))
-        throw UsageError("--dump: cannot write \"" + options_.dumpPath + "\"");
+    if (!options_.dumpPath.empty()) {
+        nlohmann::json state = StateDump::capture(*engine_, flags());
+        if (setup_.dumpEntries) state.update(setup_.dumpEntries());
+        if (!StateDump::write(state, options_.dumpPath))
+            throw UsageError("--dump: cannot write \"" + options_.dumpPath + "\"");
+    }
     Log::flush();
     if (!Log::fileWritten()) throw UsageError("--log: cannot write \"" + options_.logPath + "\"");
 }

@@ -25,6 +25,8 @@ struct GameSetup {
     std::function<void()> registerComponents;
     // The game's flags for the state dump: {"GameIsOver": ..., "GameIsPaused": ...}.
     std::function<nlohmann::json()> flags;
+    // The game's own entries of the state dump beside the engine's ({"replay": ...}).
+    std::function<nlohmann::json()> dumpEntries;
 };
 
 // The game's program: reads the command line, starts the engine over the assets, runs
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<RenderContext> drawContext_;
     std::unique_ptr<WorldRenderer> world_;
     std::uint64_t lastCounter_ = 0;
+    double owedSeconds_ = 0.0; // real time not yet played as frames
     long windowedFrames_ = 0;
     FramePacer pacer_;
     bool screenshotSaved_ = false;

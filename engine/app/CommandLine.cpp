@@ -126,7 +126,7 @@ std::string CommandLine::usage() {
            "  --seed N             seed of the random generator\n"
            "  --headless           no window, no sound device, fixed frame time\n"
            "  --frames N           stop after N frames\n"
-           "  --dt SECONDS         frame time of a headless run (default 1/60)\n"
+           "  --dt SECONDS         time of one frame (default 1/60)\n"
            "  --size WxH           screen size in pixels (default 1280x720; each side at most 4096)\n"
            "  --input FILE         replay an input script\n"
            "  --screenshot FILE    write the last frame as PNG\n"

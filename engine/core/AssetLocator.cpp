@@ -29,6 +29,7 @@ std::vector<AssetLocator::Place> AssetLocator::ownPlaces(AssetKind kind) const {
         return {{assetsDir_ + "/sounds", {".wav", ".ogg"}}, {generatedDir_ + "/sounds", {".wav", ".ogg"}}};
     case AssetKind::Animation: return {{assetsDir_ + "/animations", {".json"}}};
     case AssetKind::Mixer: return {{assetsDir_ + "/mixers", {".json"}}};
+    case AssetKind::Line: return {{assetsDir_ + "/solutions", {".json"}}};
     case AssetKind::Font:
         return {{assetsDir_ + "/fonts", {".ttf"}},
                 {"/usr/share/fonts/truetype/comfortaa", {".ttf"}},
@@ -46,6 +47,7 @@ const char* AssetLocator::kindName(AssetKind kind) {
     case AssetKind::Animation: return "animation controller";
     case AssetKind::Mixer: return "mixer";
     case AssetKind::Font: return "font";
+    case AssetKind::Line: return "stored line";
     }
     return "asset";
 }

@@ -7,7 +7,8 @@
 namespace eng {
 
 // The kinds of resource the game loads by name.
-enum class AssetKind { Scene, Prefab, Sprite, Sound, Animation, Mixer, Font };
+// Line: a stored winning line of a level, an input script named <scene>.<seed>.
+enum class AssetKind { Scene, Prefab, Sprite, Sound, Animation, Mixer, Font, Line };
 
 // Finds resource files by kind and name in the assets folder and, for what the build
 // generates (sounds), in the generated folder beside the game.

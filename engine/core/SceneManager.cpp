@@ -20,9 +20,12 @@ SceneHost* SceneManager::host() { return g_host; }
 Scene& SceneManager::activeScene() { return theHost().activeScene(); }
 void SceneManager::loadScene(const std::string& name) { theHost().requestLoad(name); }
 void SceneManager::loadScene(int buildIndex) { theHost().requestLoad(buildIndex); }
+void SceneManager::loadScene(int buildIndex, std::uint32_t seed) { theHost().requestLoad(buildIndex, seed); }
+std::optional<std::uint32_t> SceneManager::sceneSeed() { return theHost().sceneSeed(); }
 int SceneManager::sceneCountInBuildSettings() { return theHost().sceneCount(); }
 int SceneManager::buildIndexOf(const std::string& name) { return theHost().buildIndexOf(name); }
 bool SceneManager::sceneExists(int buildIndex) { return theHost().sceneExists(buildIndex); }
+const AssetLocator* SceneManager::assets() { return g_host ? g_host->assetFiles() : nullptr; }
 
 GameObject* SceneManager::instantiate(const std::string& prefab, Vec3 position, Vec3 eulerAngles, GameObject* parent) {
     return theHost().instantiate(prefab, position, eulerAngles, parent);

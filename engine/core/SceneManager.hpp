@@ -1,10 +1,13 @@
 #pragma once
 #include "engine/core/Vec3.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace eng {
 
+class AssetLocator;
 class Scene;
 class GameObject;
 class SceneHost;
@@ -16,11 +19,17 @@ public:
     static Scene& activeScene();
     static void loadScene(const std::string& name);
     static void loadScene(int buildIndex);
+    // A load whose scene wakes with the random generator seeded with `seed`.
+    static void loadScene(int buildIndex, std::uint32_t seed);
+    // The seed the active scene woke with (see SceneHost::sceneSeed).
+    static std::optional<std::uint32_t> sceneSeed();
     static int sceneCountInBuildSettings();
     // -1 when the name is not in the build settings.
     static int buildIndexOf(const std::string& name);
     // Whether the scene at a build index exists yet (levels are added over time).
     static bool sceneExists(int buildIndex);
+    // The resource files of the running game; nullptr when it has none.
+    static const AssetLocator* assets();
 
     // Object templates and copies, built into the active scene.
     static GameObject* instantiate(const std::string& prefab, Vec3 position = {}, Vec3 eulerAngles = {},

@@ -22,6 +22,8 @@ void Time::setTimeScale(float scale) { clock().timeScale = std::max(0.f, scale);
 double Time::time() { return clock().time; }
 double Time::unscaledTime() { return clock().unscaledTime; }
 long Time::frameCount() { return clock().frames; }
+int Time::fastForward() { return clock().fastForward; }
+void Time::setFastForward(int frames) { clock().fastForward = std::max(1, frames); }
 
 void Time::beginFrame(float realSeconds) {
     Clock& c = clock();

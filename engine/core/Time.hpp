@@ -11,6 +11,7 @@ struct Clock {
     double unscaledTime = 0.0;
     long frames = 0;
     bool inPhysicsStep = false;
+    int fastForward = 1;
 };
 
 // Game time. One frame's time is the real frame time times the time scale, capped so a
@@ -32,6 +33,10 @@ public:
     static double unscaledTime();
     // Frames started since the run began.
     static long frameCount();
+    // Frames a windowed game runs for each frame it shows (1; 2 or 4 while a replay skips
+    // ahead). Every frame is still a whole frame of its own, so the run stays the same.
+    static int fastForward();
+    static void setFastForward(int frames);
     // The longest frame time counted, in real seconds.
     static constexpr float kMaximumDeltaTime = 1.f / 3.f;
     static constexpr float kFixedDeltaTime = 0.02f;

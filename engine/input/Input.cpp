@@ -1,5 +1,6 @@
 #include "engine/input/Input.hpp"
 
+#include "engine/input/InputPlayback.hpp"
 #include "engine/input/PointerState.hpp"
 
 #include <algorithm>
@@ -17,28 +18,36 @@ PointerState& state() {
     return g_installed ? *g_installed : own;
 }
 
-Finger* fingerWith(int id) {
-    auto& f = state().fingers;
+Finger* fingerWith(PointerState& s, int id) {
+    auto& f = s.fingers;
     auto it = std::find_if(f.begin(), f.end(), [id](const Finger& x) { return x.id == id; });
     return it == f.end() ? nullptr : &*it;
 }
 
+Finger* fingerWith(int id) { return fingerWith(state(), id); }
+
 const Finger* pointerFinger() {
-    const auto& s = state();
+    auto& s = state();
     return s.pointer ? fingerWith(*s.pointer) : nullptr;
+}
+
+// Where a feed goes: the watcher's fingers while a replay has the game's touches, unless
+// the replay itself is feeding.
+PointerState& fed() {
+    auto& s = state();
+    return s.watcher && !s.feedingPlayback ? *s.watcher : s;
 }
 
 // Whether an event must wait for the next frame: a finger shows its began phase before it
 // ends, and a finger that lifts this frame goes down again only on the next.
-bool waits(const Event& e) {
-    const Finger* f = fingerWith(e.finger);
+bool waits(PointerState& s, const Event& e) {
+    const Finger* f = fingerWith(s, e.finger);
     if (e.kind == Kind::Press) return f != nullptr;
     return f && (f->down || f->ending) && (e.kind == Kind::Release || e.kind == Kind::Cancel);
 }
 
-void apply(const Event& e) {
-    auto& s = state();
-    Finger* f = fingerWith(e.finger);
+void apply(PointerState& s, const Event& e) {
+    Finger* f = fingerWith(s, e.finger);
     switch (e.kind) {
     case Kind::Press:
         s.fingers.push_back({e.finger, true, false, false, false, e.position, e.position});
@@ -64,7 +73,24 @@ void apply(const Event& e) {
         break;
     }
     if (s.pointer == e.finger)
-        if (const Finger* p = fingerWith(e.finger)) s.pointerPosition = p->position;
+        if (const Finger* p = fingerWith(s, e.finger)) s.pointerPosition = p->position;
+}
+
+// One state's frame step: fingers that lifted last frame go, the others start the frame
+// where they are, and the events fed since are taken in the order they came, up to the
+// first that must wait a frame.
+void step(PointerState& s) {
+    std::erase_if(s.fingers, [](const Finger& f) { return f.ending; });
+    if (s.pointer && !fingerWith(s, *s.pointer)) s.pointer.reset();
+    s.pointerDown = s.pointerUp = false;
+    for (Finger& f : s.fingers) {
+        f.down = f.moved = false;
+        f.previous = f.position;
+    }
+    while (!s.queue.empty() && !waits(s, s.queue.front())) {
+        apply(s, s.queue.front());
+        s.queue.pop_front();
+    }
 }
 } // namespace
 
@@ -97,29 +123,41 @@ bool Input::pointerCanceled() {
     return state().pointerUp && p && p->canceled;
 }
 
-void Input::pressed(Vec2 position, int finger) { state().queue.push_back({Kind::Press, finger, position}); }
-void Input::moved(Vec2 position, int finger) { state().queue.push_back({Kind::Move, finger, position}); }
-void Input::released(Vec2 position, int finger) { state().queue.push_back({Kind::Release, finger, position}); }
+void Input::pressed(Vec2 position, int finger) { fed().queue.push_back({Kind::Press, finger, position}); }
+void Input::moved(Vec2 position, int finger) { fed().queue.push_back({Kind::Move, finger, position}); }
+void Input::released(Vec2 position, int finger) { fed().queue.push_back({Kind::Release, finger, position}); }
 void Input::canceled(int finger) {
-    const Finger* f = fingerWith(finger);
-    state().queue.push_back({Kind::Cancel, finger, f ? f->position : Vec2{}});
+    PointerState& s = fed();
+    const Finger* f = fingerWith(s, finger);
+    s.queue.push_back({Kind::Cancel, finger, f ? f->position : Vec2{}});
 }
+
+void Input::divert(InputPlayback* playback) {
+    auto& s = state();
+    s.playback = playback;
+    if (playback) {
+        if (!s.watcher) s.watcher = std::make_unique<PointerState>();
+        return;
+    }
+    s.watcher.reset();
+    for (const Finger& f : s.fingers)
+        if (!f.ending) s.queue.push_back({Kind::Cancel, f.id, f.position});
+}
+
+bool Input::diverted() { return state().watcher != nullptr; }
+bool Input::watcherButtonDown() { return diverted() && state().watcher->pointerDown; }
+bool Input::watcherButtonUp() { return diverted() && state().watcher->pointerUp; }
+Vec2 Input::watcherPosition() { return diverted() ? state().watcher->pointerPosition : Vec2{}; }
 
 void Input::beginFrame() {
     auto& s = state();
-    // Fingers that lifted last frame are gone; the others start the frame where they are.
-    std::erase_if(s.fingers, [](const Finger& f) { return f.ending; });
-    if (s.pointer && !fingerWith(*s.pointer)) s.pointer.reset();
-    s.pointerDown = s.pointerUp = false;
-    for (Finger& f : s.fingers) {
-        f.down = f.moved = false;
-        f.previous = f.position;
+    if (s.playback) {
+        s.feedingPlayback = true;
+        s.playback->feedFrame();
+        s.feedingPlayback = false;
     }
-    // Events are taken in the order they came, up to the first that must wait a frame.
-    while (!s.queue.empty() && !waits(s.queue.front())) {
-        apply(s.queue.front());
-        s.queue.pop_front();
-    }
+    step(s);
+    if (s.watcher) step(*s.watcher);
 }
 
 void Input::install(PointerState* installed) { g_installed = installed; }

@@ -3,6 +3,7 @@
 
 namespace eng {
 
+class InputPlayback;
 struct PointerState;
 
 // Touches and the primary pointer as the game reads them during a frame. The platform
@@ -32,6 +33,18 @@ public:
     static void moved(Vec2 position, int finger = 0);
     static void released(Vec2 position, int finger = 0);
     static void canceled(int finger = 0);
+    // A replay takes the game's touches: from now on each frame's touches come from
+    // `playback`, fed at the start of the frame, and what the platform feeds goes to the
+    // watcher, whose taps only the replay's own controls read. nullptr gives the touches
+    // back: the line's fingers still down are canceled.
+    static void divert(InputPlayback* playback);
+    static bool diverted();
+    // The watcher's primary pointer while diverted: pressed this frame, released this
+    // frame, position.
+    static bool watcherButtonDown();
+    static bool watcherButtonUp();
+    static Vec2 watcherPosition();
+
     // Frame step 1.
     static void beginFrame();
     // The state of the running engine; without one, a state of the process's own.

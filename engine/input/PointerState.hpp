@@ -2,10 +2,13 @@
 #include "engine/core/Vec2.hpp"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace eng {
+
+class InputPlayback;
 
 // The touches and the pointer of one run; the engine context owns it, and Input's static
 // calls read it.
@@ -33,6 +36,12 @@ struct PointerState {
     std::optional<int> pointer;  // the finger that is the primary pointer
     bool pointerDown = false, pointerUp = false;
     Vec2 pointerPosition;
+
+    // While a replay has the game's touches: the line feeding them, and the watcher's own
+    // fingers, where the platform's feed goes meanwhile.
+    InputPlayback* playback = nullptr;
+    std::unique_ptr<PointerState> watcher;
+    bool feedingPlayback = false;
 };
 
 } // namespace eng

@@ -11,6 +11,12 @@ std::vector<BoardEntry> LeaderboardClient::entriesHighestFirst() const {
     return sorted;
 }
 
+std::string LeaderboardClient::readToken(const std::string& name) const {
+    if (!tokens_.read) return "";
+    const NamedToken kept = tokens_.read();
+    return kept.name.empty() || kept.name == name ? kept.token : "";
+}
+
 void LeaderboardClient::complete(std::vector<BoardEntry> entries) {
     nameRefused_ = false;
     finish(std::move(entries));

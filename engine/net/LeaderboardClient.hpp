@@ -12,10 +12,16 @@ namespace eng {
 // failed) and raising its completion event once, whatever happened.
 class LeaderboardClient {
 public:
-    // Where the secret that proves a registered name is this player's is kept.
+    // The secret that proves a name is this player's, with the name it belongs to (empty
+    // for a token kept before names were kept with it: it counts as the current name's).
+    struct NamedToken {
+        std::string name;
+        std::string token;
+    };
+    // Where that pair is kept; an empty pair forgets it.
     struct TokenKeeper {
-        std::function<std::string()> read;
-        std::function<void(const std::string&)> keep;
+        std::function<NamedToken()> read;
+        std::function<void(const NamedToken&)> keep;
     };
 
     virtual ~LeaderboardClient() = default;
@@ -44,10 +50,12 @@ protected:
     void complete(std::vector<BoardEntry> entries);
     // Ends one request refused because the name is another player's: it holds nothing.
     void refuseName();
-    std::string readToken() const { return tokens_.read ? tokens_.read() : std::string(); }
-    void keepToken(const std::string& token) const {
-        if (tokens_.keep) tokens_.keep(token);
+    // The token kept for `name`, or "" when none is (or it belongs to another name).
+    std::string readToken(const std::string& name) const;
+    void keepToken(const std::string& name, const std::string& token) const {
+        if (tokens_.keep) tokens_.keep({name, token});
     }
+    void dropToken() const { keepToken("", ""); }
 
 private:
     void finish(std::vector<BoardEntry> entries);

@@ -1,6 +1,7 @@
 #include "engine/net/WebLeaderboardClient.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/net/Secret.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@ namespace eng {
 namespace {
 constexpr int kCreated = 201;
 constexpr int kWrongToken = 403;
+constexpr int kNoSuchName = 404;
 constexpr int kNameTaken = 409;
 
 BoardEntry entryFrom(const nlohmann::json& j) {
@@ -52,29 +54,38 @@ std::string WebLeaderboardClient::percentEncoded(const std::string& text) {
 }
 
 void WebLeaderboardClient::addScore(const std::string& name, int score) {
-    const std::string token = readToken();
-    if (token.empty())
-        registerName(name, score);
-    else
-        postScore(name, score, token);
+    const std::string token = readToken(name);
+    if (!token.empty()) return postScore(name, score, token);
+    const std::string secret = newSecret();
+    keepToken(name, secret); // before sending: a retry must carry the same secret
+    registerName(name, score, secret);
 }
 
-void WebLeaderboardClient::registerName(const std::string& name, int score) {
-    const nlohmann::json body{{"name", name}, {"score", score}};
+void WebLeaderboardClient::registerName(const std::string& name, int score, const std::string& secret) {
+    const nlohmann::json body{{"name", name}, {"score", score}, {"secret", secret}};
     http_.post(boardUrl() + "/register", sendable(body), [this, name](const HttpResponse& r) {
-        if (r.status == kNameTaken) return refuse("registering a name", r);
+        if (r.status == kNameTaken) {
+            dropToken();
+            return refuse("registering a name", r);
+        }
         const auto reply = nlohmann::json::parse(r.body, nullptr, false);
         if (r.status != kCreated || !reply.is_object() || !reply.contains("token") || !reply["token"].is_string())
             return fail("registering a name", r);
-        keepToken(reply["token"].get<std::string>());
+        keepToken(name, reply["token"].get<std::string>());
         listBoard(name);
     });
 }
 
 void WebLeaderboardClient::postScore(const std::string& name, int score, const std::string& token) {
     const nlohmann::json body{{"name", name}, {"score", score}, {"token", token}};
-    http_.post(boardUrl() + "/scores", sendable(body), [this, name](const HttpResponse& r) {
-        if (r.status == kWrongToken) return refuse("posting a score", r);
+    http_.post(boardUrl() + "/scores", sendable(body), [this, name, score, token](const HttpResponse& r) {
+        if (r.status == kWrongToken) {
+            dropToken();
+            return refuse("posting a score", r);
+        }
+        // The board lost the name (a reset, or a registration that never arrived): the same
+        // secret registers it again.
+        if (r.status == kNoSuchName) return registerName(name, score, token);
         if (!r.ok()) return fail("posting a score", r);
         listBoard(name);
     });

@@ -7,8 +7,10 @@
 namespace eng {
 
 // The leaderboard client of the game's own service: JSON over HTTP at `baseUrl`, one
-// board by name. A name is registered once, which gives a token that the keeper stores
-// and every later score under that name carries.
+// board by name. Before a name is first registered the client makes its secret and keeps it
+// with the name, so a registration whose reply was lost is sent again with the same secret
+// and still wins the name. Every later score under that name carries the secret; a secret
+// the board refuses is forgotten, and a name the board no longer knows is registered again.
 class WebLeaderboardClient : public LeaderboardClient {
 public:
     static constexpr const char* kBoard = "stars";
@@ -23,7 +25,7 @@ public:
     static std::string percentEncoded(const std::string& text);
 
 private:
-    void registerName(const std::string& name, int score);
+    void registerName(const std::string& name, int score, const std::string& secret);
     void postScore(const std::string& name, int score, const std::string& token);
     // Ends a request with the board as the service lists it for `name`.
     void listBoard(const std::string& name);

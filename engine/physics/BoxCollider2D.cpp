@@ -7,7 +7,7 @@ namespace eng {
 
 void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
     describeCommon(t);
-    t.field("size", &BoxCollider2D::size_);
+    t.field("size", &BoxCollider2D::size_, kSizeRange);
 }
 
 void BoxCollider2D::setSize(Vec2 size) {

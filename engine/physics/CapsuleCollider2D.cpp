@@ -7,7 +7,7 @@ namespace eng {
 
 void CapsuleCollider2D::describe(TypeBuilder<CapsuleCollider2D>& t) {
     describeCommon(t);
-    t.field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
+    t.field("size", &CapsuleCollider2D::size_, kSizeRange).field("direction", &CapsuleCollider2D::direction_);
 }
 
 void CapsuleCollider2D::setSize(Vec2 size) {

@@ -7,7 +7,7 @@ namespace eng {
 
 void CircleCollider2D::describe(TypeBuilder<CircleCollider2D>& t) {
     describeCommon(t);
-    t.field("radius", &CircleCollider2D::radius_);
+    t.field("radius", &CircleCollider2D::radius_, kSizeRange);
 }
 
 void CircleCollider2D::setRadius(float radius) {

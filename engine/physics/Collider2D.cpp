@@ -2,6 +2,7 @@
 #include "engine/physics/RoundCore.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/physics/BoxLimits.hpp"
 #include "engine/physics/ColliderPieces.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -22,7 +23,8 @@ constexpr float kFriction = 0.4f;
 
 b2Transform poseOf(const Transform& t) {
     Vec3 p = t.position();
-    return b2Transform({p.x, p.y}, b2Rot(t.rotationZ() * kDegToRad));
+    return b2Transform(BoxLimits::held(b2Vec2(p.x, p.y), BoxLimits::kExtent),
+                       b2Rot(BoxLimits::held(t.rotationZ(), 1.0e6f) * kDegToRad));
 }
 
 bool same(const b2Transform& a, const b2Transform& b) {
@@ -36,7 +38,7 @@ bool near(const b2Transform& a, const b2Transform& b) {
 
 Vec2 scaleOf(const Transform& t) {
     Vec3 s = t.lossyScale();
-    return {s.x, s.y};
+    return {BoxLimits::held(s.x, BoxLimits::kExtent), BoxLimits::held(s.y, BoxLimits::kExtent)};
 }
 } // namespace
 

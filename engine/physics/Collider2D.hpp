@@ -3,6 +3,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/physics/Bounds2D.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
+#include "engine/reflect/ValueType.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -52,8 +53,12 @@ protected:
     // The fields every collider shares, for the derived classes' `describe`.
     template <class T>
     static void describeCommon(TypeBuilder<T>& t) {
-        t.field("isTrigger", &Collider2D::isTrigger_).field("offset", &Collider2D::offset_);
+        t.field("isTrigger", &Collider2D::isTrigger_).field("offset", &Collider2D::offset_, kPlaceRange);
     }
+    // Sizes and places of a collider's shape, in its object's units: a level is a few dozen
+    // units across, and nothing larger reaches the physics.
+    static constexpr NumberRange kSizeRange{0.0, 1000.0};
+    static constexpr NumberRange kPlaceRange{-1000.0, 1000.0};
 
 private:
     friend class PhysicsWorld;

@@ -8,7 +8,7 @@ namespace eng {
 
 void EdgeCollider2D::describe(TypeBuilder<EdgeCollider2D>& t) {
     describeCommon(t);
-    t.field("points", &EdgeCollider2D::points_);
+    t.field("points", &EdgeCollider2D::points_, kPlaceRange);
 }
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> points) {

@@ -3,6 +3,7 @@
 #include <box2d/b2_circle_shape.h>
 
 #include "engine/core/Scene.hpp"
+#include "engine/physics/BoxLimits.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/ColliderPieces.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -11,6 +12,7 @@
 #include <box2d/b2_timer.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -103,6 +105,9 @@ void PhysicsWorld::applyMass(Rigidbody2D& body) {
         // Too little to survive Box2D's shift back to the centre: the body does not turn.
         if (aboutCenter > 1e-4f * body.mass_ * arm + 1e-9f) data.I = aboutCenter + body.mass_ * arm;
     }
+    // Shapes at the world's extent give moments no float holds: such a body does not turn.
+    if (!std::isfinite(data.I) || !data.center.IsValid()) data = {body.mass_, b2Vec2_zero, 0.f};
+    data.mass = BoxLimits::heldPositive(data.mass, BoxLimits::kForce);
     body.body_->SetMassData(&data);
     body.massDirty_ = false;
 }

@@ -7,7 +7,7 @@ namespace eng {
 
 void PolygonCollider2D::describe(TypeBuilder<PolygonCollider2D>& t) {
     describeCommon(t);
-    t.field("points", &PolygonCollider2D::points_);
+    t.field("points", &PolygonCollider2D::points_, kPlaceRange);
 }
 
 void PolygonCollider2D::setPoints(std::vector<Vec2> points) {

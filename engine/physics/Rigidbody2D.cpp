@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/physics/BoxLimits.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
@@ -13,10 +14,10 @@ namespace eng {
 
 void Rigidbody2D::describe(TypeBuilder<Rigidbody2D>& t) {
     t.field("bodyType", &Rigidbody2D::bodyType_)
-        .field("mass", &Rigidbody2D::mass_)
-        .field("gravityScale", &Rigidbody2D::gravityScale_)
-        .field("linearDamping", &Rigidbody2D::linearDamping_)
-        .field("angularDamping", &Rigidbody2D::angularDamping_)
+        .field("mass", &Rigidbody2D::mass_, {0.001, 10000.0})
+        .field("gravityScale", &Rigidbody2D::gravityScale_, {-100.0, 100.0})
+        .field("linearDamping", &Rigidbody2D::linearDamping_, {0.0, 1000.0})
+        .field("angularDamping", &Rigidbody2D::angularDamping_, {0.0, 1000.0})
         .field("fixedRotation", &Rigidbody2D::fixedRotation_);
 }
 
@@ -24,6 +25,10 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 
 b2Vec2 toBox(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 place(Vec2 v) { return BoxLimits::held(toBox(v), BoxLimits::kExtent); }
+b2Vec2 speed(Vec2 v) { return BoxLimits::held(toBox(v), BoxLimits::kSpeed); }
+b2Vec2 push(Vec2 v) { return BoxLimits::held(toBox(v), BoxLimits::kForce); }
+float angle(float degrees) { return BoxLimits::held(degrees, 1.0e6f) * kDegToRad; }
 Vec2 fromBox(b2Vec2 v) { return {v.x, v.y}; }
 
 b2BodyType boxType(BodyType type) {
@@ -57,14 +62,13 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::createBody(b2World& world) {
     b2BodyDef def;
     def.type = boxType(bodyType_);
-    Vec3 p = transform().position();
-    def.position.Set(p.x, p.y);
-    def.angle = transform().rotationZ() * kDegToRad;
-    def.linearVelocity = toBox(velocity_);
-    def.angularVelocity = angularVelocity_ * kDegToRad;
-    def.linearDamping = linearDamping_;
-    def.angularDamping = angularDamping_;
-    def.gravityScale = gravityScale_;
+    def.position = place(transform().position().xy());
+    def.angle = angle(transform().rotationZ());
+    def.linearVelocity = speed(velocity_);
+    def.angularVelocity = angle(BoxLimits::held(angularVelocity_, BoxLimits::kSpeed));
+    def.linearDamping = BoxLimits::heldPositive(linearDamping_, BoxLimits::kFactor);
+    def.angularDamping = BoxLimits::heldPositive(angularDamping_, BoxLimits::kFactor);
+    def.gravityScale = BoxLimits::held(gravityScale_, BoxLimits::kFactor);
     def.fixedRotation = fixedRotation_;
     body_ = world.CreateBody(&def);
     noteSynced();
@@ -92,7 +96,7 @@ void Rigidbody2D::setMass(float mass) {
 void Rigidbody2D::setGravityScale(float scale) {
     gravityScale_ = scale;
     if (!body_) return;
-    body_->SetGravityScale(scale);
+    body_->SetGravityScale(BoxLimits::held(scale, BoxLimits::kFactor));
     body_->SetAwake(true);
 }
 
@@ -103,7 +107,7 @@ void Rigidbody2D::setVelocity(Vec2 velocity) {
         velocity_ = velocity;
         return;
     }
-    body_->SetLinearVelocity(toBox(velocity));
+    body_->SetLinearVelocity(speed(velocity));
     body_->SetAwake(true);
 }
 
@@ -116,14 +120,14 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
         angularVelocity_ = degreesPerSecond;
         return;
     }
-    body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    body_->SetAngularVelocity(angle(BoxLimits::held(degreesPerSecond, BoxLimits::kSpeed)));
     body_->SetAwake(true);
 }
 
 void Rigidbody2D::addForce(Vec2 force) { stepForce_ += force; }
 
 void Rigidbody2D::addImpulse(Vec2 impulse) {
-    if (body_) body_->ApplyLinearImpulseToCenter(toBox(impulse), true);
+    if (body_) body_->ApplyLinearImpulseToCenter(push(impulse), true);
     else if (bodyType_ == BodyType::Dynamic && mass_ > 0.f) velocity_ += impulse / mass_;
 }
 
@@ -133,7 +137,7 @@ void Rigidbody2D::setPosition(Vec2 position) {
     Transform& t = transform();
     t.setPosition({position, t.position().z});
     if (!body_) return;
-    body_->SetTransform(toBox(position), body_->GetAngle());
+    body_->SetTransform(place(position), body_->GetAngle());
     body_->SetAwake(true);
     noteSynced();
 }
@@ -141,15 +145,14 @@ void Rigidbody2D::setPosition(Vec2 position) {
 void Rigidbody2D::pushTransform() {
     const Transform& t = transform();
     if (t.version() == syncedVersion_) return;
-    Vec3 p = t.position();
-    body_->SetTransform({p.x, p.y}, t.rotationZ() * kDegToRad);
+    body_->SetTransform(place(t.position().xy()), angle(t.rotationZ()));
     body_->SetAwake(true);
     noteSynced();
 }
 
 void Rigidbody2D::applyStepForce() {
     if (stepForce_ == Vec2{}) return;
-    body_->ApplyForceToCenter(toBox(stepForce_), true);
+    body_->ApplyForceToCenter(push(stepForce_), true);
     stepForce_ = {};
 }
 

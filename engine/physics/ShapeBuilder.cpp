@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/physics/BoxLimits.hpp"
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_common.h>
@@ -42,7 +43,8 @@ ShapeBuilder::ShapeBuilder(std::vector<ColliderShape>& out, Vec2 scale, Vec2 off
     : out_(out), scale_(scale), offset_(offset), place_(place), owner_(owner) {}
 
 b2Vec2 ShapeBuilder::mapScaled(Vec2 scaled) const {
-    return b2Mul(place_, b2Vec2(offset_.x * scale_.x + scaled.x, offset_.y * scale_.y + scaled.y));
+    const b2Vec2 local(offset_.x * scale_.x + scaled.x, offset_.y * scale_.y + scaled.y);
+    return b2Mul(place_, BoxLimits::held(local, BoxLimits::kExtent));
 }
 
 b2Vec2 ShapeBuilder::map(Vec2 local) const { return mapScaled({local.x * scale_.x, local.y * scale_.y}); }
@@ -50,7 +52,7 @@ b2Vec2 ShapeBuilder::map(Vec2 local) const { return mapScaled({local.x * scale_.
 void ShapeBuilder::addCircle(b2Vec2 center, float radius) {
     auto c = std::make_unique<b2CircleShape>();
     c->m_p = center;
-    c->m_radius = radius;
+    c->m_radius = BoxLimits::heldPositive(radius, BoxLimits::kExtent);
     out_.push_back({nullptr, std::move(c)});
 }
 
@@ -68,7 +70,7 @@ void ShapeBuilder::box(Vec2 center, Vec2 size) {
 void ShapeBuilder::capsule(Vec2 size, bool vertical) {
     float across = std::fabs(vertical ? size.x * scale_.x : size.y * scale_.y);
     float along = std::fabs(vertical ? size.y * scale_.y : size.x * scale_.x);
-    float radius = across * 0.5f;
+    float radius = BoxLimits::heldPositive(across * 0.5f, BoxLimits::kExtent);
     float half = std::max(0.f, along * 0.5f - radius); // half the straight part
     Vec2 axis = vertical ? Vec2{0.f, 1.f} : Vec2{1.f, 0.f};
     Vec2 side = vertical ? Vec2{1.f, 0.f} : Vec2{0.f, 1.f};

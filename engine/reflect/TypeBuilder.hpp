@@ -164,6 +164,13 @@ public:
         fields_.push_back({name, &TypeOf<V>::get(), [member](void* owner) -> void* { return &(self(owner).*member); }});
         return *this;
     }
+    // A numeric field whose every number keeps to `range`; the loader refuses others.
+    template <class V, class Owner>
+    TypeBuilder& field(const std::string& name, V Owner::*member, NumberRange range) {
+        field(name, member);
+        fields_.back().range = range;
+        return *this;
+    }
 
     template <class Owner>
     TypeBuilder& operation(const std::string& name, void (Owner::*fn)()) {

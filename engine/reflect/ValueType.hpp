@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,12 +18,20 @@ struct ValueType;
 // kind once; a value type says which kind it is and how to reach what it wraps.
 enum class ValueKind { Bool, Int, Float, Text, Vec2, Vec3, Color, Asset, Object, ComponentRef, List, Enum, Record, Binding };
 
-// One designer field: its name, its value type, and where it sits in its owner (a
-// component, or a record inside a field).
+// The values a numeric field allows, for each of its numbers (every axis of a vector, every
+// point of a list).
+struct NumberRange {
+    double least = 0.0;
+    double most = 0.0;
+};
+
+// One designer field: its name, its value type, where it sits in its owner (a component,
+// or a record inside a field), and the range its numbers keep to, if it has one.
 struct FieldInfo {
     std::string name;
     const ValueType* type = nullptr;
     std::function<void*(void* owner)> address;
+    std::optional<NumberRange> range;
 };
 
 // What the engine knows of one value type. Values travel as untyped addresses; every

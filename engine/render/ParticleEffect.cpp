@@ -64,7 +64,7 @@ void ParticleEffect::OnEnable() {
 }
 
 void ParticleEffect::play() {
-    random_.seed(static_cast<std::uint32_t>(Random::rangeInt(0, std::numeric_limits<int>::max())));
+    random_.seed(static_cast<std::uint32_t>(Random::cosmeticInt(0, std::numeric_limits<int>::max())));
     emitting_ = true;
     played_ = true;
     elapsed_ = 0.f;

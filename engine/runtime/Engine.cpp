@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/VisibilitySystem.hpp"
@@ -27,11 +28,21 @@ std::string joined(const std::vector<std::string>& lines) {
     for (const auto& l : lines) out += (out.empty() ? "" : "\n") + l;
     return out;
 }
+
+// The seed of the n-th scene of a run (splitmix64 over the run's seed and n), kept below
+// 2^31 so that it reads the same as a whole number anywhere.
+std::uint32_t sceneSeedFor(std::uint32_t runSeed, std::uint32_t n) {
+    std::uint64_t z = (static_cast<std::uint64_t>(runSeed) << 32 | n) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return static_cast<std::uint32_t>(z & 0x7fffffffu);
+}
 } // namespace
 
 Engine::Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services, const RunSetup& setup)
     : assets_(std::move(assets)), build_(std::move(build)), prefabs_(assets_), services_(std::move(services)),
-      context_(*this, assets_, *services_, setup) {}
+      context_(*this, assets_, *services_, setup), runSeed_(setup.seed) {}
 
 // The scene goes while the services it used are still installed.
 Engine::~Engine() {
@@ -75,6 +86,7 @@ void Engine::becomeActive(std::unique_ptr<Scene> scene) {
     scene_.reset();
     scene_ = std::move(scene);
     accumulator_ = 0.f;
+    seedScene();
     scene_->system<VisibilitySystem>(); // objects hear when they leave the camera's view
     scene_->releaseActivation(); // Awake and OnEnable of the new scene, now that it is the active one
 }
@@ -84,8 +96,30 @@ bool Engine::sceneExists(int buildIndex) const {
     return !name.empty() && assets_.exists(AssetKind::Scene, name);
 }
 
-void Engine::requestLoad(const std::string& sceneName) { requested_ = sceneName; }
-void Engine::requestLoad(int buildIndex) { requested_ = buildIndex; }
+void Engine::seedScene() {
+    if (requestedSeed_)
+        sceneSeed_ = requestedSeed_;
+    else if (runSeed_)
+        sceneSeed_ = loads_ == 0 ? *runSeed_ : sceneSeedFor(*runSeed_, loads_);
+    requestedSeed_.reset();
+    ++loads_;
+    if (sceneSeed_) Random::seed(*sceneSeed_);
+}
+
+void Engine::requestLoad(const std::string& sceneName) {
+    requested_ = sceneName;
+    requestedSeed_.reset();
+}
+
+void Engine::requestLoad(int buildIndex) {
+    requested_ = buildIndex;
+    requestedSeed_.reset();
+}
+
+void Engine::requestLoad(int buildIndex, std::uint32_t seed) {
+    requested_ = buildIndex;
+    requestedSeed_ = seed;
+}
 
 void Engine::frame(float realSeconds, const std::function<void()>& draw) {
     AdNetwork& ads = *services_->ads;
@@ -139,6 +173,7 @@ void Engine::performRequestedLoad() {
         name = build_.nameOf(*index);
         if (name.empty()) {
             Log::write("no scene with build index " + std::to_string(*index) + "; staying in " + scene_->name());
+            requestedSeed_.reset();
             return;
         }
     } else {
@@ -147,6 +182,7 @@ void Engine::performRequestedLoad() {
     std::vector<std::string> errors;
     auto scene = loadScene(name, errors);
     if (!scene) {
+        requestedSeed_.reset();
         Log::write("scene " + name + " could not be loaded; staying in " + scene_->name());
         for (const auto& e : errors) Log::write(e);
         return;

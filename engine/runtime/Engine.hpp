@@ -43,11 +43,14 @@ public:
     Scene& activeScene() override { return *scene_; }
     void requestLoad(const std::string& sceneName) override;
     void requestLoad(int buildIndex) override;
+    void requestLoad(int buildIndex, std::uint32_t seed) override;
+    std::optional<std::uint32_t> sceneSeed() const override { return sceneSeed_; }
     GameObject* instantiate(const std::string& prefab, Vec3 position, Vec3 eulerAngles, GameObject* parent) override;
     GameObject* clone(const GameObject& original, Vec3 position, Vec3 eulerAngles, GameObject* parent) override;
     int sceneCount() const override { return build_.count(); }
     int buildIndexOf(const std::string& sceneName) const override { return build_.indexOf(sceneName); }
     bool sceneExists(int buildIndex) const override;
+    const AssetLocator* assetFiles() const override { return &assets_; }
 
     bool hasScene() const { return scene_ != nullptr; }
     const AssetLocator& assets() const { return assets_; }
@@ -58,6 +61,9 @@ public:
 private:
     std::unique_ptr<Scene> loadScene(const std::string& name, std::vector<std::string>& errors);
     void becomeActive(std::unique_ptr<Scene> scene);
+    // Each scene wakes with a seed of its own: the run's seed for the first, a fresh one
+    // drawn from the run's seed for each later one, or the one its load asked for.
+    void seedScene();
     void coveredFrame(float realSeconds, const std::function<void()>& draw);
     // "0 MainMenu, 1 LevelSelector, ...": the scene files, by build index first.
     std::string sceneList() const;
@@ -74,6 +80,10 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::variant<std::string, int>> requested_;
     float accumulator_ = 0.f;
+    std::optional<std::uint32_t> runSeed_;
+    std::optional<std::uint32_t> requestedSeed_;
+    std::optional<std::uint32_t> sceneSeed_;
+    std::uint32_t loads_ = 0;
 };
 
 } // namespace eng

@@ -135,14 +135,25 @@ void ObjectReader::readHeader(GameObject& o, const json& j, LoadContext& ctx) {
     if (readKey(j, "hideFlags", flags, ctx)) o.setHideFlags(static_cast<unsigned>(flags));
 }
 
+// Where an object stands, how it turns and how it is sized stay within what the physics and
+// the drawing can take: a level is a few dozen units across.
+constexpr NumberRange kPositionRange{-10000.0, 10000.0};
+constexpr NumberRange kRotationRange{-36000.0, 36000.0};
+constexpr NumberRange kScaleRange{-1000.0, 1000.0};
+
 void ObjectReader::readTransform(GameObject& o, const json& j, LoadContext& ctx) {
+    for (const auto& [key, range] : {std::pair{"position", kPositionRange}, std::pair{"rotation", kRotationRange},
+                                     std::pair{"scale", kScaleRange}}) {
+        PathStep step(ctx, key);
+        if (j.contains(key) && !withinRange(range, j[key], ctx)) return;
+    }
     Transform& t = o.transform();
     Vec3 p = t.localPosition();
     if (readKey(j, "position", p, ctx)) t.setLocalPosition(p);
     if (j.contains("rotation")) {
         PathStep step(ctx, "rotation");
         Vec3 e = t.localEulerAngles();
-        if (j["rotation"].is_number()) e.z = j["rotation"].get<float>();
+        if (j["rotation"].is_number()) e.z = j["rotation"].get<float>(); // within its range
         else readValue(e, j["rotation"], ctx);
         t.setLocalEulerAngles(e);
     }
@@ -150,7 +161,7 @@ void ObjectReader::readTransform(GameObject& o, const json& j, LoadContext& ctx)
         PathStep step(ctx, "scale");
         Vec3 s = t.localScale();
         if (j["scale"].is_number()) {
-            float k = j["scale"].get<float>();
+            float k = j["scale"].get<float>(); // within its range
             s = {k, k, 1.f};
         } else {
             readValue(s, j["scale"], ctx);
@@ -198,6 +209,7 @@ void ObjectReader::readFields(Component& c, const json& j, LoadContext& ctx, boo
             ctx.error("a field of " + c.typeName() + ", got \"" + key + "\"");
             continue;
         }
+        if (field->range && !withinRange(*field->range, value, ctx)) continue;
         readValue(*field->type, field->address(&c), value, ctx);
     }
     ctx.setCurrentObject(saved);

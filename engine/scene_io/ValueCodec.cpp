@@ -3,9 +3,44 @@
 #include "engine/reflect/ComponentRegistry.hpp"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace eng {
+
+namespace {
+// A file's number as the float a field holds; a number beyond a float (3.5e38, 1e300) has
+// no such value and is a load problem.
+bool fitsFloat(const json& j) { return std::fabs(j.get<double>()) <= std::numeric_limits<float>::max(); }
+
+std::string shownNumber(double n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", n);
+    return text;
+}
+
+void floatTooLarge(const json& j, LoadContext& ctx) {
+    ctx.error("a number from " + shownNumber(-std::numeric_limits<float>::max()) + " to " +
+                  shownNumber(std::numeric_limits<float>::max()),
+              j);
+}
+} // namespace
+
+bool withinRange(const NumberRange& range, const json& j, LoadContext& ctx) {
+    if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            PathStep step(ctx, "[" + std::to_string(i) + "]");
+            if (!withinRange(range, j[i], ctx)) return false;
+        }
+        return true;
+    }
+    if (!j.is_number()) return true; // the value's own reader names what it should be
+    const double n = j.get<double>();
+    if (n >= range.least && n <= range.most) return true;
+    ctx.error("a number from " + shownNumber(range.least) + " to " + shownNumber(range.most), j);
+    return false;
+}
 
 bool readNumbers(float* out, int least, int most, const json& j, LoadContext& ctx, const char* expected) {
     if (!j.is_array() || static_cast<int>(j.size()) < least || static_cast<int>(j.size()) > most) {
@@ -15,6 +50,11 @@ bool readNumbers(float* out, int least, int most, const json& j, LoadContext& ct
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) {
             ctx.error(expected, j);
+            return false;
+        }
+        if (!fitsFloat(j[i])) {
+            PathStep step(ctx, "[" + std::to_string(i) + "]");
+            floatTooLarge(j[i], ctx);
             return false;
         }
     }
@@ -41,6 +81,7 @@ void readArgument(Argument& a, const json& j, LoadContext& ctx) {
         a.intValue = static_cast<int>(*n);
         a.floatValue = static_cast<float>(a.intValue);
     } else if (j.is_number()) {
+        if (!fitsFloat(j)) return floatTooLarge(j, ctx);
         a.kind = Argument::Kind::Float;
         a.floatValue = j.get<float>();
     } else if (j.is_string()) {
@@ -140,6 +181,7 @@ void readRecord(const ValueType& type, void* record, const json& j, LoadContext&
     for (const FieldInfo& f : type.fields) {
         if (!j.contains(f.name)) continue;
         PathStep step(ctx, f.name);
+        if (f.range && !withinRange(*f.range, j[f.name], ctx)) continue;
         readValue(*f.type, f.address(record), j[f.name], ctx);
     }
     std::string names;
@@ -230,8 +272,9 @@ void readValue(const ValueType& type, void* value, const json& j, LoadContext& c
         else ctx.error(j.is_number_integer() ? "a whole number from -2147483648 to 2147483647" : "a whole number", j);
         return;
     case ValueKind::Float:
-        if (j.is_number()) as<float>(value) = j.get<float>();
-        else ctx.error("a number", j);
+        if (!j.is_number()) ctx.error("a number", j);
+        else if (!fitsFloat(j)) floatTooLarge(j, ctx);
+        else as<float>(value) = j.get<float>();
         return;
     case ValueKind::Text:
         if (j.is_string()) as<std::string>(value) = j.get<std::string>();

@@ -23,6 +23,10 @@ json writeValue(const V& value) {
     return writeValue(TypeOf<V>::get(), &value);
 }
 
+// True when every number in `j` (a number, or lists of them) keeps to `range`; otherwise
+// the first that does not is a load problem.
+bool withinRange(const NumberRange& range, const json& j, LoadContext& ctx);
+
 // Numbers from an array of `least` to `most` entries; missing trailing entries keep their value.
 bool readNumbers(float* out, int least, int most, const json& j, LoadContext& ctx, const char* expected);
 

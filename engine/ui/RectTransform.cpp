@@ -9,12 +9,15 @@
 
 namespace eng {
 
+// Anchors and pivots are fractions of a rectangle; places and sizes are in reference
+// pixels, within a hundred screens.
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {
-    t.field("anchorMin", &RectTransform::anchorMin_)
-        .field("anchorMax", &RectTransform::anchorMax_)
-        .field("pivot", &RectTransform::pivot_)
-        .field("anchoredPosition", &RectTransform::anchoredPosition_)
-        .field("sizeDelta", &RectTransform::sizeDelta_);
+    constexpr NumberRange fraction{-100.0, 100.0}, pixels{-100000.0, 100000.0};
+    t.field("anchorMin", &RectTransform::anchorMin_, fraction)
+        .field("anchorMax", &RectTransform::anchorMax_, fraction)
+        .field("pivot", &RectTransform::pivot_, fraction)
+        .field("anchoredPosition", &RectTransform::anchoredPosition_, pixels)
+        .field("sizeDelta", &RectTransform::sizeDelta_, pixels);
 }
 
 namespace {

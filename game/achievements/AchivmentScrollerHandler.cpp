@@ -8,7 +8,7 @@
 #include "game/achievements/ChildComponent.hpp"
 #include "game/achievements/achivmentItemData.hpp"
 #include "game/achievements/newAchivmentTokenFlipControl.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/achievements/AchivmentsImageColorScript.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <array>
 

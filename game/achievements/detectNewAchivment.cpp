@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 

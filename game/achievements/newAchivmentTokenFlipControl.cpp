@@ -10,7 +10,7 @@
 #include "game/achievements/ChildComponent.hpp"
 #include "game/achievements/UiPlace.hpp"
 #include "game/achievements/achivmentItemData.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 
@@ -96,8 +96,8 @@ eng::Routine newAchivmentTokenFlipControl::ExecuteAfterTime() {
     for (int i = 0; i < stars; ++i) {
         if (!StarEffetct.empty()) {
             const eng::Vec3 here = UiPlace::of(gameObject());
-            const float a = static_cast<float>(eng::Random::rangeInt(-1, 1));
-            const float b = static_cast<float>(eng::Random::rangeInt(-1, 1));
+            const float a = static_cast<float>(eng::Random::cosmeticInt(-1, 1));
+            const float b = static_cast<float>(eng::Random::cosmeticInt(-1, 1));
             UiPlace::spawnOver(gameObject(), StarEffetct.name, {here.x + a, here.y + b, here.z});
         }
         co_await eng::seconds(kStarInterval);

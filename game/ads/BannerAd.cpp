@@ -1,11 +1,11 @@
 #include "game/ads/BannerAd.hpp"
 
 #include "engine/ads/BannerView.hpp"
-#include "engine/runtime/Services.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void BannerAd::Awake() {
 
 void BannerAd::Update() {
     if (!bannerView) return;
-    if (PauseMenu::GameIsPaused)
+    if (LevelState::current().gameIsPaused)
         bannerView->show();
     else
         bannerView->hide();

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "game/ads/TransitionalAd.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/ads/SkipLevelAdScript.hpp"
 
 #include "engine/ads/RewardedAd.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "game/ads/SkipLevelclicked.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameMaster.hpp"
 
 namespace game {

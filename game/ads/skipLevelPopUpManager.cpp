@@ -4,7 +4,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "game/level/LevelState.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -27,6 +28,7 @@ void CannonMovment::Awake() {
 }
 
 void CannonMovment::Update() {
+    noteTimeUp();
     if (!target) return;
     // The barrel's up direction points straight at the target: up is the x axis turned a
     // quarter further than the aim.
@@ -35,6 +37,7 @@ void CannonMovment::Update() {
 }
 
 void CannonMovment::Shoot(float fireSpeed) {
+    noteTimeUp();
     if (gameOver) return;
     if (audioSource) audioSource->play();
     if (!smokeEffect.empty()) eng::SceneManager::instantiate(smokeEffect.name, transform().position(), {45.f, 0.f, 0.f});
@@ -46,5 +49,9 @@ void CannonMovment::Shoot(float fireSpeed) {
 }
 
 void CannonMovment::setGameOver() { gameOver = true; }
+
+void CannonMovment::noteTimeUp() {
+    if (LevelState::current().bossOutlastedClock) gameOver = true;
+}
 
 } // namespace game

@@ -11,7 +11,7 @@ class AudioSource;
 namespace game {
 
 // The cannon of cannon levels: its barrel keeps pointing at the target, and each piece of
-// ammunition its loader takes fires one shot at once. Once the level is over it fires no more.
+// ammunition its loader takes fires one shot at once. Once a boss outlasts the clock it fires no more.
 class CannonMovment : public eng::Component {
 public:
     eng::Handle<eng::GameObject> target;
@@ -30,6 +30,10 @@ public:
     // One shot pushed out of the muzzle with `fireSpeed` as a force for one physics step.
     void Shoot(float fireSpeed);
     void setGameOver();
+
+private:
+    // A boss that outlasted the clock ends the cannon's firing.
+    void noteTimeUp();
 };
 
 } // namespace game

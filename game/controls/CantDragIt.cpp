@@ -6,9 +6,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/controls/GooTouch.hpp"
+#include "game/level/GooTouch.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void CantDragIt::Update() {
     const eng::Touch touch = eng::Input::getTouch(0);
     if (touch.phase != eng::TouchPhase::Began) return;
     if (!col || GooTouch::colliderAt(GooTouch::worldPoint(touch.position)) != col.get()) return;
-    if (PauseMenu::GameIsPaused || !anim) return;
+    if (LevelState::current().gameIsPaused || !anim) return;
     anim->setTrigger("start");
     if (gm) GooTouch::vibrate(gm->isVibrationOn);
 }

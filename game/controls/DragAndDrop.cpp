@@ -9,7 +9,7 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/controls/GooTouch.hpp"
+#include "game/level/GooTouch.hpp"
 #include "game/play/GameMaster.hpp"
 
 namespace game {
@@ -54,7 +54,7 @@ void DragAndDrop::grab() {
     if (!selectionEffect.empty()) eng::SceneManager::instantiate(selectionEffect.name, transform().position());
     // The first three clips are never played: the fourth onward are the grab sounds.
     if (pop && popSrc.size() > 3) {
-        pop->clip = popSrc[static_cast<size_t>(eng::Random::rangeInt(3, static_cast<int>(popSrc.size())))];
+        pop->clip = popSrc[static_cast<size_t>(eng::Random::cosmeticInt(3, static_cast<int>(popSrc.size())))];
         pop->play();
     }
     if (gm) {

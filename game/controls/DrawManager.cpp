@@ -3,10 +3,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
@@ -45,7 +44,7 @@ bool DrawManager::touchMoves() {
 }
 
 void DrawManager::Update() {
-    if (GameMaster::GameIsOver || PauseMenu::GameIsPaused) return;
+    if (LevelState::current().standsStill()) return;
     if (touchBegins()) beginTrail();
     if (touchMoves()) followPointer();
 }

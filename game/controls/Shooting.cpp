@@ -6,21 +6,21 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
 void Shooting::describe(eng::TypeBuilder<Shooting>& t) {
     t.field("firePoint", &Shooting::firePoint)
         .field("projectile", &Shooting::projectile)
-        .field("force", &Shooting::force)
+        .field("force", &Shooting::force, {-1000.0, 1000.0})
         .field("timer", &Shooting::timer);
 }
 
 void Shooting::Awake() { sp = gameObject().getComponent<eng::SpriteRenderer>(); }
 
 void Shooting::FixedUpdate() {
-    if (PauseMenu::GameIsPaused) return;
+    if (LevelState::current().gameIsPaused) return;
     if (timer > 0.f || !sp || !sp->isActiveAndEnabled()) {
         // A hidden emitter keeps counting down and fires as soon as it shows again.
         timer -= eng::Time::deltaTime();

@@ -6,9 +6,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/RandomPatrol.hpp"
-#include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/movers/RandomPatrol.hpp"
 
 namespace game {
 namespace {
@@ -41,7 +40,7 @@ void SizeIncreaseOnTouchScript::Start() {
 }
 
 void SizeIncreaseOnTouchScript::Update() {
-    if (PauseMenu::GameIsPaused || GameMaster::GameIsOver) return stopSound();
+    if (LevelState::current().standsStill()) return stopSound();
     if (eng::Input::touchCount() > 0 && eng::Time::timeScale() == 1.f) followFirstTouch();
     if (isTouchingScreen) swell();
 }

@@ -5,8 +5,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/controls/GooTouch.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/GooTouch.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void SprintToTouch::describe(eng::TypeBuilder<SprintToTouch>& t) { t.field("spee
 void SprintToTouch::Start() { col = gameObject().getComponent<eng::Collider2D>(); }
 
 void SprintToTouch::FixedUpdate() {
-    if (PauseMenu::GameIsPaused || eng::Input::touchCount() == 0) return;
+    if (LevelState::current().gameIsPaused || eng::Input::touchCount() == 0) return;
     const eng::Touch touch = eng::Input::getTouch(0);
     const eng::Vec2 point = GooTouch::worldPoint(touch.position);
     switch (touch.phase) {

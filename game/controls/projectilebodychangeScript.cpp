@@ -12,7 +12,7 @@ void projectilebodychangeScript::describe(eng::TypeBuilder<projectilebodychangeS
 
 void projectilebodychangeScript::Awake() {
     // Only the first five skins are ever chosen.
-    const int index = eng::Random::rangeInt(0, 5);
+    const int index = eng::Random::cosmeticInt(0, 5);
     if (!body || index >= static_cast<int>(bodyArray.size())) return;
     if (auto* sprite = body->getComponent<eng::SpriteRenderer>()) sprite->sprite = bodyArray[static_cast<size_t>(index)];
 }

@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/controls/GooTouch.hpp"
+#include "game/level/GooTouch.hpp"
 #include "game/play/GameMaster.hpp"
 
 namespace game {

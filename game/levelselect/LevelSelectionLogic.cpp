@@ -9,10 +9,10 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/level/Data.hpp"
 #include "game/levelselect/CameraControls.hpp"
 #include "game/levelselect/LevelSelectionAnimationControl.hpp"
 #include "game/levelselect/PageSwiper.hpp"
-#include "game/play/Data.hpp"
 #include "game/play/GameSounds.hpp"
 
 namespace game {

@@ -5,10 +5,10 @@
 #include "engine/device/Screen.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/level/Data.hpp"
 #include "game/levelselect/ScreenIndexDisplayScript.hpp"
 #include "game/levelselect/levelSelectionBackgroundControl.hpp"
 #include "game/menus/blockScreenControl.hpp"
-#include "game/play/Data.hpp"
 
 #include <algorithm>
 #include <cmath>

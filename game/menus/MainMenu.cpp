@@ -1,17 +1,17 @@
 #include "game/menus/MainMenu.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/runtime/Services.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/level/Data.hpp"
 #include "game/menus/Decibels.hpp"
-#include "game/play/Data.hpp"
 
 namespace game {
 namespace {

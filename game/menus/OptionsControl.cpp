@@ -7,8 +7,8 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/level/Data.hpp"
 #include "game/menus/Decibels.hpp"
-#include "game/play/Data.hpp"
 
 namespace game {
 
@@ -16,16 +16,19 @@ void OptionsControl::describe(eng::TypeBuilder<OptionsControl>& t) {
     t.field("audioMixer", &OptionsControl::audioMixer)
         .field("graphicToggle", &OptionsControl::graphicToggle)
         .field("vibrationToggle", &OptionsControl::vibrationToggle)
+        .field("motionToggle", &OptionsControl::motionToggle)
         .field("musicSlider", &OptionsControl::musicSlider)
         .field("soundSlider", &OptionsControl::soundSlider)
         .field("isReduced", &OptionsControl::isReduced)
         .field("isVibrationOn", &OptionsControl::isVibrationOn)
+        .field("isMotionReduced", &OptionsControl::isMotionReduced)
         .field("soundVol", &OptionsControl::soundVol)
         .field("musicVol", &OptionsControl::musicVol)
         .operation("SetMusicVolume", &OptionsControl::SetMusicVolume)
         .operation("SetSoundVolume", &OptionsControl::SetSoundVolume)
         .operation("ToggleQuality", &OptionsControl::ToggleQuality)
         .operation("ToggleVibration", &OptionsControl::ToggleVibration)
+        .operation("ToggleReduceMotion", &OptionsControl::ToggleReduceMotion)
         .operation("SaveSettings", &OptionsControl::SaveSettings)
         .operation("closeWithoutSaving", &OptionsControl::closeWithoutSaving)
         .operation("adjustSliders", &OptionsControl::adjustSliders);
@@ -42,8 +45,10 @@ void OptionsControl::Start() {
     soundVol = Data::getSoundVolume(0.f);
     isReduced = storedReducedQuality();
     isVibrationOn = storedVibration();
+    isMotionReduced = Data::isReduceMotionOn();
     if (graphicToggle) graphicToggle->setIsOn(isReduced);
     if (vibrationToggle) vibrationToggle->setIsOn(isVibrationOn);
+    if (motionToggle) motionToggle->setIsOn(isMotionReduced);
     if (musicSlider) musicSlider->setValue(musicVol);
     if (soundSlider) soundSlider->setValue(soundVol);
     setMixer("soundeffects", soundVol);
@@ -74,7 +79,12 @@ void OptionsControl::ToggleQuality(bool isReducedQuality) {
 
 void OptionsControl::ToggleVibration(bool isVibrationOnFromFunc) { isVibrationOn = isVibrationOnFromFunc; }
 
-void OptionsControl::SaveSettings() { Data::SaveUserSettingsData(musicVol, soundVol, isReduced, isVibrationOn); }
+void OptionsControl::ToggleReduceMotion(bool reduce) { isMotionReduced = reduce; }
+
+void OptionsControl::SaveSettings() {
+    Data::SaveUserSettingsData(musicVol, soundVol, isReduced, isVibrationOn);
+    Data::saveReduceMotion(isMotionReduced);
+}
 
 // Through the controls' handlers this also restores the mixer, the quality and the fields.
 void OptionsControl::closeWithoutSaving() {
@@ -82,6 +92,7 @@ void OptionsControl::closeWithoutSaving() {
     if (soundSlider) soundSlider->setValue(Data::getSoundVolume(0.f));
     if (graphicToggle) graphicToggle->setIsOn(storedReducedQuality());
     if (vibrationToggle) vibrationToggle->setIsOn(storedVibration());
+    if (motionToggle) motionToggle->setIsOn(Data::isReduceMotionOn());
 }
 
 void OptionsControl::adjustSliders() {

@@ -12,7 +12,7 @@ class Toggle;
 
 namespace game {
 
-// The settings panel: music and sound volume, reduced quality and vibration. Changes are
+// The settings panel: music and sound volume, reduced quality, vibration and reduced motion. Changes are
 // heard and seen at once and stored only on saving; closing without saving puts the
 // controls (and through them the mixer and the quality) back to the stored settings.
 class OptionsControl : public eng::Component {
@@ -20,10 +20,12 @@ public:
     std::string audioMixer = "MainMixer";
     eng::Handle<eng::Toggle> graphicToggle;   // on: reduced quality
     eng::Handle<eng::Toggle> vibrationToggle; // on: vibration on
+    eng::Handle<eng::Toggle> motionToggle;    // on: no shakes and no flashes
     eng::Handle<eng::Slider> musicSlider;     // decibels, given to the mixer unchanged
     eng::Handle<eng::Slider> soundSlider;
     bool isReduced = false;
     bool isVibrationOn = true;
+    bool isMotionReduced = false;
     float soundVol = 0.f;
     float musicVol = 0.f;
 
@@ -35,6 +37,7 @@ public:
     void SetSoundVolume(float volume);
     void ToggleQuality(bool isReducedQuality);
     void ToggleVibration(bool isVibrationOnFromFunc);
+    void ToggleReduceMotion(bool reduce);
     void SaveSettings();
     void closeWithoutSaving();
     void adjustSliders();

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "game/level/Data.hpp"
 #include "game/menus/RateUsSmallScript.hpp"
-#include "game/play/Data.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/menus/setInterctebleIfPlayerFinishTutorial.hpp"
 
 #include "engine/ui/Button.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 

@@ -1,19 +1,19 @@
 #include "game/online/ScrollScript.hpp"
 
-#include "engine/runtime/Services.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/net/LeaderboardClient.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/runtime/Services.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/achievements/ChildComponent.hpp"
+#include "game/level/Data.hpp"
 #include "game/online/InternetCheckerScript.hpp"
-#include "game/play/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <algorithm>
@@ -53,7 +53,9 @@ void ScrollScript::describe(eng::TypeBuilder<ScrollScript>& t) {
 void ScrollScript::Awake() { dl = &eng::Services::theLeaderboard(); }
 
 void ScrollScript::Start() {
-    dl->keepTokensWith({Data::getLeaderboardToken, Data::saveLeaderboardToken});
+    using NamedToken = eng::LeaderboardClient::NamedToken;
+    dl->keepTokensWith({[] { return NamedToken{Data::getLeaderboardTokenName(), Data::getLeaderboardToken()}; },
+                        [](const NamedToken& kept) { Data::saveLeaderboardToken(kept.name, kept.token); }});
     dl->setCompletionListener([this] { startMainSlow(); });
     amountOfStars = Data::allStarsCount();
     showName();
@@ -74,6 +76,13 @@ void ScrollScript::startPreFlow() {
     if (!isInternetAvilable) {
         showLoading(false);
         showPanel(kOfflinePanel, true);
+        return;
+    }
+    // A player who has no name yet (the tutorial not played) picks one first.
+    if (!isNameIsValid(Data::getName())) {
+        showLoading(false);
+        setRefreshUsable(false);
+        showPanel(kNameEntryPanel, true);
         return;
     }
     isPlayerSyncedOnline = IsPlayerNameSyncedOnline();

@@ -1,12 +1,12 @@
 #include "game/play/FinishLevel.hpp"
 
-#include "engine/runtime/Settings.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/ui/GuiOverlay.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 

@@ -10,13 +10,13 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/controls/CannonMovment.hpp"
-#include "game/controls/GooTouch.hpp"
-#include "game/hazards/BossShooting.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/GooTouch.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/GameSounds.hpp"
 #include "game/play/GameWinPanelStarSystem.hpp"
 #include "game/play/PauseMenu.hpp"
+#include "game/play/ScreenShake.hpp"
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 
 #include <cmath>
@@ -24,6 +24,10 @@
 namespace game {
 namespace {
 const char* const kBossLevels[] = {"Level30", "Level60"};
+// A loss plays on at this pace while it holds, with a short jolt of the camera.
+constexpr float kLossSlowMotion = 0.3f;
+constexpr float kLossShake = 0.22f;
+constexpr float kLossShakeSeconds = 0.35f;
 
 void setLabel(eng::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -46,6 +50,8 @@ void GameMaster::describe(eng::TypeBuilder<GameMaster>& t) {
         .field("bossShootSpot", &GameMaster::bossShootSpot)
         .field("cannon", &GameMaster::cannon)
         .field("ogreBossGoo", &GameMaster::ogreBossGoo)
+        .field("lossHold", &GameMaster::lossHold)
+        .field("winHold", &GameMaster::winHold)
         .field("levelIndex", &GameMaster::levelIndex)
         .field("movesCounter", &GameMaster::movesCounter)
         .field("asLost", &GameMaster::asLost)
@@ -68,7 +74,7 @@ void GameMaster::describe(eng::TypeBuilder<GameMaster>& t) {
 }
 
 void GameMaster::Awake() {
-    GameIsOver = false;
+    LevelState::current().startLevel();
     movesCounter = 0;
     scene = &eng::SceneManager::activeScene();
 
@@ -127,7 +133,7 @@ std::string GameMaster::clockText() const {
 }
 
 void GameMaster::runClock() {
-    if (PauseMenu::GameIsPaused || !isPlaying || asLost || levelIndex < 2) return;
+    if (LevelState::current().gameIsPaused || !isPlaying || asLost || levelIndex < 2) return;
     const std::string shown = clockText();
     if (timerDisplay && timerDisplay->text != shown) {
         timerDisplay->text = shown;
@@ -145,8 +151,7 @@ void GameMaster::clockRanOut() {
         if (!winGotCalled) Win();
         return;
     }
-    if (cannon)
-        if (auto* movement = cannon->getComponent<CannonMovment>()) movement->gameOver = true;
+    LevelState::current().bossOutlastedClock = true;
     if (ogreBossGoo)
         for (auto* capsule : ogreBossGoo->getComponentsInChildren<eng::CapsuleCollider2D>(true)) capsule->setEnabled(false);
     GameOver();
@@ -165,12 +170,14 @@ int GameMaster::starsFor(int moves) const {
 
 void GameMaster::Win() {
     Data::increaseAmountOfGamesWonCounter();
-    if (pauseMenu && PauseMenu::GameIsPaused)
+    if (pauseMenu && LevelState::current().gameIsPaused)
         if (auto* menu = pauseMenu->getComponent<PauseMenu>()) menu->Resume();
     checkIfAnyWinChallengesCompleted();
     if (musicSrc) musicSrc->stop();
     winGotCalled = true;
-    destroyAllelemnets();
+    // The level is over from here: nothing moves or pops through the celebration.
+    LevelState::current().gameIsOver = true;
+    stopContacts();
 
     const int stars = starsFor(movesCounter);
     Data::SaveData(levelIndex, true, stars);
@@ -187,25 +194,27 @@ void GameMaster::Win() {
 
     if (movesCounter > threeStarMoves) Data::resetThreeStarsWinStrike();
     else Data::increaseThreeStarsWinStrike();
-    winPanelOpening();
+    startRoutine(holdThenOpen(winHold, 1.f, &GameMaster::winPanelOpening));
 }
 
 void GameMaster::GameOver() {
-    GameIsOver = true;
+    LevelState::current().gameIsOver = true;
     Data::resetThreeStarsWinStrike();
-    if (pauseMenu && PauseMenu::GameIsPaused) {
+    if (pauseMenu && LevelState::current().gameIsPaused) {
         eng::Time::setTimeScale(1.f);
-        PauseMenu::GameIsPaused = false;
+        LevelState::current().gameIsPaused = false;
         pauseMenu->setActive(false);
     }
     if (musicSrc) musicSrc->stop();
-    if (bossShootSpot)
-        if (auto* shooter = bossShootSpot->getComponent<BossShooting>()) shooter->isGameOver = true;
+    LevelState::current().levelLost = true;
     asLost = true;
     if (pauseBtn) pauseBtn->setActive(false);
     if (gameOverPanel) gameOverPanel->setActive(true);
     addEffectSource("lose2", 0.5f).play();
-    gameOverOpening();
+    LevelState::current().gameIsOver = true;
+    stopContacts();
+    ScreenShake::shakeCamera(kLossShake, kLossShakeSeconds);
+    startRoutine(holdThenOpen(lossHold, kLossSlowMotion, &GameMaster::gameOverOpening));
 }
 
 void GameMaster::increaseMoveCounter() {
@@ -311,14 +320,28 @@ void GameMaster::destroyAllelemnets() {
     for (eng::GameObject* effect : eng::SceneManager::activeScene().findAllWithTag("pe")) eng::SceneManager::destroy(effect);
 }
 
+eng::Routine GameMaster::holdThenOpen(float hold, float timeScale, void (GameMaster::*opening)()) {
+    eng::Time::setTimeScale(timeScale);
+    for (float held = 0.f; held < hold; held += eng::Time::unscaledDeltaTime()) co_await eng::nextFrame();
+    eng::Time::setTimeScale(1.f);
+    (this->*opening)();
+}
+
+void GameMaster::stopContacts() {
+    // Nothing more may pop while the outcome holds; the goo stay drawn until the panel opens.
+    for (eng::GameObject* goo : eng::SceneManager::activeScene().findAllWithTag("Bubbles"))
+        if (auto* capsule = goo->getComponent<eng::CapsuleCollider2D>()) capsule->setEnabled(false);
+}
+
 void GameMaster::gameOverOpening() {
-    GameIsOver = true;
+    LevelState::current().gameIsOver = true;
     fire(gameOverPanelAnimator.get(), "gameOverAnimStart");
     destroyAllelemnets();
 }
 
 void GameMaster::winPanelOpening() {
-    GameIsOver = true;
+    LevelState::current().gameIsOver = true;
+    destroyAllelemnets();
     fire(gameWinPanelAnimator.get(), "levelCompleteAnimStart");
 }
 

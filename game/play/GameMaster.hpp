@@ -3,6 +3,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/reflect/AssetName.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
+#include "game/level/Referee.hpp"
 
 #include <string>
 
@@ -18,11 +19,8 @@ namespace game {
 // The referee of a level: runs the clock and its display, counts moves, decides win and
 // loss, awards and stores stars, checks the challenges an outcome completes, opens the
 // outcome panels and carries out their choices.
-class GameMaster : public eng::Component {
+class GameMaster : public eng::Component, public Referee {
 public:
-    // True once the level is won or lost; reset when a level starts.
-    static inline bool GameIsOver = false;
-
     // Designer fields.
     float timer = 30.f;
     bool isPlaying = true;
@@ -35,6 +33,10 @@ public:
     eng::Handle<eng::GameObject> bossShootSpot;
     eng::Handle<eng::GameObject> cannon;
     eng::Handle<eng::GameObject> ogreBossGoo;
+    // Real seconds the level holds before an outcome panel opens: a loss in slow motion with
+    // its cause still drawn, a win with its celebration (longer where a boss dies).
+    float lossHold = 0.6f;
+    float winHold = 0.5f;
 
     // Filled when the level starts.
     eng::Handle<eng::GameObject> gameOverPanel;
@@ -67,7 +69,7 @@ public:
     void Update() override;
 
     void Win();
-    void GameOver();
+    void GameOver() override;
     void increaseMoveCounter();
     void Restart();
     void closeLevelComplete();
@@ -98,6 +100,8 @@ private:
     // The panels' opening steps take no time; the closing ones wait for the animation.
     void gameOverOpening();
     void winPanelOpening();
+    void stopContacts();
+    eng::Routine holdThenOpen(float hold, float timeScale, void (GameMaster::*opening)());
     eng::Routine gameOverClosing();
     eng::Routine winPanelThenLoad(int buildIndex);
     eng::Routine winPanelThenCredits();

@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/ads/RestartPacing.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameMaster.hpp"
 
 namespace game {

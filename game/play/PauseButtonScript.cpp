@@ -3,7 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "game/play/GameMaster.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/PauseMenu.hpp"
 
 namespace game {
@@ -19,12 +19,12 @@ void PauseButtonScript::Start() {
 
 void PauseButtonScript::clickedPause() {
     if (!pauseMenuScript) return;
-    if (PauseMenu::GameIsPaused) {
+    if (LevelState::current().gameIsPaused) {
         pauseMenuScript->Resume();
         return;
     }
     // A finished level cannot be paused; the menu stays closed too.
-    if (GameMaster::GameIsOver) return;
+    if (LevelState::current().gameIsOver) return;
     pauseMenuUi->setActive(true);
     pauseMenuScript->Pause();
 }

@@ -12,8 +12,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/ads/RestartPacing.hpp"
-#include "game/play/Data.hpp"
-#include "game/play/GameMaster.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/GameSounds.hpp"
 
 namespace game {
@@ -62,8 +62,8 @@ void PauseMenu::playClick() {
 }
 
 void PauseMenu::Pause() {
-    if (GameMaster::GameIsOver) return;
-    GameIsPaused = true;
+    if (LevelState::current().gameIsOver) return;
+    LevelState::current().gameIsPaused = true;
     eng::Log::write("Pause");
     if (pauseMenuUi) pauseMenuUi->setActive(true);
     if (pauseButton) pauseButton->interactable = false;
@@ -78,12 +78,12 @@ eng::Routine PauseMenu::slideIn() {
 }
 
 void PauseMenu::Resume() {
-    if (!GameIsPaused) return;
+    if (!LevelState::current().gameIsPaused) return;
     // A resume during the slide-in (also the one a win makes) must not be undone by it.
     stopRoutine(slidingIn);
     eng::Time::setTimeScale(1.f);
     playClick();
-    GameIsPaused = false;
+    LevelState::current().gameIsPaused = false;
     startRoutine(slideOut());
 }
 
@@ -95,7 +95,7 @@ eng::Routine PauseMenu::slideOut() {
 }
 
 void PauseMenu::leaveFor(const std::string& scene) {
-    GameIsPaused = false;
+    LevelState::current().gameIsPaused = false;
     eng::Time::setTimeScale(1.f);
     playClick();
     eng::SceneManager::loadScene(scene);
@@ -106,7 +106,7 @@ void PauseMenu::GoToMainMenu() { leaveFor("MainMenu"); }
 void PauseMenu::GoToLevelSelection() { leaveFor("LevelSelector"); }
 
 void PauseMenu::Restart() {
-    GameIsPaused = false;
+    LevelState::current().gameIsPaused = false;
     eng::Time::setTimeScale(1.f);
     playClick();
     RestartPacing::run(RestartPacing::Threshold::MoreThanStored, TransinalAds.get());

@@ -18,9 +18,6 @@ namespace game {
 // for the map or the main menu, and mutes music and sound effects.
 class PauseMenu : public eng::Component {
 public:
-    // True while play is suspended (the pause menu, the explanation pop-ups, the rate prompt).
-    static inline bool GameIsPaused = false;
-
     eng::Handle<eng::GameObject> pauseMenuUi;
     eng::Handle<eng::Animator> moveAnimation;
     eng::Handle<eng::Button> pauseButton;

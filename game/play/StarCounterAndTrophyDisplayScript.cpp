@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 

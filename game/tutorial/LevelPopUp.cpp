@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void LevelPopUp::setElementsMovable(bool movable) {
 }
 
 void LevelPopUp::startTutorialPopUp() {
-    PauseMenu::GameIsPaused = true;
+    LevelState::current().gameIsPaused = true;
     // Resuming from the pause menu would clear the flag under the pop-up and let the level
     // run on with its goo still held, so the pause button waits until the pop-up is gone.
     if (pauseBtn) pauseBtn->setActive(false);
@@ -46,7 +46,7 @@ eng::Routine LevelPopUp::easeOutAnim() {
     if (moveAnimation) moveAnimation->setTrigger("end");
     co_await eng::seconds(kSlideOutSeconds);
     if (pauseBtn && !pauseBtn->activeSelf()) pauseBtn->setActive(true);
-    PauseMenu::GameIsPaused = false;
+    LevelState::current().gameIsPaused = false;
     gameObject().setActive(false);
 }
 

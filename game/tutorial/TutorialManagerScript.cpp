@@ -8,7 +8,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/controls/DragAndDrop.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 namespace game {
 namespace {

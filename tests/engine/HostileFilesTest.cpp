@@ -161,4 +161,50 @@ TEST_F(HostileScenes, ASecondOverrideOfOneComponentIsAnErrorAndBindingsResolveSa
     EXPECT_TRUE(once.empty()) << once.front();
 }
 
+TEST_F(HostileScenes, PhysicsAndTransformValuesOutsideTheirRangesAreRefusedWithFileAndPath) {
+    const auto one = [](const std::string& object) { return R"({"objects": [)" + object + "]}"; };
+    const auto with = [&one](const std::string& component) {
+        return one(R"({"name": "Box", "components": [)" + component + "]}");
+    };
+    struct Case {
+        std::string scene;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {one(R"({"position": [3.5e38, 0]})"), "S.json: objects[0].position[0]: expected a number from -10000 to 10000"},
+        {one(R"({"position": [0, 1e300, 0]})"), "S.json: objects[0].position[1]: expected a number from -10000 to 10000"},
+        {one(R"({"rotation": 1e30})"), "S.json: objects[0].rotation: expected a number from -36000 to 36000"},
+        {one(R"({"scale": [1e9, 1]})"), "S.json: objects[0].scale[0]: expected a number from -1000 to 1000"},
+        {with(R"({"type": "BoxCollider2D", "size": [3.5e38, 1]})"),
+         "S.json: objects[0].components[0].size[0]: expected a number from 0 to 1000"},
+        {with(R"({"type": "BoxCollider2D", "offset": [0, -3.5e38]})"),
+         "S.json: objects[0].components[0].offset[1]: expected a number from -1000 to 1000"},
+        {with(R"({"type": "CircleCollider2D", "radius": 3.5e38})"),
+         "S.json: objects[0].components[0].radius: expected a number from 0 to 1000"},
+        {with(R"({"type": "CircleCollider2D", "radius": -1})"), "objects[0].components[0].radius: expected a number from 0"},
+        {with(R"({"type": "CapsuleCollider2D", "size": [1, -2]})"), "objects[0].components[0].size[1]: expected"},
+        {with(R"({"type": "PolygonCollider2D", "points": [[0, 0], [1e30, 0], [0, 1]]})"),
+         "objects[0].components[0].points[1][0]: expected a number from -1000 to 1000"},
+        {with(R"({"type": "EdgeCollider2D", "points": [[0, 0], [1, -1e7]]})"), "objects[0].components[0].points[1][1]: expected"},
+        {with(R"({"type": "Rigidbody2D", "angularDamping": -1})"),
+         "objects[0].components[0].angularDamping: expected a number from 0 to 1000, got -1"},
+        {with(R"({"type": "Rigidbody2D", "linearDamping": -0.5})"), "objects[0].components[0].linearDamping: expected"},
+        {with(R"({"type": "Rigidbody2D", "gravityScale": 3.5e38})"),
+         "objects[0].components[0].gravityScale: expected a number from -100 to 100"},
+        {with(R"({"type": "Rigidbody2D", "mass": 0})"), "objects[0].components[0].mass: expected a number from 0.001 to 10000"},
+        {with(R"({"type": "RectTransform", "sizeDelta": [1e300, 5]})"),
+         "objects[0].components[0].sizeDelta[0]: expected a number from -100000 to 100000"},
+        // Any number a float cannot hold, whatever its field.
+        {with(R"({"type": "SpriteRenderer", "size": [1e39, 1]})"),
+         "objects[0].components[0].size[0]: expected a number from -3.40282e+38 to 3.40282e+38"},
+    };
+    for (const Case& c : cases) {
+        const auto errors = load(c.scene);
+        ASSERT_EQ(errors.size(), 1u) << c.scene;
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
+    EXPECT_TRUE(load(with(R"({"type": "Rigidbody2D", "angularDamping": 0.5, "mass": 0.45, "gravityScale": -2})")).empty());
+    EXPECT_TRUE(load(one(R"({"position": [-10000, 10000, 3], "scale": -2, "rotation": 720})")).empty());
+}
+
 } // namespace

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,43 @@ TEST(PhysicsBodies, ForceForOneStepGivesForceTimesStepOverMass) {
         s.steps();
         expectNear(body.velocity(), gained, "the force lasts one step");
         expectNear(o.transform().position().xy(), gained * (2.f * kStep));
+    }
+}
+
+TEST(PhysicsBodies, WhatCodeDoesToABodyAtRunTimeNeverBreaksTheSolver) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::function<void(eng::GameObject& ball, eng::Rigidbody2D& body)> change;
+    } cases[] = {
+        {"infinite velocity", [](eng::GameObject&, eng::Rigidbody2D& b) { b.setVelocity({inf, -inf}); }},
+        {"velocity of no number", [](eng::GameObject&, eng::Rigidbody2D& b) { b.setVelocity({nan, nan}); }},
+        {"a float's largest force each step", [](eng::GameObject&, eng::Rigidbody2D& b) { b.addForce({3e38f, 3e38f}); }},
+        {"a float's largest impulse", [](eng::GameObject&, eng::Rigidbody2D& b) { b.addImpulse({3e38f, 0.f}); }},
+        {"infinite spin", [](eng::GameObject&, eng::Rigidbody2D& b) { b.setAngularVelocity(inf); }},
+        {"infinite gravity", [](eng::GameObject&, eng::Rigidbody2D& b) { b.setGravityScale(inf); }},
+        {"a negative mass", [](eng::GameObject&, eng::Rigidbody2D& b) { b.setMass(-5.f); }},
+        {"placed past the world", [](eng::GameObject& o, eng::Rigidbody2D&) { o.transform().setPosition({1e30f, -1e30f, 0.f}); }},
+        {"turned by no number", [](eng::GameObject& o, eng::Rigidbody2D&) { o.transform().setRotationZ(nan); }},
+        {"scaled past the world", [](eng::GameObject& o, eng::Rigidbody2D&) { o.transform().setLocalScale({1e30f, 1e30f, 1.f}); }},
+        {"a float's largest radius", [](eng::GameObject& o, eng::Rigidbody2D&) { o.getComponent<eng::CircleCollider2D>()->setRadius(3e38f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene s;
+        eng::GameObject& ground = s.object("Ground", {0.f, -1.f});
+        ground.addComponent<eng::BoxCollider2D>().setSize({20.f, 1.f});
+        eng::GameObject& ball = s.ball("Ball", {0.f, 0.f}, false, "dynamic");
+        s.ball("Other", {0.6f, 0.f}, false, "dynamic");
+        auto& body = *ball.getComponent<eng::Rigidbody2D>();
+        for (int step = 0; step < 60; ++step) {
+            c.change(ball, body);
+            s.steps();
+        }
+        const Vec2 at = body.position();
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << at.x << ", " << at.y;
+        EXPECT_TRUE(std::isfinite(body.velocity().x) && std::isfinite(body.velocity().y));
     }
 }
 

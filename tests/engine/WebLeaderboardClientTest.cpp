@@ -11,6 +11,12 @@ namespace {
 const std::string kBase = "http://board.test";
 const std::string kBoard = kBase + "/boards/stars";
 const std::string kToken = std::string(60, 'a') + "beef";
+using NamedToken = eng::LeaderboardClient::NamedToken;
+
+bool isSecret(const std::string& text) {
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 const std::string kListing =
     R"({"entries": [{"place": 1, "name": "Ada", "score": 120}, {"place": 2, "name": "Mia", "score": 67}],
         "own": {"place": 2, "name": "Mia", "score": 67}, "total": 2})";
@@ -20,7 +26,7 @@ protected:
     WebLeaderboard() : client_(http_, kBase + "/") {
         eng::Log::setQuiet(true);
         eng::Log::clear();
-        client_.keepTokensWith({[this] { return kept_; }, [this](const std::string& t) { kept_ = t; }});
+        client_.keepTokensWith({[this] { return kept_; }, [this](const NamedToken& t) { kept_ = t; }});
         client_.setCompletionListener([this] { ++completions_; });
     }
     // Polls until nothing is outstanding.
@@ -31,7 +37,7 @@ protected:
 
     eng::FakeHttpClient http_;
     eng::WebLeaderboardClient client_;
-    std::string kept_;
+    NamedToken kept_;
     int completions_ = 0;
 };
 } // namespace
@@ -43,15 +49,19 @@ TEST_F(WebLeaderboard, AFirstScoreRegistersTheNameKeepsItsTokenAndListsTheBoard)
     finish();
     ASSERT_EQ(http_.sent().size(), 2u);
     EXPECT_EQ(http_.sent()[0].method, "POST");
-    EXPECT_EQ(bodyOf(0), (nlohmann::json{{"name", "Mia"}, {"score", 67}}));
+    const nlohmann::json sent = bodyOf(0);
+    EXPECT_EQ(sent["name"], "Mia");
+    EXPECT_EQ(sent["score"], 67);
+    EXPECT_TRUE(isSecret(sent.value("secret", ""))) << sent;
     EXPECT_EQ(http_.sent()[1].method, "GET");
-    EXPECT_EQ(kept_, kToken);
+    EXPECT_EQ(kept_.name, "Mia");
+    EXPECT_EQ(kept_.token, kToken) << "the token the board answers with";
     EXPECT_EQ(completions_, 1);
     EXPECT_EQ(client_.entriesHighestFirst(), (std::vector<eng::BoardEntry>{{"Ada", 120, 1}, {"Mia", 67, 2}}));
 }
 
 TEST_F(WebLeaderboard, ALaterScoreCarriesTheKeptToken) {
-    kept_ = kToken;
+    kept_ = {"Mia", kToken};
     http_.respond(kBoard + "/scores", {200, R"({"name": "Mia", "score": 67, "place": 2})", ""});
     http_.respond(kBoard + "/entries?name=Mia", {200, kListing, ""});
     client_.addScore("Mia", 67);
@@ -111,19 +121,27 @@ TEST_F(WebLeaderboard, EveryFailureEndsTheRequestOnceWithNothingHeld) {
             eng::FakeHttpClient http;
             http.respondToOthers(f.reply);
             eng::WebLeaderboardClient client(http, kBase);
-            std::string kept = name == "post" ? kToken : "";
-            client.keepTokensWith({[&] { return kept; }, [&](const std::string& t) { kept = t; }});
+            NamedToken kept{"", name == "post" ? kToken : ""}; // a token kept before names were kept with it
+            client.keepTokensWith({[&] { return kept; }, [&](const NamedToken& t) { kept = t; }});
             int completions = 0;
             client.setCompletionListener([&] { ++completions; });
             start(client);
             for (int i = 0; i < 10 && http.busy(); ++i) http.poll();
             EXPECT_EQ(completions, 1);
             EXPECT_TRUE(client.entriesHighestFirst().empty());
-            EXPECT_EQ(kept, name == "post" ? kToken : "") << "no token kept from a refusal";
-            // Only the board saying the name is someone else's sends the player to pick another.
+            // Only the board saying the name is someone else's sends the player to pick another,
+            // and forgets the secret; after any other failure it is kept for the next try.
             const bool refusedName = (f.what == "name taken" && name == "register") ||
                                      (f.what == "wrong token" && name == "post");
             EXPECT_EQ(client.nameRefused(), refusedName);
+            if (refusedName) {
+                EXPECT_EQ(kept.token, "");
+            } else if (name == "post") {
+                EXPECT_EQ(kept.token, kToken);
+            } else if (name == "register") {
+                EXPECT_TRUE(isSecret(kept.token)) << kept.token;
+                EXPECT_EQ(kept.name, "Mia");
+            }
         }
     }
     EXPECT_FALSE(eng::Log::contains(kToken)) << "a token is never logged";
@@ -138,4 +156,55 @@ TEST_F(WebLeaderboard, ATokenIsNeverWrittenToTheLog) {
     EXPECT_EQ(completions_, 1);
     EXPECT_TRUE(eng::Log::contains("listing the board failed: 500"));
     EXPECT_FALSE(eng::Log::contains(kToken));
+}
+
+// The registration's reply is lost; the next visit's post finds no such name and registers
+// again with the secret made the first time, so the name stays this player's.
+TEST_F(WebLeaderboard, ARegistrationWhoseReplyWasLostIsSentAgainWithTheSameSecret) {
+    http_.respondToOthers({0, "", "Operation timed out"});
+    client_.addScore("Mia", 67);
+    finish();
+    ASSERT_EQ(http_.sent().size(), 1u);
+    const std::string secret = bodyOf(0)["secret"];
+    EXPECT_EQ(kept_.token, secret);
+
+    eng::FakeHttpClient http;
+    eng::WebLeaderboardClient again(http, kBase);
+    again.keepTokensWith({[this] { return kept_; }, [this](const NamedToken& t) { kept_ = t; }});
+    http.respond(kBoard + "/scores", {404, R"({"error": "no such name"})", ""});
+    http.respond(kBoard + "/register", {201, R"({"name": "Mia", "score": 67, "place": 2, "token": ")" + secret + "\"}", ""});
+    http.respond(kBoard + "/entries?name=Mia", {200, kListing, ""});
+    int completions = 0;
+    again.setCompletionListener([&] { ++completions; });
+    again.addScore("Mia", 68);
+    for (int i = 0; i < 10 && http.busy(); ++i) http.poll();
+    ASSERT_EQ(http.requested(), (std::vector<std::string>{kBoard + "/scores", kBoard + "/register", kBoard + "/entries?name=Mia"}));
+    EXPECT_EQ(nlohmann::json::parse(http.sent()[1].body),
+              (nlohmann::json{{"name", "Mia"}, {"score", 68}, {"secret", secret}}));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(again.entriesHighestFirst().size(), 2u);
+    EXPECT_EQ(kept_.token, secret);
+}
+
+// A token is this name's only: a new name registers with a secret of its own.
+TEST_F(WebLeaderboard, ATokenKeptForAnotherNameIsNeverSent) {
+    kept_ = {"Old", kToken};
+    http_.respond(kBoard + "/register", {201, R"({"name": "Mia", "score": 67, "place": 2, "token": ")" + kToken + "1\"}", ""});
+    http_.respond(kBoard + "/entries?name=Mia", {200, kListing, ""});
+    client_.addScore("Mia", 67);
+    finish();
+    ASSERT_EQ(http_.requested().front(), kBoard + "/register");
+    EXPECT_NE(bodyOf(0)["secret"], kToken);
+    EXPECT_EQ(kept_.name, "Mia");
+    EXPECT_EQ(completions_, 1);
+}
+
+TEST_F(WebLeaderboard, ATokenTheBoardRefusesIsForgotten) {
+    kept_ = {"Mia", kToken};
+    http_.respond(kBoard + "/scores", {403, R"({"error": "wrong token"})", ""});
+    client_.addScore("Mia", 67);
+    finish();
+    EXPECT_TRUE(client_.nameRefused());
+    EXPECT_EQ(kept_.token, "");
+    EXPECT_EQ(completions_, 1);
 }

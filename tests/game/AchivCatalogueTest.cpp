@@ -4,7 +4,7 @@
 
 #include "game/achievements/AchivmentScrollerHandler.hpp"
 #include "game/achievements/detectNewAchivment.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <numeric>
 

@@ -10,8 +10,9 @@
 #include "game/achievements/UiPlace.hpp"
 #include "game/achievements/moveToSpotUIScript.hpp"
 #include "game/achievements/newAchivmentTokenFlipControl.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
+#include <cmath>
 #include <set>
 
 using game::Data;
@@ -87,8 +88,12 @@ TEST_F(AchievementWindow, FlyingStarsStartAroundTheTokenAndEndAtTheStarCounter) 
     ASSERT_EQ(stars.size(), 1u) << "the first star comes at once";
     const eng::Vec3 t = game::UiPlace::of(*h->find(token(20)));
     const eng::Vec3 s = game::UiPlace::of(*stars.front());
-    EXPECT_TRUE(s.x == t.x || s.x == t.x - 1.f) << s.x << " from " << t.x;
-    EXPECT_TRUE(s.y == t.y || s.y == t.y - 1.f) << s.y << " from " << t.y;
+    // One unit left or down of the token, or level with it (as placed on the canvas).
+    const auto around = [](float star, float token) {
+        return std::fabs(star - token) < 1e-3f || std::fabs(star - (token - 1.f)) < 1e-3f;
+    };
+    EXPECT_TRUE(around(s.x, t.x)) << s.x << " from " << t.x;
+    EXPECT_TRUE(around(s.y, t.y)) << s.y << " from " << t.y;
     const eng::Vec3 counter = game::UiPlace::of(*h->find("Canvas/AchievementsPanel/Card/StarCounter"));
     auto& flight = *stars.front()->getComponent<game::moveToSpotUIScript>();
     EXPECT_EQ(flight.targetPosition.x, counter.x);

@@ -35,7 +35,7 @@ protected:
     // Waits for a panel to open and finish sliding in, so that its buttons are in place.
     void waitForPanel(const std::string& path) {
         ASSERT_TRUE(h->runUntil([&] { return shown(path); }, 60 * 10)) << path << " never opened";
-        h->runSeconds(0.6f);
+        h->runSeconds(kPanelOpens);
     }
     void clickOrFail(const std::string& path) { ASSERT_TRUE(h->click(path)) << path << " is not on screen"; }
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 

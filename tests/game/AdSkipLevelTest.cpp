@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/play/GameOverScript.hpp"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/BlackHoleBossBehavior.hpp"
-#include "game/hazards/HealthBarScript.hpp"
-#include "game/play/Data.hpp"
+#include "game/bosses/BlackHoleBossBehavior.hpp"
+#include "game/bosses/HealthBarScript.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the lasers, a run that feeds the hole instead, and a run that leaves the fight alone.
 #include "support/GameProgram.hpp"
 
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,9 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/bosses/BossMovment.hpp"
 #include "game/controls/DragAndDrop.hpp"
-#include "game/hazards/BossMovment.hpp"
+#include "game/level/LevelState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ const CannonLevel kLevels[] = {
 
 class CannonLevels : public LevelFixture {
 protected:
-    bool over() { return winPanelShown() || gameOverShown() || game::GameMaster::GameIsOver; }
+    bool over() { return winPanelShown() || gameOverShown() || game::LevelState::current().gameIsOver; }
     void play(const CannonLevel& level, float minFill) {
         CannonFeeder feeder(*h, level.route, *h->find("PowerMeter/Meter/Fill")->getComponent<eng::Image>());
         feeder.feedAll(level.order, [minFill](float fill) { return fill >= minFill; }, [&] { return over(); });

@@ -1,5 +1,5 @@
-#include "game/play/Data.hpp"
-#include "game/play/StoredPosition.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/StoredPosition.hpp"
 
 #include "engine/runtime/Services.hpp"
 #include "engine/store/MemoryStore.hpp"

@@ -3,7 +3,7 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ protected:
     static constexpr float kStep = 0.02f;
 
     void SetUp() override { startQuiet(); }
-    void TearDown() override { game::PauseMenu::GameIsPaused = false; }
+    void TearDown() override { game::LevelState::current().gameIsPaused = false; }
 
     void startQuiet(const std::vector<eng::StoreEntry>& seeded = {}) {
         start("Level1", seeded);

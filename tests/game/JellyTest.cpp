@@ -11,11 +11,11 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/controls/ShootingSpotRorationScript.hpp"
-#include "game/hazards/AngryJellyScript.hpp"
-#include "game/hazards/ShootingJellyScript.hpp"
-#include "game/hazards/StepMotion.hpp"
-#include "game/hazards/redJellyScript.hpp"
-#include "game/play/GameMaster.hpp"
+#include "game/enemies/AngryJellyScript.hpp"
+#include "game/enemies/ShootingJellyScript.hpp"
+#include "game/enemies/redJellyScript.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/movers/StepMotion.hpp"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,8 @@ TEST_F(ShootingJelly, ItNeverAimsAtItsOwnBodyEvenWhenThatCountsAsAGoo) {
     eng::SceneManager::destroy(&goo("GooLeft"));
     eng::SceneManager::destroy(&goo("GooRight"));
     h->step();
-    h->runSeconds(3.5f);
+    // A mark glows for three seconds and its last sparks fade within 0.6 s more.
+    h->runSeconds(4.f);
     EXPECT_FALSE(j.isHaveTarget);
     EXPECT_EQ(h->find("JellyMark"), nullptr) << "the old marks have faded and no new one came";
 }
@@ -152,8 +153,9 @@ TEST_F(ShootingJelly, TheMarkLandsWhereTheTargetStandsWhenItShootsAndTheGunTurns
 }
 
 TEST_F(ShootingJelly, TheShotLeavesOnePointFourSecondsAfterTheSoundAlongTheGun) {
-    ShootingJellyScript& j = jelly({0, 3, 0}, 1.f);
-    untilItMarks(j, 2.f);
+    // Shots far enough apart that the gun still aims at this shot's mark when it fires.
+    ShootingJellyScript& j = jelly({0, 3, 0}, 2.f);
+    untilItMarks(j, 3.f);
     const double marked = eng::Time::time();
     runUntil([&] { return static_cast<bool>(j.firedBullet); }, 2.f);
     EXPECT_NEAR(eng::Time::time() - marked, 1.4, 0.02);
@@ -208,8 +210,8 @@ TEST_P(JelliesFrozen, TheirTimersRunOnlyWhenTheyShould) {
     angry.minY = angry.maxY = 2.f;
     auto& shooter = spawn<ShootingJellyScript>("ShootingJelly", {2, 3, 0});
     h->runSeconds(0.5f);
-    game::PauseMenu::GameIsPaused = c.paused;
-    game::GameMaster::GameIsOver = c.over;
+    game::LevelState::current().gameIsPaused = c.paused;
+    game::LevelState::current().gameIsOver = c.over;
     const float angryBefore = angry.timeBtweenMovments;
     const float shooterBefore = shooter.timeCounter;
     const eng::Vec3 angryAt = at(angry);
@@ -217,7 +219,7 @@ TEST_P(JelliesFrozen, TheirTimersRunOnlyWhenTheyShould) {
     EXPECT_EQ(angry.timeBtweenMovments != angryBefore, c.angryRuns);
     EXPECT_EQ(at(angry) != angryAt, c.angryRuns) << "it walks on to its box point";
     EXPECT_EQ(shooter.timeCounter != shooterBefore, c.shooterRuns);
-    game::GameMaster::GameIsOver = false;
+    game::LevelState::current().gameIsOver = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, JelliesFrozen, ::testing::ValuesIn(kFreezes),

@@ -7,9 +7,9 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/BlackHoleBossBehavior.hpp"
-#include "game/hazards/LaserCannonScript.hpp"
-#include "game/hazards/LaserScript.hpp"
+#include "game/bosses/BlackHoleBossBehavior.hpp"
+#include "game/bosses/LaserCannonScript.hpp"
+#include "game/bosses/LaserScript.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The leaderboard screen with the real HTTP client against the leaderboard service program
 // on a loopback port, killed while the screen is open.
-#include "support/Harness.hpp"
 #include "support/BoardProcess.hpp"
+#include "support/Harness.hpp"
 
+#include "engine/net/CurlHttpClient.hpp"
 #include "engine/runtime/Services.hpp"
 #include "engine/runtime/Settings.hpp"
-#include "engine/net/CurlHttpClient.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

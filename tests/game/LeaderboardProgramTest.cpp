@@ -1,9 +1,9 @@
 // The leaderboard screen through the game program (headless, with the network) against the
 // leaderboard service program on a loopback port, opened from the main menu as a player would.
 #include "engine/store/SqliteStore.hpp"
-#include "support/GameProgram.hpp"
+#include "game/level/Data.hpp"
 #include "support/BoardProcess.hpp"
-#include "game/play/Data.hpp"
+#include "support/GameProgram.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -143,6 +143,39 @@ TEST_F(LeaderboardProgram, ATakenNameAsksForAnotherAndANewValidNameRegisters) {
     EXPECT_EQ(dump["store"][Key::Name], "Nova");
     EXPECT_EQ(dump["store"][Key::isSynced], 1);
     EXPECT_EQ(board.scoreOf("Zed"), 200) << "the other player's score is untouched";
+}
+
+// The board was reset (or the registration never arrived): the stored token's name is
+// unknown there. The screen registers the name again with the same secret and lists the board,
+// where it used to wait on its loading ring on every visit.
+TEST_F(LeaderboardProgram, ANameTheBoardNoLongerHasIsRegisteredAgainWithItsSecret) {
+    BoardProcess board;
+    board.seed("Ada", 120);
+    seedPlayer("Mia", 30, 0);
+    const std::string secret(64, '5');
+    seedRegistered(secret);
+
+    auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 60);
+    EXPECT_EQ(rows(dump), (std::vector<std::string>{"1 Ada 120", "2 Mia 30"}));
+    EXPECT_FALSE(shown(dump, "Canvas/Loading"));
+    EXPECT_EQ(dump["store"][Key::leaderboardToken], secret);
+    EXPECT_EQ(dump["store"][Key::leaderboardTokenName], "Mia");
+    EXPECT_EQ(board.scoreOf("Mia"), 30);
+}
+
+// A token the board refuses is forgotten, and the player is asked for a name of their own.
+TEST_F(LeaderboardProgram, ATokenTheBoardRefusesIsForgottenAndANewNameAskedFor) {
+    BoardProcess board;
+    board.registerName("Mia", 50); // another player's, under another token
+    seedPlayer("Mia", 30, 0);
+    seedRegistered(std::string(64, '6'));
+
+    auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 60);
+    EXPECT_TRUE(shown(dump, kTakenPanel));
+    EXPECT_FALSE(shown(dump, "Canvas/Loading"));
+    EXPECT_EQ(dump["store"].value(Key::leaderboardToken, ""), "");
+    EXPECT_EQ(dump["store"].value(Key::isSynced, 0), 0);
+    EXPECT_EQ(board.scoreOf("Mia"), 50);
 }
 
 TEST_F(LeaderboardProgram, TheTopTenAndTopThreeChallengesFollowThePlayersPlace) {

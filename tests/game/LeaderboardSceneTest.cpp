@@ -2,16 +2,16 @@
 // the HTTP double answering the probe and the leaderboard double holding the board.
 #include "support/Harness.hpp"
 
-#include "engine/runtime/Services.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/net/FakeHttpClient.hpp"
 #include "engine/net/FakeLeaderboardClient.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
+#include "game/level/Data.hpp"
 #include "game/online/InternetCheckerScript.hpp"
 #include "game/online/ScrollScript.hpp"
-#include "game/play/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <gtest/gtest.h>
@@ -181,6 +181,21 @@ TEST_F(LeaderboardScene, AFreeNameIsLookedUpThenRegistered) {
     EXPECT_EQ(board().requests(), (std::vector<std::string>{"get Kit", "add Kit 21"}));
     EXPECT_EQ(storedInt(Key::isSynced), 1);
     EXPECT_EQ(rows(), std::vector<std::string>{"1 Kit 21"});
+}
+
+// Before the tutorial the player has no name: the screen asks for one instead of sending an
+// empty name to the board and waiting on its loading ring.
+TEST_F(LeaderboardScene, APlayerWithNoNameYetIsAskedForOne) {
+    open("", false, 12);
+    h->step(4);
+    EXPECT_TRUE(shown(kEntry));
+    EXPECT_FALSE(shown(kLoading));
+    EXPECT_TRUE(board().requests().empty());
+    typeName("Nova");
+    h->step(4);
+    EXPECT_EQ(board().requests(), (std::vector<std::string>{"get Nova", "add Nova 12"}));
+    EXPECT_EQ(rows(), std::vector<std::string>{"1 Nova 12"});
+    EXPECT_EQ(storedInt(Key::isSynced), 1);
 }
 
 TEST_F(LeaderboardScene, ATakenNameShowsItsPanelThenTheNameEntry) {

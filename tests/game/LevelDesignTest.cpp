@@ -9,7 +9,7 @@
 #include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/Shooting.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
 

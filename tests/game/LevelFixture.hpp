@@ -14,6 +14,9 @@
 // A level played from its real scene file, with any opening pop-up already closed.
 class LevelFixture : public ::testing::Test {
 protected:
+    // From an outcome panel's activation until its buttons are in place: the hold that shows
+    // what happened (0.6 s at most, outside boss levels) and the 0.45 s slide of the card.
+    static constexpr float kPanelOpens = 1.2f;
     void start(const std::string& level, const std::vector<eng::StoreEntry>& seeded = {}) {
         h.reset(); // one game at a time
         h = std::make_unique<Harness>(assetsWithout ? assetsWithout->folder() : PLINKORA_ASSETS, seeded);

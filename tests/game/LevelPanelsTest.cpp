@@ -7,7 +7,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/GameMaster.hpp"
 #include "game/play/PauseMenu.hpp"
 
@@ -30,7 +31,7 @@ protected:
     // Waits for a panel to open and finish sliding in, so that its buttons are in place.
     void waitForPanel(const std::string& path, int maxFrames = 60 * 20) {
         ASSERT_TRUE(h->runUntil([&] { return shown(path); }, maxFrames)) << path << " never opened";
-        h->runSeconds(0.6f);
+        h->runSeconds(kPanelOpens);
     }
     void clickOrFail(const std::string& path) { ASSERT_TRUE(h->click(path)) << path << " is not on screen"; }
 };
@@ -83,13 +84,13 @@ TEST_F(LevelPanels, TryAgainOnTheGameOverPanelReloadsTheLevelHalfASecondLater) {
     EXPECT_FALSE(lost);
     EXPECT_EQ(h->scene().name(), "Level2");
     EXPECT_FALSE(gm().asLost);
-    EXPECT_FALSE(GameMaster::GameIsOver);
+    EXPECT_FALSE(game::LevelState::current().gameIsOver);
 }
 
 TEST_F(LevelPanels, PausingStopsTimeAfterTheSlideAndResumingRestartsItAtOnce) {
     start("Level1");
     clickOrFail("Canvas/PauseButton");
-    EXPECT_TRUE(PauseMenu::GameIsPaused);
+    EXPECT_TRUE(game::LevelState::current().gameIsPaused);
     EXPECT_TRUE(shown("Canvas/PauseMenu"));
     h->runSeconds(0.25f);
     EXPECT_EQ(eng::Time::timeScale(), 1.f) << "the menu slides in on running time";
@@ -102,7 +103,7 @@ TEST_F(LevelPanels, PausingStopsTimeAfterTheSlideAndResumingRestartsItAtOnce) {
     h->runSeconds(0.3f); // the card has finished sliding in
     clickOrFail("Canvas/PauseMenu/Card/ResumeButton");
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
-    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_FALSE(game::LevelState::current().gameIsPaused);
     h->runSeconds(0.25f);
     EXPECT_TRUE(shown("Canvas/PauseMenu")) << "the menu slides out first";
     h->runSeconds(0.1f);
@@ -118,7 +119,7 @@ TEST_F(LevelPanels, AWinWhileThePauseMenuSlidesInLeavesTheWinPanelWorking) {
     gm().Win();
     waitForPanel("Canvas/GameWinPanel");
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
-    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_FALSE(game::LevelState::current().gameIsPaused);
     EXPECT_FALSE(shown("Canvas/PauseMenu")) << "nothing of the menu covers the panel";
     clickOrFail("Canvas/GameWinPanel/Card/NextButton");
     h->runSeconds(1.6f);
@@ -132,7 +133,7 @@ TEST_F(LevelPanels, AFinishedLevelCannotBePaused) {
     auto* menu = h->find("Canvas/PauseMenu")->getComponent<PauseMenu>();
     menu->Pause();
     h->runSeconds(0.5f);
-    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_FALSE(game::LevelState::current().gameIsPaused);
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
 }
 

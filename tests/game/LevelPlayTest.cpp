@@ -10,9 +10,9 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/play/GameMaster.hpp"
-#include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST_F(LevelPlay, DoingNothingOnTheWarmUpWinsWithThreeStarsWhenTheClockRunsOut) 
     start();
     EXPECT_EQ(h->label("Canvas/LevelIndex"), "Level: 1");
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 20));
-    EXPECT_TRUE(GameMaster::GameIsOver);
+    EXPECT_TRUE(game::LevelState::current().gameIsOver);
     EXPECT_EQ(storeInt(Data::isFinishedKey(2)), 1);
     EXPECT_EQ(storeInt(Data::starsKey(2)), 3);
     EXPECT_EQ(storeInt(Key::totalstarscount), 3);
@@ -70,7 +70,7 @@ TEST_F(LevelPlay, TwoGooTouchingBothDieAndTheLevelIsLostTwice) {
     h->step(2);
     EXPECT_TRUE(gameOverShown());
     EXPECT_TRUE(gm().asLost);
-    EXPECT_TRUE(GameMaster::GameIsOver);
+    EXPECT_TRUE(game::LevelState::current().gameIsOver);
     EXPECT_EQ(storeInt(Key::AmountOfThreeStarsWinCounter), 0);
     // Each death runs the loss: two loss sounds on the controller beside its click.
     int lossSounds = 0;
@@ -88,7 +88,7 @@ TEST_F(LevelPlay, EachGooOfAHeapDiesOnceNotOncePerTouch) {
     constexpr int kHeap = 60;
     for (int i = 0; i < kHeap; ++i) eng::SceneManager::instantiate("Goo", {4.f, 3.f, 0.f});
     h->step(2);
-    EXPECT_TRUE(GameMaster::GameIsOver);
+    EXPECT_TRUE(game::LevelState::current().gameIsOver);
     int lossSounds = 0;
     for (auto* source : h->find("Canvas")->getComponents<eng::AudioSource>()) lossSounds += source->clip.name == "lose2";
     EXPECT_EQ(lossSounds, kHeap) << "one loss per goo; each hears a touch from 59 others";

@@ -1,7 +1,7 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
+#include "game/level/Data.hpp"
 #include "support/GameProgram.hpp"
-#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -9,11 +9,11 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/PortalScript.hpp"
-#include "game/hazards/Shake.hpp"
-#include "game/hazards/ignoreColliderAtStart.hpp"
-#include "game/hazards/randomSkinGen.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/props/PortalScript.hpp"
+#include "game/props/Shake.hpp"
+#include "game/props/ignoreColliderAtStart.hpp"
+#include "game/props/randomSkinGen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -98,11 +98,11 @@ TEST_F(Portal, PausingStopsTheCountdownAndAnEndedLevelThrowsNoMore) {
     auto& p = portal({-1.f, 0.f});
     h->step();
     const float left = p.gooSpawnTimer;
-    game::PauseMenu::GameIsPaused = true;
+    game::LevelState::current().gameIsPaused = true;
     h->runSeconds(8.f);
     EXPECT_EQ(p.gooSpawnTimer, left);
     EXPECT_TRUE(thrown().empty());
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
     gm().GameOver();
     h->runSeconds(8.f);
     EXPECT_TRUE(thrown().empty());

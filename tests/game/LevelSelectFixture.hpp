@@ -4,14 +4,14 @@
 #include "support/AssetsWithoutScene.hpp"
 #include "support/Harness.hpp"
 
-#include "engine/inspect/ScreenRects.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/inspect/ScreenRects.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/level/Data.hpp"
 #include "game/levelselect/LevelSelectionLogic.hpp"
 #include "game/levelselect/PageSwiper.hpp"
-#include "game/play/Data.hpp"
 
 #include <cctype>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/StoredPosition.hpp"
 #include "game/levelselect/CameraControls.hpp"
-#include "game/play/Data.hpp"
-#include "game/play/StoredPosition.hpp"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "LevelSelectFixture.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "game/level/Data.hpp"
 #include "game/levelselect/LevelSelctionMenuButtonControl.hpp"
 #include "game/menus/blockScreenControl.hpp"
-#include "game/play/Data.hpp"
 
 using Key = game::Data::Key;
 

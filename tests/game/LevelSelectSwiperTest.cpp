@@ -2,8 +2,8 @@
 // the page indicators and backgrounds, the star-gated pages and the page width.
 #include "LevelSelectFixture.hpp"
 
+#include "game/level/Data.hpp"
 #include "game/menus/blockScreenControl.hpp"
-#include "game/play/Data.hpp"
 
 using Key = game::Data::Key;
 

@@ -14,7 +14,7 @@
 #include "game/controls/DrawnWall.hpp"
 #include "game/controls/LineDrawScript.hpp"
 #include "game/controls/hintpinkgoolinerender.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
 
 #include <cmath>
 
@@ -30,7 +30,7 @@ class LineDrawing : public LevelFixture {
 protected:
     void SetUp() override { start(kDrawingLevel); }
     void TearDown() override {
-        game::PauseMenu::GameIsPaused = false;
+        game::LevelState::current().gameIsPaused = false;
         eng::QualitySettings::setLevel(eng::QualitySettings::kFull);
     }
 
@@ -89,28 +89,28 @@ TEST_F(LineDrawing, ACopyStaysAtTheManagerOnTheFrameItIsLaid) {
 }
 
 TEST_F(LineDrawing, NothingIsDrawnWhilePausedOrOver) {
-    game::PauseMenu::GameIsPaused = true;
+    game::LevelState::current().gameIsPaused = true;
     h->tap({1.f, 1.f});
     h->drag({-4.f, 1.f}, {-2.f, 0.f}, 6);
     EXPECT_TRUE(copies().empty()) << "a tap or a drag while paused creates nothing";
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
 
     h->press({-4.f, 1.f});
     h->step();
     h->move({-3.f, 1.f});
     h->step();
-    game::PauseMenu::GameIsPaused = true;
+    game::LevelState::current().gameIsPaused = true;
     h->move({-2.f, 1.f});
     h->step();
     expectAt(manager().theTrail->transform().position(), {-3.f, 1.f}, "a pause holds the copy");
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
     h->move({-1.f, 0.5f});
     h->step();
     expectAt(manager().theTrail->transform().position(), {-1.f, 0.5f}, "the drag goes on after the pause");
     h->release({-1.f, 0.5f});
     h->step();
 
-    game::GameMaster::GameIsOver = true;
+    game::LevelState::current().gameIsOver = true;
     h->drag({2.f, 1.f}, {4.f, 0.f}, 6);
     EXPECT_EQ(copies().size(), 1u) << "nothing once the level is over";
 }
@@ -155,8 +155,12 @@ TEST_F(LineDrawing, AStrokeHoldsAFallingRockUntilItFadesAtEveryQuality) {
         EXPECT_LT(restY, 0.f);
         h->runSeconds(1.f);
         EXPECT_NEAR(rock->transform().position().y, restY, 0.02f) << "and stays there";
-        h->runSeconds(2.f); // the stroke fades 3.5 s after it was drawn
-        EXPECT_LT(rock->transform().position().y, restY - 1.f) << "a faded stroke lets the rock fall";
+        // The stroke fades 3.5 s after it was drawn. By then a dropper may have popped a goo,
+        // and a loss plays on in slow motion, so the fall is given a little longer.
+        h->runSeconds(0.8f);
+        EXPECT_NEAR(rock->transform().position().y, restY, 0.02f) << "still held just before the fade";
+        EXPECT_TRUE(h->runUntil([&] { return rock->transform().position().y < restY - 1.f; }, 60 * 3))
+            << "a faded stroke lets the rock fall";
     }
 }
 

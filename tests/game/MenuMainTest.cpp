@@ -6,7 +6,7 @@
 #include "engine/runtime/Settings.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/achievements/detectNewAchivment.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 #include "game/MenuFixture.hpp"
 
 #include "engine/ui/Slider.hpp"
+#include "game/level/Data.hpp"
 #include "game/menus/OptionsControl.hpp"
-#include "game/play/Data.hpp"
 
 using Key = game::Data::Key;
 
@@ -14,6 +14,7 @@ constexpr const char* kMusicSlider = "Canvas/SettingsPanel/Card/MusicRow/Slider"
 constexpr const char* kSoundSlider = "Canvas/SettingsPanel/Card/SoundRow/Slider";
 constexpr const char* kQuality = "Canvas/SettingsPanel/Card/QualityRow/Check";
 constexpr const char* kVibration = "Canvas/SettingsPanel/Card/VibrationRow/Check";
+constexpr const char* kMotion = "Canvas/SettingsPanel/Card/MotionRow/Check";
 constexpr const char* kSave = "Canvas/SettingsPanel/Card/SaveButton";
 constexpr const char* kClose = "Canvas/SettingsPanel/Card/CloseButton";
 
@@ -118,6 +119,26 @@ TEST_F(SettingsPanel, SwitchedOffVibrationIsStoredOnSaving) {
     EXPECT_FALSE(options().isVibrationOn);
     clickOrFail(kSave);
     EXPECT_EQ(h->store().getInt(Key::isVibrationOn, -1), 0);
+}
+
+TEST_F(SettingsPanel, ReduceMotionIsStoredOnSavingAndForgottenWhenClosedWithoutSaving) {
+    openSettings();
+    EXPECT_FALSE(toggle(kMotion).isOn()) << "motion is full on a fresh install";
+    clickOrFail(kMotion);
+    EXPECT_TRUE(options().isMotionReduced);
+    clickOrFail(kClose);
+    EXPECT_FALSE(toggle(kMotion).isOn());
+    EXPECT_EQ(h->store().getInt(Key::reduceMotion, -1), -1) << "closing stores nothing";
+
+    openSettings();
+    clickOrFail(kMotion);
+    clickOrFail(kSave);
+    EXPECT_EQ(h->store().getInt(Key::reduceMotion, -1), 1);
+    EXPECT_TRUE(game::Data::isMotionReduced());
+    h->load("MainMenu");
+    h->step();
+    openWith("Canvas/Menu/Buttons/SettingsButton");
+    EXPECT_TRUE(toggle(kMotion).isOn()) << "the panel shows the stored choice";
 }
 
 TEST_F(SettingsPanel, AMusicSliderSavedAtTheFloorShowsTheMuteToggleOnNextTime) {

@@ -1,8 +1,8 @@
 // The main menu driven through the game program with input scripts, on a store file, as a
 // player's session would leave it.
 #include "engine/store/SqliteStore.hpp"
+#include "game/level/Data.hpp"
 #include "support/GameProgram.hpp"
-#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

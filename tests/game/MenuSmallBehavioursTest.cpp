@@ -9,6 +9,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/level/Data.hpp"
 #include "game/menus/ClickSound.hpp"
 #include "game/menus/ClickSoundMenu.hpp"
 #include "game/menus/DisableEnablePanel.hpp"
@@ -16,7 +17,6 @@
 #include "game/menus/Overlay.hpp"
 #include "game/menus/PanelTransformAdjusment.hpp"
 #include "game/menus/backgroundmusicscript.hpp"
-#include "game/play/Data.hpp"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/MindControlGoo.hpp"
-#include "game/hazards/RandomPatrol.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/enemies/MindControlGoo.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/movers/RandomPatrol.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +70,13 @@ TEST_F(MindGoo, PullsEachGooTwoStepsOfItsForceAPhysicsStepTowardsItself) {
 TEST_F(MindGoo, StandsStillWhilePausedAndDropsItsEffectWhenTheLevelEnds) {
     h->runSeconds(4.05f);
     ASSERT_TRUE(mind().isAngry);
-    game::PauseMenu::GameIsPaused = true;
+    game::LevelState::current().gameIsPaused = true;
     const float left = mind().MindControlPhaseTime;
     const eng::Vec3 goo = h->find("GooNW")->transform().position();
     h->runSeconds(0.5f);
     EXPECT_EQ(mind().MindControlPhaseTime, left);
     EXPECT_EQ(h->find("GooNW")->transform().position(), goo);
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
     gm().GameOver();
     h->step(3);
     EXPECT_EQ(mind().pe, nullptr) << "the effect goes when the level is over";

@@ -1,6 +1,6 @@
 // The movers' levels open on the map's third page once its star gate is passed.
 #include "LevelSelectFixture.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 
 using Key = game::Data::Key;
 

@@ -7,8 +7,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "game/hazards/ignoreColliderAtStart.hpp"
 #include "game/play/GameMaster.hpp"
+#include "game/props/ignoreColliderAtStart.hpp"
 
 #include <gtest/gtest.h>
 

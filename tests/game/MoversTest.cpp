@@ -6,13 +6,13 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/hazards/MoveAtRandomTimes.hpp"
-#include "game/hazards/MoveAwayBehavior.hpp"
-#include "game/hazards/MoveTowardsBehavior.hpp"
-#include "game/hazards/OrbitScript.hpp"
-#include "game/hazards/RandomPatrol.hpp"
-#include "game/hazards/StepMotion.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/movers/MoveAtRandomTimes.hpp"
+#include "game/movers/MoveAwayBehavior.hpp"
+#include "game/movers/MoveTowardsBehavior.hpp"
+#include "game/movers/OrbitScript.hpp"
+#include "game/movers/RandomPatrol.hpp"
+#include "game/movers/StepMotion.hpp"
 
 #include <gtest/gtest.h>
 
@@ -370,10 +370,10 @@ TEST_P(PausedMover, StandsStillWhileTheGameIsPausedAndGoesOnAfter) {
     GetParam().setUp(mover, other);
     h->runSeconds(0.5f);
     const eng::Vec3 before = mover.transform().position();
-    game::PauseMenu::GameIsPaused = true;
+    game::LevelState::current().gameIsPaused = true;
     h->runSeconds(1.f);
     EXPECT_EQ(mover.transform().position(), before);
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
     h->runSeconds(0.5f);
     EXPECT_NE(mover.transform().position(), before);
 }

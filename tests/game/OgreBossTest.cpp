@@ -10,14 +10,14 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/hazards/BossColorChange.hpp"
-#include "game/hazards/BossMovment.hpp"
-#include "game/hazards/BossShooting.hpp"
-#include "game/hazards/HealthBarScript.hpp"
-#include "game/hazards/IronManProjectileBehaviourScript.hpp"
+#include "game/bosses/BossColorChange.hpp"
+#include "game/bosses/BossMovment.hpp"
+#include "game/bosses/BossShooting.hpp"
+#include "game/bosses/HealthBarScript.hpp"
+#include "game/bosses/IronManProjectileBehaviourScript.hpp"
 
-#include "game/play/Data.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/LevelState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -271,14 +271,14 @@ TEST_F(Ogre, ItPacesToMinXFirstThenBetweenTheEndsPausingAStepAtEach) {
 
 TEST_F(Ogre, APausedGameStopsPacingAndShooting) {
     h->step(10);
-    game::PauseMenu::GameIsPaused = true; // a pop-up pauses without stopping time
+    game::LevelState::current().gameIsPaused = true; // a pop-up pauses without stopping time
     const float x = ogre()->transform().position().x;
     const float timer = shooter().timer;
     h->runSeconds(3.f);
     EXPECT_EQ(ogre()->transform().position().x, x);
     EXPECT_EQ(shooter().timer, timer);
     EXPECT_EQ(roots("OgreBomb"), 0);
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
     h->runSeconds(1.5f);
     EXPECT_NE(ogre()->transform().position().x, x);
     EXPECT_GT(roots("OgreBomb") + roots("BombBurst"), 0);

@@ -1,7 +1,7 @@
 // The ogre's fight through the game program: the stored play that feeds the loader at
 // well-timed moments, and a run that leaves the fight alone.
+#include "game/level/Data.hpp"
 #include "support/GameProgram.hpp"
-#include "game/play/Data.hpp"
 
 #include <gtest/gtest.h>
 

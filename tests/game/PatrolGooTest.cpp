@@ -7,9 +7,9 @@
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/StepMotion.hpp"
-#include "game/hazards/TwoPointsPatrolScript.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/movers/StepMotion.hpp"
+#include "game/movers/TwoPointsPatrolScript.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,13 +117,13 @@ TEST_F(PatrolGoo, PausingFreezesTheRoundAndTheAngryCycle) {
     h->runSeconds(1.f);
     const eng::Vec3 where = at(p);
     const float toAngry = p.timeBtweenAngryPhaseCounter, angryLeft = p.angryPhaseTimeCounter;
-    game::PauseMenu::GameIsPaused = true;
+    game::LevelState::current().gameIsPaused = true;
     h->runSeconds(6.f);
     EXPECT_EQ(at(p), where);
     EXPECT_EQ(p.timeBtweenAngryPhaseCounter, toAngry);
     EXPECT_EQ(p.angryPhaseTimeCounter, angryLeft);
     EXPECT_FALSE(p.isAngry);
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
     h->step();
     EXPECT_LT(p.timeBtweenAngryPhaseCounter, toAngry);
 }
@@ -148,7 +148,7 @@ TEST_P(PatrolGooContact, OnlyAGooOrAProjectileKillsItAndLosesTheLevel) {
     h->step(3);
     const bool dead = !p.getComponent<eng::SpriteRenderer>()->enabled();
     EXPECT_EQ(dead, GetParam().dies);
-    EXPECT_EQ(game::GameMaster::GameIsOver, GetParam().dies);
+    EXPECT_EQ(game::LevelState::current().gameIsOver, GetParam().dies);
     EXPECT_EQ(gm().asLost, GetParam().dies);
     EXPECT_EQ(p.face->getComponent<eng::SpriteRenderer>()->enabled(), !GetParam().dies);
     EXPECT_EQ(p.getComponent<eng::CapsuleCollider2D>()->enabled(), !GetParam().dies);

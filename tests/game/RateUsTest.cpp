@@ -1,13 +1,14 @@
 // The rate prompt over a level and the small rate button of the main menu.
+#include "game/level/LevelState.hpp"
 #include "support/Harness.hpp"
 
-#include "engine/runtime/Services.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/runtime/Services.hpp"
+#include "engine/runtime/Settings.hpp"
 #include "game/controls/DragAndDrop.hpp"
+#include "game/level/Data.hpp"
 #include "game/menus/RateUsScript.hpp"
-#include "game/play/Data.hpp"
 #include "game/play/PauseMenu.hpp"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(RatePrompt, ShowsUntilThePlayerHasGoneToRate) {
         if (c.isRate) seeded.push_back({Key::IsRate, *c.isRate});
         start(seeded);
         EXPECT_EQ(h->find(kPrompt)->activeSelf(), c.shows);
-        EXPECT_EQ(PauseMenu::GameIsPaused, c.shows);
+        EXPECT_EQ(game::LevelState::current().gameIsPaused, c.shows);
         EXPECT_EQ(pauseButtonShown(), !c.shows);
         h->runSeconds(1.5f);
         EXPECT_EQ(gooFollowsADrag(), !c.shows);
@@ -81,12 +82,12 @@ TEST_F(RatePrompt, RatingOpensTheStorePageAndThePlayerStillClosesThePrompt) {
     EXPECT_EQ(h->store().getInt(Key::IsRate, 0), 1);
     EXPECT_EQ(links(), std::vector<std::string>{storePage()});
     EXPECT_TRUE(h->find(kPrompt)->activeSelf()) << "rating does not close it";
-    EXPECT_TRUE(PauseMenu::GameIsPaused);
+    EXPECT_TRUE(game::LevelState::current().gameIsPaused);
 
     clickOrFail(kLater);
     h->runSeconds(0.35f);
     EXPECT_FALSE(h->find(kPrompt)->activeSelf());
-    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_FALSE(game::LevelState::current().gameIsPaused);
     EXPECT_TRUE(pauseButtonShown());
     EXPECT_TRUE(gooFollowsADrag());
 
@@ -99,7 +100,7 @@ TEST_F(RatePrompt, WithoutItsPauseButtonClosingStillClearsThePause) {
     h->runSeconds(1.3f);
     clickOrFail(kLater);
     h->runSeconds(0.35f);
-    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_FALSE(game::LevelState::current().gameIsPaused);
     EXPECT_FALSE(h->find(kPrompt)->activeSelf());
     EXPECT_FALSE(h->store().hasKey(Key::IsRate));
     EXPECT_TRUE(links().empty());

@@ -15,8 +15,8 @@
 #include "game/controls/SprintToTouch.hpp"
 #include "game/controls/sizeChangeSupportScript.hpp"
 #include "game/controls/sizeIncreaseScript.hpp"
-#include "game/hazards/RandomPatrol.hpp"
-#include "game/play/PauseMenu.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/movers/RandomPatrol.hpp"
 
 #include <cmath>
 
@@ -29,7 +29,7 @@ class SizeAndSprint : public LevelFixture {
 protected:
     void SetUp() override { start("Level1"); }
     void TearDown() override {
-        game::PauseMenu::GameIsPaused = false;
+        game::LevelState::current().gameIsPaused = false;
         eng::Time::setTimeScale(1.f);
     }
 
@@ -111,14 +111,14 @@ TEST_F(SizeAndSprint, APauseSilencesTheSwellingAndAHeldFingerSwellsAgainAfterIt)
     h->press(kFinger);
     h->runSeconds(0.5f);
     ASSERT_TRUE(swellSounds(goo));
-    game::PauseMenu::GameIsPaused = true;
+    game::LevelState::current().gameIsPaused = true;
     eng::Time::setTimeScale(0.f);
     h->step();
     EXPECT_FALSE(swellSounds(goo)) << "paused, the sound stops";
     const float paused = scaleX(goo);
     h->runSeconds(1.f);
     EXPECT_FLOAT_EQ(scaleX(goo), paused) << "and the goo does not grow";
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
     eng::Time::setTimeScale(1.f);
     h->runSeconds(1.f);
     EXPECT_TRUE(goo.isTouchingScreen);
@@ -229,7 +229,7 @@ TEST_F(SizeAndSprint, OnlyAGooOrAProjectilePopsASwellingGoo) {
         other.addComponent<eng::CircleCollider2D>().setTrigger(true);
         h->step(3);
         EXPECT_TRUE(eng::Log::contains("HIT HITHIT")) << "every contact is logged";
-        EXPECT_EQ(game::GameMaster::GameIsOver, c.dies);
+        EXPECT_EQ(game::LevelState::current().gameIsOver, c.dies);
         EXPECT_EQ(goo.gameObject().getComponent<eng::CapsuleCollider2D>()->enabled(), !c.dies);
         EXPECT_EQ(goo.gameObject().getComponent<eng::SpriteRenderer>()->enabled(), !c.dies);
         EXPECT_EQ(goo.face->getComponent<eng::SpriteRenderer>()->enabled(), !c.dies);

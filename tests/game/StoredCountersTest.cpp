@@ -2,7 +2,7 @@
 // the largest int instead of wrapping, and texts that are no UTF-8 neither stop the game nor
 // its dump.
 #include "engine/store/SqliteStore.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "support/GameProgram.hpp"
 #include "support/Harness.hpp"
 

@@ -3,14 +3,14 @@
 #include "support/Harness.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/inspect/InputScript.hpp"
 #include "engine/app/SdlInput.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/TextInput.hpp"
+#include "engine/inspect/InputScript.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/controls/DragAndDrop.hpp"
-#include "game/play/Data.hpp"
+#include "game/level/Data.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <gtest/gtest.h>

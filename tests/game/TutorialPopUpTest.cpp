@@ -1,5 +1,6 @@
 // The explanation pop-up over a level: it holds the level still while it shows and hands
 // it back when the player closes it.
+#include "game/level/LevelState.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(ExplanationPopUp, WhileShownTheLevelStandsStillButTimeRunsOn) {
     start();
-    EXPECT_TRUE(PauseMenu::GameIsPaused);
+    EXPECT_TRUE(game::LevelState::current().gameIsPaused);
     EXPECT_TRUE(h->logContains("EASE IN"));
     EXPECT_FALSE(pauseButton().activeSelf());
     EXPECT_EQ(popUp().elements.size(), 3u);
@@ -79,9 +80,9 @@ TEST_F(ExplanationPopUp, ClosingHandsTheLevelBack) {
     start();
     h->runSeconds(1.3f);
     ASSERT_TRUE(h->click(kClose));
-    EXPECT_TRUE(PauseMenu::GameIsPaused) << "still sliding out";
+    EXPECT_TRUE(game::LevelState::current().gameIsPaused) << "still sliding out";
     h->runSeconds(0.35f);
-    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_FALSE(game::LevelState::current().gameIsPaused);
     EXPECT_FALSE(h->find(kPopUp)->activeSelf());
     EXPECT_TRUE(pauseButton().activeSelf());
     const float timer = gm().timer;
@@ -113,7 +114,7 @@ TEST_F(ExplanationPopUp, WithoutAPauseButtonClosingStillClearsThePause) {
     start("Level2", [&] { pauseButton().setTag("Untagged"); });
     ASSERT_FALSE(popUp().pauseBtn);
     close();
-    EXPECT_FALSE(PauseMenu::GameIsPaused);
+    EXPECT_FALSE(game::LevelState::current().gameIsPaused);
     EXPECT_FALSE(h->find(kPopUp)->activeSelf());
 }
 
@@ -123,5 +124,5 @@ TEST_F(ExplanationPopUp, TheNextLoadOfTheLevelShowsItAgain) {
     load("Level2");
     h->step();
     EXPECT_TRUE(h->find(kPopUp)->activeSelf());
-    EXPECT_TRUE(PauseMenu::GameIsPaused);
+    EXPECT_TRUE(game::LevelState::current().gameIsPaused);
 }

@@ -2,17 +2,17 @@
 // confusion, and the electric goo's shocks, its growing contact area and its sound.
 #include "EnemyFixture.hpp"
 
-#include "engine/runtime/Services.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/Vibration.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/hazards/StepMotion.hpp"
-#include "game/hazards/ZombieGooBehavourScript.hpp"
-#include "game/hazards/electricGooScript.hpp"
-#include "game/play/Data.hpp"
-#include "game/play/GameMaster.hpp"
+#include "engine/runtime/Services.hpp"
+#include "game/enemies/ZombieGooBehavourScript.hpp"
+#include "game/enemies/electricGooScript.hpp"
+#include "game/level/Data.hpp"
+#include "game/level/LevelState.hpp"
+#include "game/movers/StepMotion.hpp"
 
 #include <gtest/gtest.h>
 
@@ -177,12 +177,12 @@ TEST_F(ElectricGoo, APauseDuringAShockSilencesItForTheRestOfTheShock) {
     runUntil([&] { return e.isAngry; }, 6.f);
     h->runSeconds(0.3f);
     ASSERT_TRUE(e.electric->isPlaying());
-    game::PauseMenu::GameIsPaused = true;
+    game::LevelState::current().gameIsPaused = true;
     const float left = e.ShockPhaseTime;
     h->runSeconds(1.f);
     EXPECT_FALSE(e.electric->isPlaying());
     EXPECT_EQ(e.ShockPhaseTime, left) << "the shock waits out the pause";
-    game::PauseMenu::GameIsPaused = false;
+    game::LevelState::current().gameIsPaused = false;
     h->runSeconds(0.3f);
     EXPECT_TRUE(e.isAngry);
     EXPECT_FALSE(e.electric->isPlaying()) << "the sound does not come back";

@@ -64,7 +64,7 @@ std::string freshBoard() {
     return "t" + std::to_string(getpid()) + "-" + std::to_string(++count);
 }
 
-BoardHarness::BoardHarness(const std::string& storeKind, double rateLimit)
+BoardHarness::BoardHarness(const std::string& storeKind, double rateLimit, board::HttpLimits limits)
     : folder_(newFolder()),
       store_(openStore(storeKind, folder_)),
       service_(*store_),
@@ -74,7 +74,7 @@ BoardHarness::BoardHarness(const std::string& storeKind, double rateLimit)
                   std::lock_guard lock(logMutex_);
                   log_.push_back(line);
               },
-              8),
+              8, limits),
       port_(server_.bind("127.0.0.1", 0)),
       serving_([this] { server_.run(); }),
       client_("127.0.0.1", port_) {

@@ -33,7 +33,7 @@ struct Answer {
 // rate limit whose clock stands still until the test moves it.
 class BoardHarness {
 public:
-    explicit BoardHarness(const std::string& storeKind, double rateLimit = 0);
+    explicit BoardHarness(const std::string& storeKind, double rateLimit = 0, board::HttpLimits limits = {});
     ~BoardHarness();
 
     Answer get(const std::string& path);
@@ -49,6 +49,7 @@ public:
     std::vector<std::string> logLines();
     std::string folder() const { return folder_; }
     int port() const { return port_; }
+    board::BoardServer& server() { return server_; }
 
 private:
     std::string folder_;

@@ -59,6 +59,27 @@ TEST_P(BoardTable, ANameBelongsToWhoeverRegisteredItFirst) {
     EXPECT_EQ(board.postScore(name, "Mira", 41, token).status, 200) << "the first holder's token still works";
 }
 
+// A client that makes its own secret can send its registration again when no reply came
+// (the service or its store stalled): the retry succeeds instead of finding the name taken.
+TEST_P(BoardTable, ARegistrationSentAgainWithItsOwnSecretSucceedsAgain) {
+    const std::string secret(64, 'c');
+    const auto registerWith = [&](const std::string& player, int score, const std::string& key) {
+        return board.post("/boards/" + name + "/register",
+                          json{{"name", player}, {"score", score}, {"secret", key}}.dump());
+    };
+    const Answer first = registerWith("Mira", 40, secret);
+    ASSERT_EQ(first.status, 201) << first.text;
+    EXPECT_EQ(first.body["token"], secret) << "the secret is the name's token";
+    const Answer again = registerWith("Mira", 45, secret);
+    EXPECT_EQ(again.status, 201) << again.text;
+    EXPECT_EQ(again.body, json({{"name", "Mira"}, {"score", 45}, {"place", 1}, {"token", secret}}));
+    EXPECT_EQ(registerWith("Mira", 30, secret).body["score"], 45) << "a late retry keeps the better score";
+    EXPECT_EQ(registerWith("Mira", 50, std::string(64, 'd')).status, 409) << "another secret is another player";
+    EXPECT_EQ(board.registerName(name, "Mira", 50).status, 409);
+    EXPECT_EQ(board.postScore(name, "Mira", 60, secret).body["score"], 60);
+    EXPECT_EQ(board.listing(name).body["total"], 1);
+}
+
 TEST_P(BoardTable, TheBoardKeepsEachNamesBestScore) {
     const std::string token = registered("Mira", 40);
     registered("Otto", 50);
@@ -158,17 +179,23 @@ struct BadRequest {
     std::string label;
     std::string path; // under /boards/BOARD/
     std::string body; // empty for a GET
+    int status = 400;
 };
 
-// Every way a request can be malformed. Each gets 400 with a JSON error and changes nothing.
+// Every way a request can be malformed. Each gets 400 (413 when too large) with a JSON error
+// and changes nothing.
 std::vector<BadRequest> badRequests(const std::string& token) {
     const std::string pad(5000, ' ');
     const auto reg = [](const std::string& label, const std::string& body) { return BadRequest{label, "register", body}; };
     const auto post = [&](const std::string& label, const std::string& body) { return BadRequest{label, "scores", body}; };
+    const auto large = [](BadRequest bad) {
+        bad.status = 413;
+        return bad;
+    };
     const std::string tokenField = ", \"token\": \"" + token + "\"";
     return {
-        reg("body over 4 KiB", R"({"name": "Eve", "score": 1})" + pad),
-        post("post body over 4 KiB", R"({"name": "Mira", "score": 298)" + tokenField + "}" + pad),
+        large(reg("body over 4 KiB", R"({"name": "Eve", "score": 1})" + pad)),
+        large(post("post body over 4 KiB", R"({"name": "Mira", "score": 298)" + tokenField + "}" + pad)),
         reg("not JSON", "name=Eve&score=1"),
         reg("cut JSON", R"({"name": "Eve", "score": 1)"),
         reg("empty body", ""),
@@ -202,6 +229,9 @@ std::vector<BadRequest> badRequests(const std::string& token) {
         reg("name of blanks", R"({"name": "    ", "score": 1})"),
         reg("empty name", R"({"name": "", "score": 1})"),
         reg("long SQL in a name", R"({"name": "'); DROP TABLE entries; --", "score": 1})"),
+        reg("secret a number", R"({"name": "Eve", "score": 1, "secret": 7})"),
+        reg("secret too short", R"({"name": "Eve", "score": 1, "secret": "abc123"})"),
+        reg("secret not hex", "{\"name\": \"Eve\", \"score\": 1, \"secret\": \"" + std::string(64, 'g') + "\"}"),
         {"entry of a one-character name", "entries/E", ""},
         {"entry of a name with a control character", "entries/Ev%01e", ""},
         {"entry of a name of bad UTF-8", "entries/Ev%FF", ""},
@@ -217,7 +247,7 @@ TEST_P(BoardTable, EveryBadInputIsRefusedWithAJsonErrorAndChangesNothing) {
     for (const BadRequest& bad : badRequests(token)) {
         const std::string path = "/boards/" + name + "/" + bad.path;
         const Answer answer = bad.path.starts_with("entries") ? board.get(path) : board.post(path, bad.body);
-        EXPECT_EQ(answer.status, 400) << bad.label << ": " << answer.text;
+        EXPECT_EQ(answer.status, bad.status) << bad.label << ": " << answer.text;
         EXPECT_TRUE(answer.body.is_object() && answer.body["error"].is_string()) << bad.label << ": " << answer.text;
         EXPECT_EQ(board.listing(name, "Mira").text, before) << bad.label;
     }

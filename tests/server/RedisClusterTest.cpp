@@ -2,9 +2,11 @@
 #include "BoardHarness.hpp"
 #include "RedisServers.hpp"
 #include "server/RedisCluster.hpp"
+#include "server/RedisStore.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -39,6 +41,26 @@ TEST(RedisCluster, BoardsOnEveryNodeWorkThroughTheFirstNode) {
         nodesUsed.insert(holders.begin(), holders.end());
     }
     EXPECT_GT(nodesUsed.size(), 1u) << "twelve boards all hashed to one node";
+}
+
+} // namespace
+
+namespace {
+
+// The start-up check asks every node that serves slots, not only the one it was given.
+TEST(RedisCluster, TheDurabilityCheckAsksEveryPrimary) {
+    const std::vector<std::string> nodes = RedisServers::get().cluster();
+    board::RedisCluster cluster(nodes.front());
+    std::vector<std::string> primaries = cluster.primaries();
+    std::sort(primaries.begin(), primaries.end());
+    std::vector<std::string> expected = nodes;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(primaries, expected);
+    board::RedisStore store(nodes.front());
+    EXPECT_EQ(store.durabilityProblem(), "");
+    board_test::redisAnswer(nodes.back(), {"CONFIG", "SET", "appendfsync", "no"});
+    EXPECT_NE(store.durabilityProblem().find(nodes.back()), std::string::npos);
+    board_test::redisAnswer(nodes.back(), {"CONFIG", "SET", "appendfsync", "everysec"});
 }
 
 } // namespace

@@ -55,10 +55,11 @@ RedisServers::~RedisServers() {
     fs::remove_all(folder_, ignored);
 }
 
-std::unique_ptr<ChildProcess> startRedisServer(int port, const std::string& folder, bool clustered) {
+std::unique_ptr<ChildProcess> startRedisServer(int port, const std::string& folder, bool clustered, bool durable) {
     const std::string name = folder + "/" + std::to_string(port);
-    std::vector<std::string> argv{"redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1",
-                                  "--save", "", "--appendonly", "no", "--dir", folder};
+    std::vector<std::string> argv{"redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1", "--save", "",
+                                  "--appendonly", durable ? "yes" : "no", "--appendfsync", "everysec",
+                                  "--appenddirname", std::to_string(port) + "-log", "--dir", folder};
     if (clustered) {
         for (const char* arg : {"--cluster-enabled", "yes", "--cluster-node-timeout", "5000"}) argv.push_back(arg);
         argv.push_back("--cluster-config-file");

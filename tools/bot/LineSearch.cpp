@@ -5,9 +5,12 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/inspect/InputScript.hpp"
+#include "engine/inspect/LineLimits.hpp"
 #include "game/play/GameMaster.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bot {
 namespace {
@@ -16,9 +19,11 @@ constexpr const char* kPopUpClosers[] = {"TutorialCanvas/TutorialPopUp/Card/Clos
                                          "RateCanvas/RateUsPopUp/Card/LaterButton"};
 constexpr long kPopUpReadFrames = 80;
 constexpr long kPopUpCloseFrames = 40;
-// A drag is a quick flick of a few frames, and a player needs a moment before the next.
-constexpr int kDragFrames = 3;
-constexpr long kBetweenMoves = 4;
+// A person's hand: a finger kept a little under the fastest a person moves one, and the
+// pause from a lift to the next touch, in whole frames.
+constexpr float kFingerSpeed = 0.95f * eng::LineLimits::kFastestFinger;
+constexpr long kBetweenMoves = static_cast<long>(eng::LineLimits::kShortestGap / LevelRun::kFrame + 0.999f);
+static_assert(kPopUpCloseFrames > kBetweenMoves + 1, "a pop-up's tap lifts and pauses before the next touch");
 // Room after the clock for the outcome panel to open.
 constexpr float kExtraSeconds = 4.f;
 
@@ -28,9 +33,15 @@ long lastFrame(const LevelRun& run) {
     return static_cast<long>((clockOf(run) + kExtraSeconds) / LevelRun::kFrame);
 }
 
-nlohmann::json dragEvent(long frame, const Player::Drag& drag) {
+// The frames a finger takes from `from` to `to` at a person's speed.
+int framesToMove(eng::Vec2 from, eng::Vec2 to) {
+    const float frames = std::ceil((to - from).length() / (kFingerSpeed * LevelRun::kFrame));
+    return std::max(1, static_cast<int>(frames));
+}
+
+nlohmann::json dragEvent(long frame, const Player::Drag& drag, int frames) {
     return {{"frame", frame},
-            {"drag", {{"from", {drag.from.x, drag.from.y}}, {"to", {drag.to.x, drag.to.y}}, {"frames", kDragFrames}}},
+            {"drag", {{"from", {drag.from.x, drag.from.y}}, {"to", {drag.to.x, drag.to.y}}, {"frames", frames}}},
             {"space", "world"}};
 }
 
@@ -89,7 +100,7 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
     const long end = lastFrame(run);
     long busyUntil = 0;
     long popUpSince = -1;
-    bool holding = false; // a piece of ammunition over the loader
+    std::optional<eng::Vec2> holding; // where the finger holds a piece of ammunition over the loader
     while (!run.over() && run.nextFrame() < end) {
         const long now = run.nextFrame();
         sight.look(run.scene(), now ? LevelRun::kFrame : 0.f);
@@ -108,28 +119,37 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
     return outcome(run, how);
 }
 
+// Moves a finger that is down from `from` to `to` at a person's speed, from the frame
+// after `frame`; the frame it arrives on.
+long moveFinger(LevelRun& run, long frame, eng::Vec2 from, eng::Vec2 to) {
+    const int frames = framesToMove(from, to);
+    for (int k = 1; k <= frames; ++k)
+        run.schedule(touchEvent(frame + k, "moved", eng::Vec2::lerp(from, to, float(k) / float(frames))));
+    return frame + frames;
+}
+
 // One decision of the player on the frame `run` is about to run; the frames it keeps the
-// finger busy.
-long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, const Sight& sight, bool& holding) {
+// finger busy, the pause after a lift included.
+long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, const Sight& sight,
+                     std::optional<eng::Vec2>& holding) {
     const long now = run.nextFrame();
     if (holding) {
         const std::optional<eng::Vec2> into = gunner.dropInto(sight);
         if (!into) return 0;
-        run.schedule(touchEvent(now, "moved", *into));
-        run.schedule(touchEvent(now + 1, "ended", *into));
-        holding = false;
-        return 2 + kBetweenMoves;
+        const long lift = moveFinger(run, now, *holding, *into) + 1;
+        run.schedule(touchEvent(lift, "ended", *into));
+        holding.reset();
+        return lift - now + kBetweenMoves;
     }
     if (const std::optional<Player::Drag> drag = player.decide(sight)) {
-        run.schedule(dragEvent(now, *drag));
-        return kDragFrames + kBetweenMoves;
+        const int frames = framesToMove(drag->from, drag->to);
+        run.schedule(dragEvent(now, *drag, frames));
+        return frames + 1 + kBetweenMoves;
     }
     if (const std::optional<Gunner::Pickup> pickup = gunner.pickUp(sight)) {
         run.schedule(touchEvent(now, "began", pickup->from));
-        for (int k = 1; k <= kDragFrames; ++k)
-            run.schedule(touchEvent(now + k, "moved", eng::Vec2::lerp(pickup->from, pickup->over, float(k) / kDragFrames)));
-        holding = true;
-        return kDragFrames + 1;
+        holding = pickup->over;
+        return moveFinger(run, now, pickup->from, pickup->over) - now + 1;
     }
     return 0;
 }
@@ -159,6 +179,10 @@ std::vector<Style> LineSearch::styles() {
     return all;
 }
 
+bool withinLimits(const nlohmann::json& script) {
+    return !eng::LineLimits().firstBreak(eng::InputScript::parse(script, "line"));
+}
+
 Line LineSearch::best(bool search, const std::optional<nlohmann::json>& stored) const {
     const std::vector<Style> all = styles();
     const size_t tried = search ? all.size() : 1;
@@ -167,7 +191,7 @@ Line LineSearch::best(bool search, const std::optional<nlohmann::json>& stored) 
         Line line = play(all[i], "player " + std::to_string(i));
         if (line.betterThan(best)) best = std::move(line);
     }
-    if (stored) {
+    if (stored && withinLimits(*stored)) {
         Line line = replay(*stored, "stored line");
         if (line.betterThan(best)) best = std::move(line);
     }

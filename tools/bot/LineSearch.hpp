@@ -29,8 +29,13 @@ struct Line {
     bool betterThan(const Line& other) const;
 };
 
+// Whether a person's hand can play the script: one finger, at a person's speed, pausing
+// after each lift.
+bool withinLimits(const nlohmann::json& script);
+
 // Plays one level on one seed: as a player of a given style, or by replaying a stored
-// script. Runs repeat exactly, so the best of many players' lines is a line to keep.
+// script. Every player plays within a person's limits (see Player and Sight). Runs repeat
+// exactly, so the best of many players' lines is a line to keep.
 class LineSearch {
 public:
     LineSearch(const eng::AssetFolders& folders, const eng::Settings& settings, std::string scene, std::uint32_t seed);
@@ -44,7 +49,8 @@ public:
     static std::vector<Style> styles();
 
 private:
-    static long act(LevelRun& run, const Player& player, const Gunner& gunner, const Sight& sight, bool& holding);
+    static long act(LevelRun& run, const Player& player, const Gunner& gunner, const Sight& sight,
+                    std::optional<eng::Vec2>& holding);
 
     const eng::AssetFolders& folders_;
     const eng::Settings& settings_;

@@ -8,11 +8,11 @@
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
-#include "game/hazards/MoveAtRandomTimes.hpp"
-#include "game/hazards/OrbitScript.hpp"
-#include "game/hazards/PortalScript.hpp"
-#include "game/hazards/RandomPatrol.hpp"
-#include "game/hazards/TwoPointsPatrolScript.hpp"
+#include "game/movers/MoveAtRandomTimes.hpp"
+#include "game/movers/OrbitScript.hpp"
+#include "game/movers/RandomPatrol.hpp"
+#include "game/movers/TwoPointsPatrolScript.hpp"
+#include "game/props/PortalScript.hpp"
 
 #include <algorithm>
 
@@ -43,6 +43,7 @@ void Sight::look(eng::Scene& scene, float seconds) {
     goo.clear();
     threats.clear();
     ammunition.clear();
+    clock_ += seconds;
     std::map<const eng::GameObject*, Track> next;
     for (auto* collider : scene.findObjectsOfType<eng::Collider2D>()) {
         eng::GameObject& piece = collider->gameObject();
@@ -55,22 +56,29 @@ void Sight::look(eng::Scene& scene, float seconds) {
             goo.push_back({at, radius});
             continue;
         }
-        threats.push_back(follow(&piece, at, radius, seconds, next));
-        if (drag && drag->enabled() && threats.back().velocity.length() < kAtRest) ammunition.push_back(at);
+        const auto [threat, noticed] = follow(&piece, at, radius, seconds, next);
+        if (!noticed) continue;
+        threats.push_back(threat);
+        if (drag && drag->enabled() && threat.velocity.length() < kAtRest) ammunition.push_back(at);
     }
     tracks_ = std::move(next);
     lookAtZones(scene);
 }
 
-Sight::Threat Sight::follow(const eng::GameObject* piece, eng::Vec2 at, float radius, float seconds,
-                            std::map<const eng::GameObject*, Track>& next) const {
+std::pair<Sight::Threat, bool> Sight::follow(const eng::GameObject* piece, eng::Vec2 at, float radius, float seconds,
+                                             std::map<const eng::GameObject*, Track>& next) const {
     Threat threat{at, {}, {}, radius};
-    if (auto seen = tracks_.find(piece); seen != tracks_.end() && seconds > 0.f) {
-        threat.velocity = (at - seen->second.at) * (1.f / seconds);
-        threat.acceleration = clampLength((threat.velocity - seen->second.velocity) * (1.f / seconds), kMaxAcceleration);
+    float firstSeen = clock_;
+    if (auto seen = tracks_.find(piece); seen != tracks_.end()) {
+        firstSeen = seen->second.firstSeen;
+        if (seconds > 0.f) {
+            threat.velocity = (at - seen->second.at) * (1.f / seconds);
+            threat.acceleration =
+                clampLength((threat.velocity - seen->second.velocity) * (1.f / seconds), kMaxAcceleration);
+        }
     }
-    next[piece] = {at, threat.velocity};
-    return threat;
+    next[piece] = {at, threat.velocity, firstSeen};
+    return {threat, clock_ - firstSeen >= kReaction - 1e-4f};
 }
 
 void Sight::lookAtZones(eng::Scene& scene) {

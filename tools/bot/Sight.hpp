@@ -2,6 +2,7 @@
 #include "engine/core/Vec2.hpp"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -15,7 +16,8 @@ namespace bot {
 // on contact with where it is heading, and the places the level makes dangerous (the
 // columns under the droppers, the rails of patrolling goo, the circles of orbiting blades,
 // the boxes that wanderers roam, the portals that throw goo out), and the cannons' loaders
-// with their meters and the ammunition lying ready.
+// with their meters and the ammunition lying ready. Like a person, it takes a moment to
+// notice a new piece: a threat counts from a reaction time after it is first drawn.
 class Sight {
 public:
     struct Goo {
@@ -45,6 +47,8 @@ public:
         float power = 0.f; // what its meter shows now, 0 to 1
     };
 
+    static constexpr float kReaction = 0.3f; // seconds
+
     // Looks at the scene after a frame of `seconds`; motion comes from the frames seen before.
     void look(eng::Scene& scene, float seconds);
 
@@ -61,13 +65,16 @@ public:
 private:
     struct Track {
         eng::Vec2 at, velocity;
+        float firstSeen = 0.f; // on the sight's own clock
     };
-    Threat follow(const eng::GameObject* piece, eng::Vec2 at, float radius, float seconds,
-                  std::map<const eng::GameObject*, Track>& next) const;
+    // The threat a piece is, and whether it has been in view long enough to be noticed.
+    std::pair<Threat, bool> follow(const eng::GameObject* piece, eng::Vec2 at, float radius, float seconds,
+                                   std::map<const eng::GameObject*, Track>& next) const;
     void lookAtZones(eng::Scene& scene);
 
     // Keyed by identity only, never followed: a piece that has gone simply drops out.
     std::map<const eng::GameObject*, Track> tracks_;
+    float clock_ = 0.f; // seconds looked so far
 };
 
 } // namespace bot

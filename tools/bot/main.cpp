@@ -4,6 +4,9 @@
 //   plinkora-bot [--assets DIR] [--seeds 1,2,3 | --seeds 1-20] [--no-search] [--dry-run]
 //                [--lines-to DIR] SCENE... | all
 //
+// Every line is played within a person's limits: one finger, no faster than a finger moves,
+// a pause after each lift, and a moment to notice each new threat.
+//
 // Per level and seed it reports whether the line won, its moves against the level's three
 // thresholds and the time left on the clock. --no-search plays only the plain player and
 // writes nothing: a baseline that shows where a level is won on some seeds and not others.
@@ -133,6 +136,8 @@ int main(int argc, char** argv) {
         std::cerr << "plinkora-bot: no assets folder beside the program; name one with --assets DIR\n";
         return 2;
     }
+    // A line a level and seed, shown as it comes even when the output goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     eng::Log::setQuiet(true);
     eng::registerEngineComponents();
     game::registerGameComponents();
@@ -148,12 +153,15 @@ int main(int argc, char** argv) {
             const fs::path file = solutionFile(folders, scene, seed);
             const bot::Line line =
                 search.best(options.search, options.search ? stored(file, scene, seed) : std::nullopt);
-            // The line is kept only when its script alone, replayed from the start, wins as well.
+            // The line is kept only when its script alone, replayed from the start, wins as well,
+            // and a person's hand could play it.
             const bot::Line again = search.replay(line.script, line.how);
-            const bool kept = line.won && again.won && again.moves == line.moves;
+            const bool human = bot::withinLimits(line.script);
+            const bool kept = line.won && again.won && again.moves == line.moves && human;
             if (kept && options.write) writeScript(file, line.script);
             if (!options.linesTo.empty()) writeScript(fs::path(options.linesTo) / fs::path(file).filename(), line.script);
-            report(scene, seed, line, line.won && !kept ? "  (its replay differs: not kept)" : "");
+            report(scene, seed, line,
+                   !line.won || kept ? "" : human ? "  (its replay differs: not kept)" : "  (beyond a hand: not kept)");
             won += kept;
         }
         std::printf("%-8s won %d of %zu seeds\n", scene.c_str(), won, options.seeds.size());

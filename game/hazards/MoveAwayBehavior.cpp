@@ -1,9 +1,0 @@
-#include "game/hazards/MoveAwayBehavior.hpp"
-
-#include "engine/reflect/TypeBuilder.hpp"
-
-namespace game {
-
-void MoveAwayBehavior::describe(eng::TypeBuilder<MoveAwayBehavior>& t) { describeTether(t); }
-
-} // namespace game

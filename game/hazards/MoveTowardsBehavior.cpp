@@ -1,9 +1,0 @@
-#include "game/hazards/MoveTowardsBehavior.hpp"
-
-#include "engine/reflect/TypeBuilder.hpp"
-
-namespace game {
-
-void MoveTowardsBehavior::describe(eng::TypeBuilder<MoveTowardsBehavior>& t) { describeTether(t); }
-
-} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+#include "server/HttpMessage.hpp"
+
+#include <optional>
+#include <string>
+
+namespace board {
+
+// What the HTTP layer asks of the service. Called from many threads at once.
+class HttpHandler {
+public:
+    virtual ~HttpHandler() = default;
+    // Looked at once the headers are in, before any body is read: an answer here is sent at
+    // once and the connection closed (the request's body stays unread). `request.body` is empty.
+    virtual std::optional<HttpAnswer> beforeBody(const HttpRequest& request) = 0;
+    virtual HttpAnswer answer(const HttpRequest& request) = 0;
+    // The reply for a request the HTTP layer refuses itself (framing, limits, time).
+    virtual HttpAnswer refusal(int status, const std::string& message) = 0;
+    // Called once per reply sent; `micros` is the time taken to answer, or -1 when the
+    // request never reached answer().
+    virtual void finished(const HttpRequest& request, const HttpAnswer& sent, long long micros) = 0;
+};
+
+} // namespace board

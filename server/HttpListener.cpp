@@ -1,0 +1,87 @@
+#include "server/HttpListener.hpp"
+
+#include "server/HttpConnection.hpp"
+
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace board {
+namespace {
+
+namespace net = boost::asio;
+using net::ip::tcp;
+
+// Out of file descriptors: try again shortly instead of spinning.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
+
+} // namespace
+
+HttpListener::HttpListener(HttpHandler& handler, HttpLimits limits, int threads)
+    : handler_(handler), limits_(limits), threads_(threads) {}
+
+HttpListener::~HttpListener() = default;
+
+int HttpListener::bind(const std::string& host, int port) {
+    boost::system::error_code error;
+    const net::ip::address address = net::ip::make_address(host, error);
+    if (error) return -1;
+    const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
+    acceptor_.open(endpoint.protocol(), error);
+    if (!error) acceptor_.set_option(net::socket_base::reuse_address(true), error);
+    if (!error) acceptor_.bind(endpoint, error);
+    if (!error) acceptor_.listen(net::socket_base::max_listen_connections, error);
+    if (error) return -1;
+    return acceptor_.local_endpoint().port();
+}
+
+void HttpListener::run() {
+    running_ = true;
+    accept();
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads_; ++i) helpers.emplace_back([this] { io_.run(); });
+    io_.run();
+    for (std::thread& helper : helpers) helper.join();
+    running_ = false;
+}
+
+void HttpListener::stop() {
+    net::post(acceptor_.get_executor(), [this] {
+        boost::system::error_code ignored;
+        acceptor_.close(ignored);
+    });
+    io_.stop();
+}
+
+void HttpListener::accept() {
+    acceptor_.async_accept(net::make_strand(io_), [this](boost::system::error_code error, tcp::socket socket) {
+        accepted(error, std::move(socket));
+    });
+}
+
+void HttpListener::accepted(boost::system::error_code error, tcp::socket socket) {
+    if (error == net::error::operation_aborted || !acceptor_.is_open()) return;
+    if (error) {
+        retry_.expires_after(kAcceptRetry);
+        retry_.async_wait([this](boost::system::error_code stopped) {
+            if (!stopped) accept();
+        });
+        return;
+    }
+    boost::system::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored); // small replies go out at once
+    if (open_ >= limits_.maxConnections) {
+        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, nullptr)
+            ->refuse(handler_.refusal(503, "too many connections"));
+    } else {
+        ++open_;
+        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, &open_)->serve();
+    }
+    accept();
+}
+
+} // namespace board

@@ -1,0 +1,48 @@
+#pragma once
+#include "server/HttpHandler.hpp"
+#include "server/HttpMessage.hpp"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <atomic>
+#include <string>
+
+namespace board {
+
+// Accepts connections and serves them on `threads` threads that only wait for events, so
+// idle and slow clients hold no thread. Past `limits.maxConnections` open connections a new
+// one gets the handler's 503 refusal and is closed.
+class HttpListener {
+public:
+    HttpListener(HttpHandler& handler, HttpLimits limits, int threads);
+    ~HttpListener();
+    HttpListener(const HttpListener&) = delete;
+    HttpListener& operator=(const HttpListener&) = delete;
+
+    // Binds to `port` (0: any free one) and returns the port, or -1.
+    int bind(const std::string& host, int port);
+    // Serves until stop(), on the calling thread and `threads - 1` more.
+    void run();
+    void stop();
+    bool running() const { return running_; }
+    size_t openConnections() const { return open_; }
+
+private:
+    void accept();
+    void accepted(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
+
+    HttpHandler& handler_;
+    const HttpLimits limits_;
+    const int threads_;
+    std::atomic<size_t> open_{0};
+    std::atomic<bool> running_{false};
+    boost::asio::io_context io_;
+    // The acceptor and its timer share one strand: stop() closes it from any thread.
+    boost::asio::ip::tcp::acceptor acceptor_{boost::asio::make_strand(io_)};
+    boost::asio::steady_timer retry_{acceptor_.get_executor()}; // accepting again after running out of files
+};
+
+} // namespace board
