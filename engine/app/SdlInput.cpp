@@ -17,9 +17,7 @@ bool editingKey(SDL_Keycode key) {
 }
 } // namespace
 
-void SdlInput::setArea(int windowWidth, int windowHeight, Letterbox::Area game, float pixelsPerPoint) {
-    windowWidth_ = windowWidth;
-    windowHeight_ = windowHeight;
+void SdlInput::setArea(Letterbox::Area game, float pixelsPerPoint) {
     game_ = game;
     pixelsPerPoint_ = pixelsPerPoint;
 }
@@ -34,7 +32,7 @@ Vec2 SdlInput::atPixel(int x, int y) const {
 }
 
 Vec2 SdlInput::fromShares(float x, float y) const {
-    return fromWindowPixels(x * static_cast<float>(windowWidth_), y * static_cast<float>(windowHeight_));
+    return {x * static_cast<float>(game_.w), (1.f - y) * static_cast<float>(game_.h)};
 }
 
 bool SdlInput::handle(const SDL_Event& event) {

@@ -98,6 +98,10 @@ bool Window::pollEvents() {
         else
             input_.handle(e);
     }
+    // A browser may resize the drawing surface a little after it tells of the new window size.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != drawnWidth_ || h != drawnHeight_) updateScreenSize();
     if (TextInput::editing() != keyboardShown_) {
         keyboardShown_ = TextInput::editing();
         showKeyboard(keyboardShown_);
@@ -121,9 +125,11 @@ void Window::updateScreenSize() {
     const Letterbox::Area game = Letterbox::apply(renderer_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    drawnWidth_ = w;
+    drawnHeight_ = h;
     int points = 0, unused = 0;
     SDL_GetWindowSize(window_, &points, &unused);
-    input_.setArea(w, h, game, points > 0 ? static_cast<float>(w) / static_cast<float>(points) : 1.f);
+    input_.setArea(game, points > 0 ? static_cast<float>(w) / static_cast<float>(points) : 1.f);
     Screen::setSize(game.w, game.h);
 }
 

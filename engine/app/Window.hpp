@@ -37,6 +37,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SdlInput input_;
     bool keyboardShown_ = false;
+    int drawnWidth_ = 0, drawnHeight_ = 0; // the renderer's output when the screen size was last set
 };
 
 } // namespace eng

@@ -4,45 +4,17 @@
 // after a reload its three stars are still there. The page is served by the leaderboard
 // service itself, from one origin.
 //   node smoke.mjs --board build/server/plinkora-board --site build-web/site --shots DIR
-import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
-import { chromium } from 'playwright-core';
-
-// Chromium as the machine has it: CHROMIUM names one, else the first on PATH.
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    const file = join(dir, 'chromium');
-    if (existsSync(file)) return file;
-  }
-  throw new Error('no chromium on PATH (CHROMIUM names another)');
-}
+import { join } from 'node:path';
+import { gameState as state, launch, startBoard, stopBoard } from './browser.mjs';
 
 function options(argv) {
-  const o = { chromium: findChromium() };
+  const o = {};
   for (let i = 2; i < argv.length; i += 2) o[argv[i].replace(/^--/, '')] = argv[i + 1];
   for (const needed of ['board', 'site', 'shots']) if (!o[needed]) throw new Error(`missing --${needed}`);
   return o;
 }
-
-function startBoard(o, dir) {
-  return new Promise((resolve, reject) => {
-    const board = spawn(o.board, ['--port', '0', '--db', join(dir, 'board.db'), '--site', o.site, '--rate-limit', '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    board.on('error', reject);
-    board.on('exit', (code) => reject(new Error(`the board stopped (${code})`)));
-    board.stdout.on('data', (text) => {
-      const found = /listening on (http:\/\/\S+)/.exec(String(text));
-      if (found) resolve({ board, url: found[1] });
-    });
-  });
-}
-
-const state = (page) => page.evaluate(() => {
-  try { return JSON.parse(Module.ccall('plinkora_state', 'string', [], [])); } catch (e) { return { error: e.message }; }
-});
 
 async function waitFor(page, what, test, seconds) {
   const until = Date.now() + seconds * 1000;
@@ -66,9 +38,23 @@ async function centreOf(page, s, path) {
   return { x: (ax + rx + rw / 2) * css[0] / dw, y: (ay + ah - (ry + rh / 2)) * css[1] / dh };
 }
 
-async function tap(page, s, path) {
+// Taps an element once it stands still (a pop-up may still be growing into place).
+async function tap(page, path) {
+  let s = await state(page), before = '';
+  for (let i = 0; i < 100 && JSON.stringify(object(s, path).rect) !== before; i++) {
+    before = JSON.stringify(object(s, path).rect);
+    await page.waitForTimeout(250);
+    s = await state(page);
+  }
   const at = await centreOf(page, s, path);
-  await page.touchscreen.tap(at.x, at.y);
+  // A finger rests on the glass for a frame or two, as a person's does, however slowly the
+  // software-drawn frames come here.
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
+  const pressed = (await state(page)).frame;
+  for (let i = 0; i < 100 && (await state(page)).frame < pressed + 2; i++) await page.waitForTimeout(20);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
 }
 
 let checks = 0, failures = 0;
@@ -80,13 +66,7 @@ function check(ok, what) {
 
 async function playThrough(o, url, width, height) {
   const profile = mkdtempSync(join(tmpdir(), 'plinkora-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: o.chromium, headless: true, args,
-    viewport: { width, height }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-  });
+  const context = await launch(profile, width, height);
   const size = `${width}x${height}`;
   try {
     const page = context.pages()[0] || await context.newPage();
@@ -99,12 +79,12 @@ async function playThrough(o, url, width, height) {
     check(s.drawn[0] === width * 2, `${size}: the canvas draws at the screen's density (${s.drawn})`);
     await page.screenshot({ path: join(o.shots, `menu-${size}.png`) });
 
-    await tap(page, s, 'Canvas/Menu/PlayButton');
+    await tap(page, 'Canvas/Menu/PlayButton');
     s = await waitFor(page, 'the name entry', (x) => shown(x, 'Canvas/NamePopUp/input'), 20);
     check(true, `${size}: a tap on Play brings up the name entry`);
-    await tap(page, s, 'Canvas/NamePopUp/input');
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing', null, { timeout: 5000 })
-      .catch(() => {});
+    await tap(page, 'Canvas/NamePopUp/input');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing', null,
+      { timeout: 20000 });
     await page.keyboard.type('Goo');
     s = await waitFor(page, 'the typed name', (x) => (object(x, 'Canvas/NamePopUp/input') || {}).text === 'Goo', 5)
       .catch(() => state(page));
@@ -130,14 +110,13 @@ async function playThrough(o, url, width, height) {
 const o = options(process.argv);
 mkdirSync(o.shots, { recursive: true });
 const dir = mkdtempSync(join(tmpdir(), 'plinkora-web-smoke-'));
-const { board, url } = await startBoard(o, dir);
+const { board, url } = await startBoard(o.board, o.site, dir);
 try {
   for (const [w, h] of [[360, 640], [640, 360]]) {
     try { await playThrough(o, url, w, h); } catch (e) { check(false, `${w}x${h}: ${e.message}`); }
   }
 } finally {
-  board.removeAllListeners('exit');
-  board.kill();
+  stopBoard(board);
   rmSync(dir, { recursive: true, force: true });
 }
 console.log(`${checks - failures} passed, ${failures} failed`);

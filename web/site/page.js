@@ -86,6 +86,10 @@
     typing.value = kKeep;
   });
 
+  // A touch reaches the game as a finger only: the mouse events a browser makes up from it
+  // afterwards would press a second time.
+  canvas.addEventListener('touchstart', function (e) { e.preventDefault(); }, { passive: false });
+
   // Drags move goo, never the page.
   ['touchmove', 'gesturestart', 'gesturechange', 'dblclick'].forEach(function (name) {
     document.addEventListener(name, function (e) { if (e.target !== typing) e.preventDefault(); }, { passive: false });
