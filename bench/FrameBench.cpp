@@ -1,13 +1,12 @@
 // The frame loop under a level-sized load: 100 goo-like pieces moved toward random
 // points by a per-frame component, each with a trigger capsule, and 50 falling bodies.
-#include "engine/runtime/Engine.hpp"
-#include "engine/app/EngineComponents.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene_io/SceneLoader.hpp"
-#include "engine/store/MemoryStore.hpp"
+#include "game/HeadlessGame.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -68,39 +67,38 @@ std::string benchFolder() {
         }
         std::ofstream(dir / "scenes" / "bench.json") << nlohmann::json{{"objects", objects}}.dump();
         std::ofstream(dir / "build_settings.json") << R"({"scenes": ["bench"]})";
+        std::ofstream(dir / "settings.json") << "{}";
         return dir.string();
     }();
     return folder;
 }
 
-void registerComponents() {
-    eng::registerEngineComponents();
+// The game over the bench's own scene, with its two extra components.
+std::unique_ptr<game::HeadlessGame> makeGame() {
+    game::HeadlessGame::Setup setup;
+    setup.folders = {benchFolder(), benchFolder()};
+    auto made = std::make_unique<game::HeadlessGame>(std::move(setup));
     eng::ComponentRegistry::global().add<Wanderer>("Wanderer");
     eng::ComponentRegistry::global().add<Faller>("Faller");
-}
-
-std::unique_ptr<eng::Engine> makeEngine() {
-    registerComponents();
-    return std::make_unique<eng::Engine>(eng::AssetLocator(benchFolder(), benchFolder()),
-                                         eng::BuildSettings::load(benchFolder() + "/build_settings.json"),
-                                         eng::Services::doubles(std::make_unique<eng::MemoryStore>()));
+    return made;
 }
 
 // One frame holding exactly one physics step, nothing drawn.
 void BM_FrameWithOnePhysicsStep(benchmark::State& state) {
-    auto engine = makeEngine();
-    engine->start("bench");
-    for (int i = 0; i < 10; ++i) engine->frame(eng::Time::fixedDeltaTime());
-    for (auto _ : state) engine->frame(eng::Time::fixedDeltaTime());
+    auto game = makeGame();
+    game->load("bench");
+    eng::Engine& engine = game->engine();
+    for (int i = 0; i < 10; ++i) engine.frame(eng::Time::fixedDeltaTime());
+    for (auto _ : state) engine.frame(eng::Time::fixedDeltaTime());
 }
 BENCHMARK(BM_FrameWithOnePhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Reading the same scene from its JSON file and waking it.
 void BM_LoadSceneFromJson(benchmark::State& state) {
-    auto engine = makeEngine();
+    auto game = makeGame();
     for (auto _ : state) {
         std::vector<std::string> errors;
-        eng::SceneLoader loader(engine->assets(), engine->prefabs());
+        eng::SceneLoader loader(game->engine().assets(), game->engine().prefabs());
         auto scene = loader.load("bench", 0, errors);
         scene->releaseActivation();
         benchmark::DoNotOptimize(scene);

@@ -35,6 +35,12 @@ const char* BoardOptions::usage() {
            "  --idle-timeout S   seconds a connection may wait before a request (default 60)\n"
            "  --header-timeout S seconds from a request's first byte to its last header (default 10)\n"
            "  --body-timeout S   seconds from the last header to the body's end (default 10)\n"
+           "  --verifiers N      threads that replay posted lines (default 2 on SQLite, 0 on Redis,\n"
+           "                     where plinkora-verify processes do it)\n"
+           "  --game PATH        the game program lines are replayed with (default: the one beside\n"
+           "                     the service's folder)\n"
+           "  --assets DIR       the level files lines are replayed on (default: the game's own)\n"
+           "  --claim-after S    seconds after which a line a verifier holds goes to another (default 30)\n"
            "  --site DIR         serve the web build's site folder under /play/\n"
            "  --allow-origin O   let pages of origin O (\"*\": any) call the board from a browser\n"
            "                     (default: only pages of the service's own origin)\n"
@@ -76,6 +82,10 @@ std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::stri
             options.allowOrigin = value;
         }
         else if (flag == "--max-connections") good = readNumber(value, options.limits.maxConnections, size_t{1}, size_t{1000000});
+        else if (flag == "--verifiers") good = readNumber(value, options.verifiers.emplace(), 0, 256);
+        else if (flag == "--game") options.game = value;
+        else if (flag == "--assets") options.assets = value;
+        else if (flag == "--claim-after") good = readSeconds(value, options.claimTime);
         else if (flag == "--idle-timeout") good = readSeconds(value, options.limits.idle);
         else if (flag == "--header-timeout") good = readSeconds(value, options.limits.header);
         else if (flag == "--body-timeout") good = readSeconds(value, options.limits.body);

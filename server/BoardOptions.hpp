@@ -18,6 +18,10 @@ struct BoardOptions {
     std::string site;                 // a folder served under /play/ (the web build's site)
     std::string allowOrigin;          // pages of this origin ("*": any) may call from a browser
     bool acceptRedisDataLoss = false; // serve from a Redis that does not log every write
+    std::optional<int> verifiers;     // threads replaying lines in the service (default 2 on SQLite, 0 on Redis)
+    std::string game;                 // the game program lines are replayed with ("" : the one beside the service)
+    std::string assets;               // the level files ("": the game's own)
+    std::chrono::milliseconds claimTime{30000}; // a verifier silent this long is taken for dead
     bool help = false;
 
     // The options, or nothing after writing the reason to `message`.

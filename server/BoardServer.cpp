@@ -104,6 +104,7 @@ Reply BoardServer::route(const std::string& method, const HttpTarget& target, co
     const bool get = method == "GET", post = method == "POST";
     if (get && at.empty()) return service_.homePage();
     if (get && !site_.empty() && at[0] == "play") return siteFile(target);
+    if (at.size() >= 3 && at[0] == "levels" && at[2] == "entries") return routeLevel(method, target, body);
     if (at.size() < 3 || at[0] != "boards") return BoardService::error(404, "not found");
     const std::string& board = at[1];
     if (post && at.size() == 3 && at[2] == "register") return service_.registerName(board, body);
@@ -114,6 +115,22 @@ Reply BoardServer::route(const std::string& method, const HttpTarget& target, co
         if (name && name->empty()) name.reset();
         return service_.listing(board, name);
     }
+    return BoardService::error(404, "not found");
+}
+
+// /levels/N/entries, /levels/N/entries/ID, /levels/N/entries/ID/line
+Reply BoardServer::routeLevel(const std::string& method, const HttpTarget& target, const std::string& body) {
+    const std::vector<std::string>& at = target.segments;
+    const std::string& level = at[1];
+    if (method == "POST" && at.size() == 3) return service_.postLine(level, body);
+    if (method != "GET") return BoardService::error(404, "not found");
+    if (at.size() == 3) {
+        std::optional<std::string> around = target.param("around");
+        if (around && around->empty()) around.reset();
+        return service_.levelListing(level, around);
+    }
+    if (at.size() == 4) return service_.levelEntry(level, at[3]);
+    if (at.size() == 5 && at[4] == "line") return service_.levelLine(level, at[3]);
     return BoardService::error(404, "not found");
 }
 

@@ -47,6 +47,7 @@ private:
     Reply siteFile(const HttpTarget& target) const;
     // Whether a page of `origin` may call the board (CORS).
     bool allowed(const std::string& origin) const;
+    Reply routeLevel(const std::string& method, const HttpTarget& target, const std::string& body);
 
     BoardService& service_;
     RateLimiter& limiter_;

@@ -25,8 +25,11 @@ struct Submission {
     std::string secret; // registration only, optional
 };
 
-json parseObject(const std::string& body) {
-    if (body.size() > BoardService::kLargestBody) throw BadRequest{"body too large", 413};
+// Lines are posted where there are no level boards.
+struct NoLevelBoards {};
+
+json parseObject(const std::string& body, size_t largest = BoardService::kLargestBody) {
+    if (body.size() > largest) throw BadRequest{"body too large", 413};
     json parsed = json::parse(body, nullptr, false);
     if (parsed.is_discarded()) throw BadRequest{"bad JSON"};
     if (!parsed.is_object()) throw BadRequest{"body must be a JSON object"};
@@ -74,6 +77,37 @@ Submission readSubmission(const std::string& board, const std::string& body, boo
     return out;
 }
 
+int levelNumber(const std::string& level) {
+    const bool digits = !level.empty() && level.size() <= 2 && level.find_first_not_of("0123456789") == std::string::npos;
+    const int number = digits ? std::stoi(level) : 0;
+    if (number < 1 || number > BoardService::kLevels) throw BadRequest{"bad level"};
+    return number;
+}
+
+long long wholeField(const json& body, const char* field, long long lowest, long long highest) {
+    const auto found = body.find(field);
+    const bool whole = found != body.end() && (found->is_number_integer() || found->is_number_unsigned());
+    if (!whole || found->get<long long>() < lowest || found->get<long long>() > highest)
+        throw BadRequest{std::string(field) + " must be a whole number from " + std::to_string(lowest) + " to " +
+                         std::to_string(highest)};
+    return found->get<long long>();
+}
+
+LevelPost readLine(int level, const json& body) {
+    LevelPost post{level, stringField(body, "name"), wholeField(body, "seed", 0, 4294967295LL),
+                   static_cast<int>(wholeField(body, "moves", 0, 100000)), ""};
+    checkName(post.name);
+    const auto line = body.find("line");
+    if (line == body.end() || !line->is_object()) throw BadRequest{"line must be an input script"};
+    post.line = line->dump();
+    return post;
+}
+
+json placeJson(const LevelPlace& place) {
+    return {{"place", place.place}, {"name", place.name}, {"moves", place.moves}, {"timeLeftMs", place.timeLeftMs},
+            {"id", place.id}};
+}
+
 json entryJson(const Entry& entry) { return {{"place", entry.place}, {"name", entry.name}, {"score", entry.score}}; }
 
 Reply jsonReply(int status, const json& body) { return {status, body.dump(), "application/json"}; }
@@ -91,7 +125,12 @@ std::optional<Reply> refusal(WriteOutcome outcome) {
 
 } // namespace
 
-BoardService::BoardService(BoardStore& store) : store_(store) {}
+BoardService::BoardService(BoardStore& store, LevelStore* levels) : store_(store), levels_(levels) {}
+
+LevelStore& BoardService::levels() {
+    if (!levels_) throw NoLevelBoards{};
+    return *levels_;
+}
 
 Reply BoardService::error(int status, const std::string& message) { return jsonReply(status, {{"error", message}}); }
 
@@ -100,6 +139,8 @@ template <class Answer> Reply BoardService::guarded(Answer answer) {
         return answer();
     } catch (const BadRequest& bad) {
         return error(bad.status, bad.message);
+    } catch (const NoLevelBoards&) {
+        return error(404, "not found");
     } catch (const StoreError& failure) {
         Reply reply = error(503, "store unavailable");
         reply.note = failure.what();
@@ -154,6 +195,50 @@ Reply BoardService::listing(const std::string& board, const std::optional<std::s
 Reply BoardService::homePage() {
     return guarded([&] {
         return Reply{200, renderHomePage(store_.listing(kHomeBoard, std::nullopt, kOnHomePage)), "text/html; charset=utf-8"};
+    });
+}
+
+Reply BoardService::postLine(const std::string& level, const std::string& body) {
+    return guarded([&] {
+        LevelStore& store = levels();
+        const json parsed = parseObject(body, kLargestLineBody);
+        const LevelPost post = readLine(levelNumber(level), parsed);
+        const std::string token = stringField(parsed, "token");
+        if (auto refused = refusal(store_.checkHolder(kHomeBoard, post.name, tokenHash(token)))) return *refused;
+        return jsonReply(202, {{"id", store.addPending(post)}, {"status", "pending"}});
+    });
+}
+
+Reply BoardService::levelEntry(const std::string& level, const std::string& id) {
+    return guarded([&] {
+        LevelStore& store = levels();
+        const int number = levelNumber(level);
+        const std::optional<LevelEntry> found = store.levelEntry(number, id);
+        if (!found) return error(404, "no such entry");
+        return jsonReply(200, {{"id", found->id}, {"level", number}, {"name", found->name}, {"moves", found->moves},
+                               {"timeLeftMs", found->timeLeftMs}, {"status", found->status}, {"reason", found->reason}});
+    });
+}
+
+Reply BoardService::levelListing(const std::string& level, const std::optional<std::string>& around) {
+    return guarded([&] {
+        LevelStore& store = levels();
+        const int number = levelNumber(level);
+        if (around) checkName(*around);
+        const LevelListing list = store.levelListing(number, around, kListed);
+        json entries = json::array();
+        for (const LevelPlace& place : list.entries) entries.push_back(placeJson(place));
+        return jsonReply(200, {{"entries", entries},
+                               {"own", list.own ? placeJson(*list.own) : json(nullptr)},
+                               {"total", list.total}});
+    });
+}
+
+Reply BoardService::levelLine(const std::string& level, const std::string& id) {
+    return guarded([&] {
+        LevelStore& store = levels();
+        const std::optional<std::string> line = store.verifiedLine(levelNumber(level), id);
+        return line ? Reply{200, *line, "application/json"} : error(404, "no verified line");
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "server/BoardStore.hpp"
+#include "server/LevelStore.hpp"
 
 #include <optional>
 #include <string>
@@ -22,8 +23,11 @@ public:
     static constexpr int kListed = 100;
     static constexpr int kOnHomePage = 10;
     static constexpr const char* kHomeBoard = "stars";
+    static constexpr size_t kLargestLineBody = 256 * 1024;
+    static constexpr int kLevels = 60;
 
-    explicit BoardService(BoardStore& store);
+    // Without `levels` there are no level boards.
+    explicit BoardService(BoardStore& store, LevelStore* levels = nullptr);
 
     Reply registerName(const std::string& board, const std::string& body);
     Reply postScore(const std::string& board, const std::string& body);
@@ -31,12 +35,21 @@ public:
     Reply listing(const std::string& board, const std::optional<std::string>& name);
     Reply homePage();
 
+    // Level boards: a line posted under a name of the star board, its entry, the board, and
+    // a verified line for watching.
+    Reply postLine(const std::string& level, const std::string& body);
+    Reply levelEntry(const std::string& level, const std::string& id);
+    Reply levelListing(const std::string& level, const std::optional<std::string>& around);
+    Reply levelLine(const std::string& level, const std::string& id);
     static Reply error(int status, const std::string& message);
 
 private:
     template <class Answer> Reply guarded(Answer answer);
 
+    LevelStore& levels();
+
     BoardStore& store_;
+    LevelStore* levels_;
 };
 
 } // namespace board

@@ -40,6 +40,8 @@ public:
     virtual WriteResult postScore(const std::string& board, const std::string& name, int score,
                                   const std::string& tokenHash) = 0;
     virtual std::optional<Entry> entry(const std::string& board, const std::string& name) = 0;
+    // Whether the token is the name's (Done), another's (WrongToken), or nobody holds the name.
+    virtual WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) = 0;
     // The first `top` entries, the entry of `name` when given and on the board, and the count.
     virtual Listing listing(const std::string& board, const std::optional<std::string>& name, int top) = 0;
 };

@@ -31,7 +31,7 @@ struct HttpAnswer {
 struct HttpLimits {
     size_t maxConnections = 10000; // open at once; past it a connection gets 503 and is closed
     size_t headerBytes = 8192;     // request line and every header together
-    size_t bodyBytes = 4096;       // whatever the framing
+    size_t bodyBytes = 256 * 1024; // whatever the framing (the largest route's; each route has its own)
     std::chrono::milliseconds idle{60000};   // waiting for a request's first byte
     std::chrono::milliseconds header{10000}; // from a request's first byte to its last header
     std::chrono::milliseconds body{10000};   // from the last header to the body's last byte

@@ -1,6 +1,7 @@
 #include "server/RedisStore.hpp"
 
 #include "server/StoreError.hpp"
+#include "server/Token.hpp"
 
 #include <hiredis/hiredis.h>
 
@@ -127,6 +128,13 @@ std::optional<Entry> RedisStore::entry(const std::string& board, const std::stri
     const RedisReply reply = run(kEntry, board, {name});
     if (reply->type == REDIS_REPLY_NIL) return std::nullopt;
     return entryFrom(*reply, 0, name);
+}
+
+WriteOutcome RedisStore::checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) {
+    const std::string tokens = "plinkora:{" + board + "}:tokens";
+    const RedisReply held = redis_.command({"HGET", tokens, name}, tokens, RedisCluster::Repeat::Safe);
+    if (held->type != REDIS_REPLY_STRING) return WriteOutcome::NoSuchName;
+    return sameHash(std::string(held->str, held->len), tokenHash) ? WriteOutcome::Done : WriteOutcome::WrongToken;
 }
 
 Listing RedisStore::listing(const std::string& board, const std::optional<std::string>& name, int top) {

@@ -29,6 +29,9 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Opens (or creates) the file for reading and writing, with full syncs and a busy wait.
+sqlite3* openSqlite(const std::string& path);
+
 // Runs SQL without values (schema, transactions).
 void execSql(sqlite3* db, const char* sql);
 

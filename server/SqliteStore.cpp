@@ -22,23 +22,9 @@ CREATE TABLE IF NOT EXISTS score_counts(
   PRIMARY KEY (board, score)) WITHOUT ROWID;
 )";
 
-sqlite3* openFile(const std::string& path) {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
-    if (rc != SQLITE_OK) {
-        const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        throw StoreError("cannot open " + path + ": " + why);
-    }
-    sqlite3_busy_timeout(db, 5000);
-    execSql(db, "PRAGMA synchronous=FULL");
-    return db;
-}
-
 // Makes the file a WAL database with the board tables before any statement is prepared on it.
 std::string preparedFile(const std::string& path) {
-    sqlite3* db = openFile(path);
+    sqlite3* db = openSqlite(path);
     try {
         execSql(db, "PRAGMA journal_mode=WAL");
         execSql(db, kSchema);
@@ -53,7 +39,7 @@ std::string preparedFile(const std::string& path) {
 } // namespace
 
 struct SqliteStore::Connection {
-    explicit Connection(const std::string& path) : db(openFile(path)) {}
+    explicit Connection(const std::string& path) : db(openSqlite(path)) {}
     // The statements below are finalized after this body runs; close_v2 waits for them.
     ~Connection() { sqlite3_close_v2(db); }
 
@@ -217,6 +203,13 @@ template <class Read> auto SqliteStore::read(Read readWith) {
 
 std::optional<Entry> SqliteStore::entry(const std::string& board, const std::string& name) {
     return read([&](Connection& db) { return db.entry(board, name); });
+}
+
+WriteOutcome SqliteStore::checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) {
+    return read([&](Connection& db) {
+        if (!db.findEntry.start().bind(1, board).bind(2, name).step()) return WriteOutcome::NoSuchName;
+        return sameHash(db.findEntry.text(1), tokenHash) ? WriteOutcome::Done : WriteOutcome::WrongToken;
+    });
 }
 
 Listing SqliteStore::listing(const std::string& board, const std::optional<std::string>& name, int top) {

@@ -26,6 +26,7 @@ public:
     WriteResult postScore(const std::string& board, const std::string& name, int score,
                           const std::string& tokenHash) override;
     std::optional<Entry> entry(const std::string& board, const std::string& name) override;
+    WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) override;
     Listing listing(const std::string& board, const std::optional<std::string>& name, int top) override;
 
     struct Connection;

@@ -2,9 +2,13 @@
 #include "server/BoardOptions.hpp"
 #include "server/BoardServer.hpp"
 #include "server/BoardService.hpp"
+#include "server/LineReplayer.hpp"
 #include "server/RateLimiter.hpp"
+#include "server/RedisLevelStore.hpp"
 #include "server/RedisStore.hpp"
+#include "server/SqliteLevelStore.hpp"
 #include "server/SqliteStore.hpp"
+#include "server/VerifierPool.hpp"
 #include "server/StoreError.hpp"
 
 #include <csignal>
@@ -28,6 +32,11 @@ std::unique_ptr<board::BoardStore> openStore(const board::BoardOptions& options)
                                 "--accept-redis-data-loss to serve anyway");
     std::cerr << "plinkora-board: " << problem << "; serving anyway (--accept-redis-data-loss)\n";
     return redis;
+}
+
+std::unique_ptr<board::LevelStore> openLevels(const board::BoardOptions& options) {
+    if (options.redis) return std::make_unique<board::RedisLevelStore>(*options.redis, options.claimTime);
+    return std::make_unique<board::SqliteLevelStore>(options.db, options.claimTime);
 }
 
 // Every open connection is a file: allow as many as the system lets this process have.
@@ -66,13 +75,19 @@ int main(int argc, char** argv) {
     allowManyFiles();
     try {
         std::unique_ptr<board::BoardStore> store = openStore(*options);
-        board::BoardService service(*store);
+        std::unique_ptr<board::LevelStore> levels = openLevels(*options);
+        board::BoardService service(*store, levels.get());
         board::RateLimiter limiter(options->rateLimit);
         std::mutex logMutex;
-        board::BoardServer server(service, limiter, [&](const std::string& line) {
+        const auto log = [&](const std::string& line) {
             std::lock_guard lock(logMutex);
             std::cerr << line << std::endl;
-        }, options->threads, options->limits);
+        };
+        const board::LineReplayer replayer(
+            options->game.empty() ? board::LineReplayer::gameBesideThisProgram() : options->game, options->assets);
+        board::VerifierPool verifiers(*levels, replayer, options->verifiers.value_or(options->redis ? 0 : 2),
+                                      "board", log);
+        board::BoardServer server(service, limiter, log, options->threads, options->limits);
         server.serveSite(options->site);
         server.allowOrigin(options->allowOrigin);
         const int port = server.bind(options->host, options->port);

@@ -2,7 +2,6 @@
 
 #include "engine/runtime/AssetFolders.hpp"
 #include "engine/runtime/Engine.hpp"
-#include "engine/app/EngineComponents.hpp"
 #include "engine/inspect/SceneShot.hpp"
 #include "engine/runtime/Services.hpp"
 #include "engine/inspect/StateDump.hpp"
@@ -12,8 +11,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
-#include "engine/net/FakeHttpClient.hpp"
 #include "engine/net/SdlLinkOpener.hpp"
+#include "engine/render/ErrorScreen.hpp"
 #include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SaveNotice.hpp"
@@ -170,7 +169,12 @@ void App::begin() {
     // The window and the sound device come before the first scene wakes, so that a sound
     // played on waking is heard.
     if (!options_.headless) openWindow();
-    engine_->start(options_.scene.empty() ? "0" : options_.scene);
+    try {
+        engine_->start(options_.scene.empty() ? "0" : options_.scene);
+    } catch (const LoadError& e) {
+        if (window_) showError(e.what());
+        throw;
+    }
 }
 
 // Everything that can be wrong with the arguments or the data (but the first scene) is
@@ -199,10 +203,7 @@ void App::prepare() {
     run.seed = options_.seed;
     if (!run.seed) run.seed = options_.headless ? kHeadlessSeed : std::random_device{}();
 
-    registerEngineComponents();
-    if (setup_.registerComponents) setup_.registerComponents();
-    engine_ = std::make_unique<Engine>(AssetLocator(folders.assets, folders.generated), std::move(build),
-                                       makeServices(), run);
+    engine_ = setup_.makeEngine(AssetLocator(folders.assets, folders.generated), std::move(build), makeServices(), run);
 }
 
 void App::openWindow() {
@@ -211,25 +212,20 @@ void App::openWindow() {
 }
 
 std::unique_ptr<Services> App::makeServices() const {
-    const std::string leaderboardUrl = options_.headless ? settings_.text("leaderboardUrl") : leaderboardAddress(settings_);
-    std::unique_ptr<Services> services;
     if (!options_.headless) {
-        services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
-        services->useWeb(std::make_unique<DeviceHttpClient>(), leaderboardUrl);
+        auto services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
+        services->useWeb(std::make_unique<DeviceHttpClient>(), leaderboardAddress(settings_));
         services->links = std::make_unique<SdlLinkOpener>();
         services->vibration = std::make_unique<DeviceVibration>();
+        services->ads = Services::adsFor(settings_);
+        return services;
     }
     // Headless runs never touch the player's own progress, nor the network unless asked.
-    else if (options_.storePath.empty())
-        services = Services::doubles(std::make_unique<MemoryStore>());
-    else
-        services = Services::doubles(std::make_unique<SqliteStore>(options_.storePath));
-    if (options_.headless && options_.network)
-        services->useWeb(std::make_unique<DeviceHttpClient>(), leaderboardUrl);
-    else if (options_.headless)
-        services->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
-    services->ads = Services::adsFor(settings_);
-    return services;
+    std::unique_ptr<KeyValueStore> store;
+    if (options_.storePath.empty()) store = std::make_unique<MemoryStore>();
+    else store = std::make_unique<SqliteStore>(options_.storePath);
+    return Services::headless(std::move(store), settings_,
+                              options_.network ? std::make_unique<DeviceHttpClient>() : nullptr);
 }
 
 void App::frame(long index, float seconds, const std::function<void()>& draw) {
@@ -252,6 +248,7 @@ void App::runHeadless() {
         // With the network, each reply comes on the frame after its request, so a run repeats.
         if (options_.network) engine_->services().http->awaitReplies(kReplySeconds);
         frame(i, options_.dt, target && i == total - 1 ? shoot : none);
+        if (!engine_->dataProblem().empty()) throw LoadError(engine_->dataProblem());
     }
     if (target && total == 0) shoot();
 }
@@ -296,6 +293,7 @@ void App::drawWindow() {
     engine_->services().ads->draw(*drawContext_);
     if (const std::string notice = engine_->services().store->notice(); !notice.empty())
         SaveNotice::draw(*drawContext_, notice);
+    if (!engine_->dataProblem().empty()) ErrorScreen::draw(*drawContext_, engine_->dataProblem());
 }
 
 #ifdef __EMSCRIPTEN__
@@ -320,6 +318,16 @@ void App::browserFrame(void* app) {
     }
 }
 #endif
+
+// A first scene whose files are broken: the window says so until it is closed.
+void App::showError(const std::string& problem) {
+    RenderContext ctx(window_->renderer(), engine_->assets());
+    for (long i = 0; (!options_.frames || i < *options_.frames) && window_->pollEvents(); ++i) {
+        ErrorScreen::draw(ctx, firstLine(problem));
+        window_->present();
+        SDL_Delay(50);
+    }
+}
 
 // Vsync is not always honoured (virtual displays, some drivers): the loop never runs faster
 // than the display shows, and reduced quality spares the battery at its own lower rate.

@@ -13,16 +13,21 @@ struct SDL_Renderer;
 
 namespace eng {
 
+class AssetLocator;
+class BuildSettings;
 class Engine;
 class RenderContext;
 class Services;
 class Window;
 class WorldRenderer;
+struct RunSetup;
 
 // What the game hands to the program around it.
 struct GameSetup {
-    // Registers the game's components (after the engine's own).
-    std::function<void()> registerComponents;
+    // Makes the engine of a run with the engine's and the game's components registered and
+    // the game's own state fresh.
+    std::function<std::unique_ptr<Engine>(AssetLocator, BuildSettings, std::unique_ptr<Services>, const RunSetup&)>
+        makeEngine;
     // The game's flags for the state dump: {"GameIsOver": ..., "GameIsPaused": ...}.
     std::function<nlohmann::json()> flags;
     // The game's own entries of the state dump beside the engine's ({"replay": ...}).
@@ -73,6 +78,7 @@ private:
     // Draws the active scene into `renderer` and saves it as the screenshot.
     void screenshot(SDL_Renderer* renderer);
     void holdFrameRate(double frequency);
+    void showError(const std::string& problem);
     void finish();
     nlohmann::json flags() const;
     // The last try to save what waits for the store file; what is still unsaved, or "".

@@ -70,7 +70,9 @@ std::vector<std::string> AssetLocator::names(AssetKind kind) const {
         std::error_code ec;
         if (!fs::is_directory(place.folder, ec)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(place.folder, ec)) {
-            if (!entry.is_regular_file()) continue;
+            // A link that loops or leads nowhere names no file.
+            std::error_code unreadable;
+            if (!entry.is_regular_file(unreadable)) continue;
             std::string ext = entry.path().extension().string();
             if (std::find(place.extensions.begin(), place.extensions.end(), ext) == place.extensions.end()) continue;
             // Lexically: a linked file is named by its link, as find() looks it up.

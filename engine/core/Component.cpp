@@ -2,9 +2,17 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/reflect/TypeInfo.hpp"
 
 namespace eng {
+namespace {
+TypeLookup g_lookup;
+} // namespace
+
+void Component::installTypeLookup(const TypeLookup& lookup) { g_lookup = lookup; }
+
+void Component::stampType() {
+    if (!type_ && g_lookup.recordOf) type_ = g_lookup.recordOf(*this);
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 
@@ -18,7 +26,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeIn
 
 const std::string& Component::typeName() const {
     static const std::string unnamed;
-    return type_ ? type_->name() : unnamed;
+    return type_ && g_lookup.name ? g_lookup.name(*type_) : unnamed;
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {
@@ -38,12 +46,13 @@ void Component::invoke(float delay, std::function<void()> action) {
 }
 
 void Component::invoke(const std::string& operation, float delay) {
-    const OperationInfo* op = type_ ? type_->operation(operation) : nullptr;
-    if (!op) {
+    std::function<void(Component&)> call =
+        type_ && g_lookup.operation ? g_lookup.operation(*type_, operation) : std::function<void(Component&)>{};
+    if (!call) {
         Log::write("no operation " + operation + " on " + typeName());
         return;
     }
-    invoke(delay, [this, op] { op->call(*this, Argument{}); });
+    invoke(delay, [this, call = std::move(call)] { call(*this); });
 }
 
 void Component::every(float period, std::function<void()> action) {

@@ -11,6 +11,16 @@ class GameObject;
 class Transform;
 class Collider2D;
 class TypeInfo;
+class Component;
+
+// What core asks of a component's type record, which the component registry fills in and
+// installs: the type's name, the call of an operation without argument found by name
+// (empty when there is none), and the record of a freshly made component's type.
+struct TypeLookup {
+    const std::string& (*name)(const TypeInfo& type) = nullptr;
+    std::function<void(Component&)> (*operation)(const TypeInfo& type, const std::string& name) = nullptr;
+    const TypeInfo* (*recordOf)(const Component& component) = nullptr;
+};
 
 // A behaviour attached to an object. The engine calls the hooks below at the moments of
 // the frame described in Engine; a disabled component gets no frame hooks but still
@@ -65,10 +75,16 @@ public:
     // Calls `action` every `period` game seconds for as long as this component lives.
     void every(float period, std::function<void()> action);
 
+    // The type records' lookup; until one is installed, every component is unregistered.
+    static void installTypeLookup(const TypeLookup& lookup);
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class ComponentRegistry;
+
+    // The record of this component's type, taken once from the lookup when it joins an object.
+    void stampType();
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;

@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "engine/reflect/ComponentRegistry.hpp"
 
 #include <algorithm>
 
@@ -79,7 +78,7 @@ std::vector<Component*> GameObject::components() const {
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
-    ComponentRegistry::stampIfKnown(*component);
+    component->stampType();
     Component& added = *component;
     components_.push_back(std::move(component));
     scene_->structureChanged();

@@ -6,7 +6,21 @@ namespace eng {
 
 ComponentRegistry& ComponentRegistry::global() {
     static ComponentRegistry registry;
+    static const bool installed = (Component::installTypeLookup(lookup()), true);
+    (void)installed;
     return registry;
+}
+
+TypeLookup ComponentRegistry::lookup() {
+    TypeLookup lookup;
+    lookup.name = [](const TypeInfo& type) -> const std::string& { return type.name(); };
+    lookup.operation = [](const TypeInfo& type, const std::string& name) -> std::function<void(Component&)> {
+        const OperationInfo* op = type.operation(name);
+        if (!op) return {};
+        return [op](Component& component) { op->call(component, Argument{}); };
+    };
+    lookup.recordOf = [](const Component& component) { return global().find(std::type_index(typeid(component))); };
+    return lookup;
 }
 
 bool ComponentRegistry::isRegistered(const std::string& name, std::type_index type) const {
@@ -37,11 +51,6 @@ std::vector<std::string> ComponentRegistry::names() const {
     std::vector<std::string> out;
     for (const auto& [name, info] : byName_) out.push_back(name);
     return out;
-}
-
-void ComponentRegistry::stampIfKnown(Component& component) {
-    if (component.type_) return;
-    if (const TypeInfo* info = global().find(std::type_index(typeid(component)))) component.type_ = info;
 }
 
 } // namespace eng

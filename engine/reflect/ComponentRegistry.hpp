@@ -33,9 +33,10 @@ public:
 
     // Gives a component its type record (components made by code get it when attached).
     static void stamp(Component& component, const TypeInfo& info) { component.type_ = &info; }
-    static void stampIfKnown(Component& component);
 
 private:
+    // What core asks of the type records, answered from the global registry.
+    static TypeLookup lookup();
     bool isRegistered(const std::string& name, std::type_index type) const;
     void insert(std::unique_ptr<TypeInfo> info);
 

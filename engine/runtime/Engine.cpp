@@ -78,7 +78,9 @@ void Engine::start(const std::string& sceneNameOrIndex) {
 
 std::unique_ptr<Scene> Engine::loadScene(const std::string& name, std::vector<std::string>& errors) {
     SceneLoader loader(assets_, prefabs_);
-    return loader.load(name, build_.indexOf(name), errors);
+    auto scene = loader.load(name, build_.indexOf(name), errors);
+    if (scene) errors = reachable_.check(*scene);
+    return errors.empty() ? std::move(scene) : nullptr;
 }
 
 void Engine::becomeActive(std::unique_ptr<Scene> scene) {
@@ -185,6 +187,7 @@ void Engine::performRequestedLoad() {
         requestedSeed_.reset();
         Log::write("scene " + name + " could not be loaded; staying in " + scene_->name());
         for (const auto& e : errors) Log::write(e);
+        if (dataProblem_.empty() && !errors.empty()) dataProblem_ = errors.front();
         return;
     }
     becomeActive(std::move(scene));
@@ -195,6 +198,7 @@ GameObject* Engine::placeBuilt(GameObject* built, const std::vector<std::string>
     if (!built || !errors.empty()) {
         Log::write("could not create " + what);
         for (const auto& e : errors) Log::write(e);
+        if (dataProblem_.empty()) dataProblem_ = errors.empty() ? "could not create " + what : errors.front();
         if (built) {
             built->setActive(false);
             scene_->destroy(*built);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/runtime/EngineContext.hpp"
+#include "engine/runtime/ReachableFiles.hpp"
 #include "engine/runtime/Services.hpp"
 #include "engine/core/AssetLocator.hpp"
 #include "engine/core/Scene.hpp"
@@ -57,6 +58,9 @@ public:
     const BuildSettings& build() const { return build_; }
     PrefabLibrary& prefabs() { return prefabs_; }
     Services& services() { return *services_; }
+    // The first broken file met since the start ("file: json.path: ..."), or "": a scene
+    // whose files are broken is not entered, and a prefab that cannot be built is not made.
+    const std::string& dataProblem() const { return dataProblem_; }
 
 private:
     std::unique_ptr<Scene> loadScene(const std::string& name, std::vector<std::string>& errors);
@@ -75,6 +79,7 @@ private:
     AssetLocator assets_;
     BuildSettings build_;
     PrefabLibrary prefabs_;
+    ReachableFiles reachable_{assets_, prefabs_};
     std::unique_ptr<Services> services_;
     EngineContext context_;
     std::unique_ptr<Scene> scene_;
@@ -84,6 +89,7 @@ private:
     std::optional<std::uint32_t> requestedSeed_;
     std::optional<std::uint32_t> sceneSeed_;
     std::uint32_t loads_ = 0;
+    std::string dataProblem_;
 };
 
 } // namespace eng

@@ -35,6 +35,16 @@ std::unique_ptr<Services> Services::doubles(std::unique_ptr<KeyValueStore> store
     return s;
 }
 
+std::unique_ptr<Services> Services::headless(std::unique_ptr<KeyValueStore> store, const Settings& settings,
+                                             std::unique_ptr<HttpClient> network) {
+    auto s = doubles(std::move(store));
+    const std::string leaderboardUrl = settings.text("leaderboardUrl");
+    if (network) s->useWeb(std::move(network), leaderboardUrl);
+    else s->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
+    s->ads = adsFor(settings);
+    return s;
+}
+
 std::unique_ptr<AdNetwork> Services::adsFor(const Settings& settings) {
     if (settings.text("adProvider", "house") == "scripted") return std::make_unique<ScriptedAds>();
     HouseAds::Config config;

@@ -31,6 +31,12 @@ public:
     // Doubles that touch nothing outside the process, over the given store; ads are scripted.
     static std::unique_ptr<Services> doubles(std::unique_ptr<KeyValueStore> store);
 
+    // A headless run's: doubles over `store`, with the advertisements of `settings` and the
+    // leaderboard at its address, over `network` (the platform's real HTTP) when given and
+    // otherwise over a stand-in that fails every request.
+    static std::unique_ptr<Services> headless(std::unique_ptr<KeyValueStore> store, const Settings& settings,
+                                              std::unique_ptr<HttpClient> network = nullptr);
+
     // The advertisements a run of the game uses: the house ads unless the settings ask for
     // scripted ones; their fill rate and load delay are settings too, so that a designer can
     // watch slow and failed loads.

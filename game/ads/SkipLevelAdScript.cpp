@@ -8,13 +8,13 @@
 #include "engine/runtime/Settings.hpp"
 #include "game/ads/SkipLevelclicked.hpp"
 #include "game/level/Data.hpp"
-#include "game/play/GameMaster.hpp"
+#include "game/level/Referee.hpp"
 
 namespace game {
 namespace {
-GameMaster* levelMaster() {
+Referee* levelMaster() {
     eng::GameObject* canvas = eng::SceneManager::find("Canvas");
-    return canvas ? canvas->getComponent<GameMaster>() : nullptr;
+    return canvas ? canvas->getComponent<Referee>() : nullptr;
 }
 } // namespace
 
@@ -77,12 +77,12 @@ void SkipLevelAdScript::HandleRewardedAdFailedToLoad(const std::string&) {
 
 void SkipLevelAdScript::HandleUserEarnedReward() {
     Data::setIsNewLevelSkiped(1);
-    if (GameMaster* gm = levelMaster()) gm->skipLevel();
+    if (Referee* gm = levelMaster()) gm->skipLevel();
 }
 
 void SkipLevelAdScript::HandleRewardedAdClosed() {
     isReady = false;
-    if (GameMaster* gm = levelMaster()) gm->GoToLevelSelectionScene();
+    if (Referee* gm = levelMaster()) gm->GoToLevelSelectionScene();
 }
 
 void SkipLevelAdScript::HandleRewardedAdFailedToShow(const std::string& message) {

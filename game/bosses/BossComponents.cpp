@@ -4,6 +4,7 @@
 #include "game/bosses/BlackHoleBossBehavior.hpp"
 #include "game/bosses/BossColorChange.hpp"
 #include "game/bosses/BossMovment.hpp"
+#include "game/bosses/BossPhases.hpp"
 #include "game/bosses/BossShooting.hpp"
 #include "game/bosses/HealthBarScript.hpp"
 #include "game/bosses/IronManProjectileBehaviourScript.hpp"
@@ -18,6 +19,7 @@ void registerBossComponents() {
     r.add<HealthBarScript>("HealthBarScript");
     r.add<BossMovment>("BossMovment");
     r.add<BossShooting>("BossShooting");
+    r.add<BossPhases>("BossPhases");
     r.add<BossColorChange>("BossColorChange");
     r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
     r.add<BlackHoleBossBehavior>("BlackHoleBossBehavior");

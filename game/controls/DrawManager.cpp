@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/level/LevelState.hpp"
+#include "game/play/GameMaster.hpp"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void DrawManager::Update() {
 }
 
 void DrawManager::beginTrail() {
+    GameMaster::countTouchMove();
     if (!drawTemplate.empty()) theTrail = eng::SceneManager::instantiate(drawTemplate.name, transform().position());
     if (auto point = pointOnPlane(eng::Input::mousePosition())) startPos = *point;
 }

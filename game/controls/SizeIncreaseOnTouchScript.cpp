@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/level/LevelState.hpp"
 #include "game/movers/RandomPatrol.hpp"
+#include "game/play/GameMaster.hpp"
 
 namespace game {
 namespace {
@@ -59,6 +60,7 @@ void SizeIncreaseOnTouchScript::followFirstTouch() {
 }
 
 void SizeIncreaseOnTouchScript::turnAngry() {
+    GameMaster::countTouchMove();
     show(face, angryFace);
     show(body, angryGoo);
     isTouchingScreen = true;

@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/level/GooTouch.hpp"
 #include "game/level/LevelState.hpp"
+#include "game/play/GameMaster.hpp"
 
 namespace game {
 
@@ -27,6 +28,12 @@ void SprintToTouch::FixedUpdate() {
     case eng::TouchPhase::Stationary:
     case eng::TouchPhase::Canceled: break;
     }
+}
+
+// A run is a move. Counted once a frame, so a touch that begins between physics steps counts too.
+void SprintToTouch::Update() {
+    if (LevelState::current().gameIsPaused || eng::Input::touchCount() == 0) return;
+    if (eng::Input::getTouch(0).phase == eng::TouchPhase::Began) GameMaster::countTouchMove();
 }
 
 void SprintToTouch::stepToward(eng::Vec2 point) {

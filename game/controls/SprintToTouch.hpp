@@ -21,6 +21,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void Update() override;
 
 private:
     void stepToward(eng::Vec2 point);

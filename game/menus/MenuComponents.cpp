@@ -9,6 +9,9 @@
 #include "game/menus/OptionsControl.hpp"
 #include "game/menus/Overlay.hpp"
 #include "game/menus/PanelTransformAdjusment.hpp"
+#include "game/menus/RateUsScript.hpp"
+#include "game/menus/RateUsSmallScript.hpp"
+#include "game/menus/VersionCheck.hpp"
 #include "game/menus/backgroundmusicscript.hpp"
 #include "game/menus/setInterctebleIfPlayerFinishTutorial.hpp"
 
@@ -26,6 +29,9 @@ void registerMenuComponents() {
     r.add<PanelTransformAdjusment>("PanelTransformAdjusment");
     r.add<DisableEnablePanel>("DisableEnablePanel");
     r.add<setInterctebleIfPlayerFinishTutorial>("setInterctebleIfPlayerFinishTutorial");
+    r.add<RateUsScript>("RateUsScript");
+    r.add<RateUsSmallScript>("RateUsSmallScript");
+    r.add<VersionCheck>("VersionCheck");
 }
 
 } // namespace game

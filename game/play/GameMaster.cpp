@@ -222,6 +222,14 @@ void GameMaster::increaseMoveCounter() {
     setLabel(movesCounterDisplay.get(), "Moves: " + std::to_string(movesCounter));
 }
 
+void GameMaster::countTouchMove() {
+    eng::GameObject* master = eng::SceneManager::findWithTag("GM");
+    GameMaster* gm = master ? master->getComponent<GameMaster>() : nullptr;
+    if (!gm || gm->touchMoveFrame == eng::Time::frameCount()) return;
+    gm->touchMoveFrame = eng::Time::frameCount();
+    gm->increaseMoveCounter();
+}
+
 void GameMaster::playClick() {
     if (btnSound) btnSound->play();
 }

@@ -71,15 +71,18 @@ public:
     void Win();
     void GameOver() override;
     void increaseMoveCounter();
+    // On the levels whose goo are not grabbed, each stroke, hold or run is a move: one for
+    // the touch that begins on this frame, however many pieces answer it.
+    static void countTouchMove();
     void Restart();
     void closeLevelComplete();
     void closeLevelCompleteAndLoadDevNote();
-    void GoToLevelSelectionScene();
+    void GoToLevelSelectionScene() override;
     void GoToMainMenu();
     void LoadNextScene();
     void Delay();
     void clickedSkipLevelBtn();
-    void skipLevel();
+    void skipLevel() override;
     void updateStarCount();
     eng::GameObject* FindInActiveObjectByTag(const std::string& tag) const;
 
@@ -90,6 +93,7 @@ public:
     void destroyAllelemnets();
 
 private:
+    long touchMoveFrame = -1; // the frame whose touch was last counted as a move
     bool isBossLevel() const;
     void runClock();
     std::string clockText() const;

@@ -61,6 +61,7 @@ std::unique_ptr<eng::KeyValueStore> scratchFor(ReplaySource source) {
 bool ReplaySession::play(const ReplayLine& line, ReplaySource source, std::string* error) {
     const int index = eng::SceneManager::buildIndexOf(line.level);
     const auto fail = [error](const std::string& why) {
+        eng::Log::write("replay: " + why);
         if (error) *error = why;
         return false;
     };

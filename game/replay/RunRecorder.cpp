@@ -32,6 +32,7 @@ bool beats(const ReplayLine& line, const std::optional<ReplayLine>& best) {
 
 void RunRecorder::describe(eng::TypeBuilder<RunRecorder>& t) {
     t.field("levelIndex", &RunRecorder::levelIndex)
+        .field("seed", &RunRecorder::seed)
         .field("events", &RunRecorder::events)
         .field("isCut", &RunRecorder::isCut)
         .field("isRecording", &RunRecorder::isRecording);
@@ -41,9 +42,9 @@ void RunRecorder::Awake() {
     gm = gameObject().getComponent<GameMaster>();
     levelIndex = eng::SceneManager::activeScene().buildIndex();
     wokeAt_ = eng::Time::frameCount();
-    const auto seed = eng::SceneManager::sceneSeed();
-    isRecording = gm && seed && !ReplaySession::active();
-    if (seed) seed_ = *seed;
+    const auto woke = eng::SceneManager::sceneSeed();
+    isRecording = gm && woke && !ReplaySession::active();
+    if (woke) seed = static_cast<int>(*woke);
 }
 
 // The level's frames count from its first, as an input script's do from the run's first.
@@ -108,7 +109,7 @@ std::string RunRecorder::controlAt(eng::Vec2 screen) {
     return "";
 }
 
-ReplayLine RunRecorder::currentLine() const {
+nlohmann::json RunRecorder::script() const {
     nlohmann::json list = nlohmann::json::array();
     for (const Event& e : recorded_) {
         nlohmann::json entry{{"frame", e.frame}};
@@ -121,7 +122,11 @@ ReplayLine RunRecorder::currentLine() const {
         }
         list.push_back(std::move(entry));
     }
-    return {eng::SceneManager::activeScene().name(), seed_, nlohmann::json{{"events", list}}.dump(),
+    return {{"events", std::move(list)}};
+}
+
+ReplayLine RunRecorder::currentLine() const {
+    return {eng::SceneManager::activeScene().name(), static_cast<std::uint32_t>(seed), script().dump(),
             gm ? gm->movesCounter : 0, frameNow()};
 }
 
@@ -132,11 +137,11 @@ void RunRecorder::finish() {
         return;
     }
     if (Data::getLossesInARow(levelIndex) != 0) Data::setLossesInARow(levelIndex, 0);
-    ReplayLine line = currentLine();
     // The line ends on the frame the level was won, so that the script alone plays it out.
-    nlohmann::json script = nlohmann::json::parse(line.script);
-    script["events"].push_back({{"frame", line.frames}, {"type", ""}});
-    line.script = script.dump();
+    nlohmann::json played = script();
+    played["events"].push_back({{"frame", frameNow()}, {"type", ""}});
+    const ReplayLine line{eng::SceneManager::activeScene().name(), static_cast<std::uint32_t>(seed), played.dump(),
+                          gm->movesCounter, frameNow()};
     lastWon() = line;
     if (beats(line, bestLine(levelIndex))) Data::saveBestLine(levelIndex, line.toText());
 }

@@ -6,6 +6,7 @@
 #include "game/replay/ReplayLine.hpp"
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
 
     eng::Handle<GameMaster> gm;
     int levelIndex = 0;
+    // The seed the level woke with.
+    int seed = 0;
     // Events recorded so far, and whether the cap cut the recording short.
     int events = 0;
     bool isCut = false;
@@ -59,13 +62,14 @@ private:
     };
 
     long frameNow() const;
+    // {"events": [...]} of what was recorded.
+    nlohmann::json script() const;
     void recordTouches();
     void add(Event event);
     void finish();
     // The control under a screen point (the path of a button, toggle or slider), or "".
     static std::string controlAt(eng::Vec2 screen);
 
-    std::uint32_t seed_ = 0;
     long wokeAt_ = 0;
     std::vector<Event> recorded_;
     std::array<std::optional<Finger>, 10> fingers_;

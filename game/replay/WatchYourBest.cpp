@@ -13,6 +13,7 @@ namespace game {
 void WatchYourBest::describe(eng::TypeBuilder<WatchYourBest>& t) {
     t.field("button", &WatchYourBest::button)
         .field("levelIndex", &WatchYourBest::levelIndex)
+        .field("hasBest", &WatchYourBest::hasBest)
         .operation("watchYourBest", &WatchYourBest::watchYourBest);
 }
 
@@ -23,7 +24,9 @@ void WatchYourBest::Awake() {
 
 // The best line is kept as the level is won, while the panel opens.
 void WatchYourBest::Update() {
-    if (button) button->setActive(!Data::getBestLine(levelIndex).empty());
+    if (hasBest) return;
+    hasBest = !Data::getBestLine(levelIndex).empty();
+    if (button) button->setActive(hasBest);
 }
 
 void WatchYourBest::watchYourBest() {

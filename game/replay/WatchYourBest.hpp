@@ -11,6 +11,7 @@ class WatchYourBest : public eng::Component {
 public:
     eng::Handle<eng::GameObject> button;
     int levelIndex = 0;
+    bool hasBest = false;
 
     static void describe(eng::TypeBuilder<WatchYourBest>& t);
 

@@ -1,9 +1,6 @@
 #include "game/tutorial/TutorialComponents.hpp"
 
 #include "engine/reflect/ComponentRegistry.hpp"
-#include "game/menus/RateUsScript.hpp"
-#include "game/menus/RateUsSmallScript.hpp"
-#include "game/menus/VersionCheck.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 #include "game/tutorial/markerScript.hpp"
 #include "game/tutorial/tutorialScript.hpp"
@@ -15,9 +12,6 @@ void registerTutorialComponents() {
     r.add<TutorialManagerScript>("TutorialManagerScript");
     r.add<markerScript>("markerScript");
     r.add<tutorialScript>("tutorialScript");
-    r.add<RateUsScript>("RateUsScript");
-    r.add<RateUsSmallScript>("RateUsSmallScript");
-    r.add<VersionCheck>("VersionCheck");
 }
 
 } // namespace game

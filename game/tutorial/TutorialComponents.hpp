@@ -2,8 +2,7 @@
 
 namespace game {
 
-// Registers the tutorial's components, the explanation pop-up, the rate prompt and the
-// version notice by the names scene files use.
+// Registers the tutorial's components by the names scene files use.
 void registerTutorialComponents();
 
 } // namespace game

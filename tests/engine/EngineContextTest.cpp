@@ -2,6 +2,7 @@
 // is gone when the engine goes; component names stay bound to one type.
 #include "engine/runtime/Engine.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -59,3 +60,22 @@ TEST(ComponentRegistry, ANameRegisteredAgainWithItsOwnTypeIsHarmlessAndWithAnoth
 }
 
 } // namespace
+
+TEST(EngineContext, EachSceneWakesWithASeedOfItsOwnAndALoadCanAskForOne) {
+    eng::RunSetup run;
+    run.seed = 7;
+    eng::Engine engine(eng::AssetLocator(fixtures(), fixtures()), eng::BuildSettings({"core_tags"}),
+                       eng::Services::doubles(std::make_unique<eng::MemoryStore>()), run);
+    engine.start("core_tags");
+    EXPECT_EQ(engine.sceneSeed(), 7u) << "the first scene wakes with the run's seed";
+    const int first = eng::Random::rangeInt(0, 1 << 30);
+    engine.requestLoad(0);
+    engine.frame(0.02f);
+    const auto fresh = engine.sceneSeed();
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(*fresh, 7u);
+    engine.requestLoad(0, 7);
+    engine.frame(0.02f);
+    EXPECT_EQ(engine.sceneSeed(), 7u);
+    EXPECT_EQ(eng::Random::rangeInt(0, 1 << 30), first) << "the same seed, the same draws";
+}

@@ -1,6 +1,7 @@
 // Several fingers at once: the first touch is the oldest finger still down, and the
 // primary pointer stays with the finger that began it.
 #include "engine/input/Input.hpp"
+#include "engine/input/InputPlayback.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +97,43 @@ TEST_F(Fingers, ACanceledPointerIsToldApart) {
     EXPECT_TRUE(Input::getMouseButtonUp());
     EXPECT_TRUE(Input::pointerCanceled());
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled);
+}
+
+namespace {
+// A line that puts one finger down at a point and moves it along, a frame at a time.
+class SweepingLine : public eng::InputPlayback {
+public:
+    void feedFrame() override {
+        if (frame_ == 0) Input::pressed({100, 100}, 0);
+        else Input::moved({100.f + 10.f * static_cast<float>(frame_), 100}, 0);
+        ++frame_;
+    }
+
+private:
+    int frame_ = 0;
+};
+} // namespace
+
+TEST_F(Fingers, WhileAReplayHasTheTouchesThePlatformsFingersOnlyReachTheWatcher) {
+    SweepingLine line;
+    Input::divert(&line);
+    Input::pressed({600, 300}, 0); // the watcher taps
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).position, (Vec2{100, 100})) << "the game hears the line";
+    EXPECT_TRUE(Input::watcherButtonDown());
+    EXPECT_EQ(Input::watcherPosition(), (Vec2{600, 300}));
+    Input::released({600, 300}, 0);
+    Input::beginFrame();
+    EXPECT_TRUE(Input::watcherButtonUp());
+    EXPECT_FALSE(Input::getMouseButtonUp()) << "the watcher's lift is not the game's";
+    EXPECT_EQ(Input::getTouch(0).position, (Vec2{110, 100}));
+
+    Input::divert(nullptr);
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled) << "the line's finger goes with it";
+    EXPECT_FALSE(Input::diverted());
+    Input::pressed({5, 5}, 3);
+    Input::beginFrame();
+    EXPECT_EQ(fingersInOrder(), (std::vector<int>{3})) << "the platform's fingers are the game's again";
 }

@@ -55,16 +55,17 @@ public:
         return !over();
     }
 
-    // Feeds the pieces named in `order` in turn, then lets the level run until it is decided.
+    // Feeds the pieces named in `order` in turn, then (unless more are to come) lets the
+    // level run until it is decided.
     void feedAll(const std::vector<const char*>& order, const std::function<bool(float)>& ready,
-                 const std::function<bool()>& over) {
+                 const std::function<bool()>& over, bool thenWait = true) {
         for (const char* name : order) {
             eng::GameObject* ammo = h_.find(name);
             if (!ammo || over()) break;
             feed(*ammo, ready, over);
             h_.step(20);
         }
-        h_.runUntil(over, 60 * 35);
+        if (thenWait) h_.runUntil(over, 60 * 35);
     }
 
 private:

@@ -125,4 +125,39 @@ TEST(LevelChecker, ReadsTheSettingsAndRefusesASceneListedTwice) {
     fs::remove_all(assets);
 }
 
+TEST(LevelChecker, ListsMissingBuildScenesAMissingMainMixerAndLinksThatLoop) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / ("plinkora-links-check-" + std::to_string(getpid()));
+    fs::remove_all(assets);
+    fs::copy(std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/layout", assets, fs::copy_options::recursive);
+    EXPECT_EQ(check(assets.string()).exitCode, 0) << "the fixture is clean";
+    std::ofstream(assets / "build_settings.json") << R"({"scenes": ["MainMenu", "messy", "Gone"]})";
+    fs::remove(assets / "mixers" / "MainMixer.json");
+    fs::create_directories(assets / "prefabs");
+    fs::create_symlink("Loop.json", assets / "prefabs" / "Loop.json");
+    const Checked result = check(assets.string());
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    for (const std::string& line :
+         {assets.string() + "/build_settings.json: scenes[0]: \"MainMenu\" has no readable scene file",
+          assets.string() + "/build_settings.json: scenes[2]: \"Gone\" has no readable scene file",
+          assets.string() + "/mixers/MainMixer.json: missing; every sound of the game plays through this mixer",
+          (assets / "prefabs" / "Loop.json").string() + ": a link that loops (Too many levels of symbolic links)"})
+        EXPECT_NE(result.output.find(line + "\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("4 problem(s)"), std::string::npos) << result.output;
+
+    // An assets folder that is a link to itself is a bad argument: exit 2 and one line.
+    const fs::path self = assets / "self";
+    fs::create_symlink("self", self);
+    const std::string command = std::string("'") + PLINKORA_CHECKER + "' --assets '" + self.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_EQ(output, "plinkora-check: --assets: \"" + self.string() + "\" is not a folder (Too many levels of symbolic links)\n");
+    fs::remove_all(assets);
+}
+
 } // namespace

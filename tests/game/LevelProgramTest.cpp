@@ -1,5 +1,6 @@
 // Levels driven through the game program with input scripts that click the panels'
 // buttons, read back from the state dump, as a player's session would go.
+#include "game/HeadlessGame.hpp"
 #include "game/level/Data.hpp"
 #include "support/GameProgram.hpp"
 
@@ -346,13 +347,8 @@ TEST_F(LevelProgram, ASecondFingerTakesOverWhenTheFirstLiftsAndDragsAGoo) {
 }
 
 TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
-    std::ifstream file(std::string(PLINKORA_ASSETS) + "/build_settings.json");
-    const auto scenes = nlohmann::json::parse(file)["scenes"];
     int levels = 0;
-    for (const auto& entry : scenes) {
-        const std::string scene = entry.get<std::string>();
-        const bool level = scene.rfind("Level", 0) == 0 && scene != "LevelSelector";
-        if (!level || !fs::exists(std::string(PLINKORA_ASSETS) + "/scenes/" + scene + ".json")) continue;
+    for (const std::string& scene : game::HeadlessGame::levels(PLINKORA_ASSETS)) {
         ++levels;
         const auto dump = game_program::play(dir_, arguments(scene, 1, "") + " --size 1024x768", "[]");
         int pieces = 0;

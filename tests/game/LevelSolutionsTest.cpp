@@ -7,6 +7,7 @@
 
 #include "engine/inspect/InputScript.hpp"
 #include "engine/inspect/LineLimits.hpp"
+#include "game/HeadlessGame.hpp"
 #include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {23, kWonByHalfALine},
     {28, kWonByHalfALine},
     {29, kWonByHalfALine},
-    {30, kWonByHalfALine},
     {31, kWonByHalfALine},
     {32, kNoThreeStarLine},
     {33, kNoThreeStarLine},
@@ -83,10 +83,9 @@ unsigned shortfallOf(int level) {
 
 // The numbers of every level scene there is, in map order.
 std::vector<int> levelsThatExist() {
-    constexpr int kMapLevels = 60;
     std::vector<int> levels;
-    for (int n = 1; n <= kMapLevels; ++n)
-        if (fs::exists(kAssets / "scenes" / ("Level" + std::to_string(n) + ".json"))) levels.push_back(n);
+    for (const std::string& scene : game::HeadlessGame::levels(kAssets.string()))
+        levels.push_back(std::stoi(scene.substr(5)));
     return levels;
 }
 

@@ -151,10 +151,13 @@ TEST_F(OgreParts, AProjectileIgnoresWhatIsNeitherMarkNorGoo) {
 }
 
 namespace {
-// The real ogre of "Level30".
+// The real ogre of "Level30", with the player's goo taken out from under its bombs.
 class Ogre : public LevelFixture {
 protected:
-    void SetUp() override { start("Level30"); }
+    void SetUp() override {
+        start("Level30");
+        for (const char* goo : {"GooLeft", "GooRight"}) h->find(goo)->setActive(false);
+    }
     eng::GameObject* ogre() { return h->find("Ogre"); }
     game::BossMovment& boss() { return *ogre()->getComponent<game::BossMovment>(); }
     game::BossShooting& shooter() { return *h->find("BossShootSpot")->getComponent<game::BossShooting>(); }

@@ -1,4 +1,5 @@
-// The ogre's fight on the real "Level30": won by five cannon hits, lost on time.
+// The ogre's fight on the real "Level30": won by five cannon hits, lost on time. Here the
+// player's goo are taken off the field, so only the cannon and the clock decide.
 #include "CannonFeeder.hpp"
 #include "LevelFixture.hpp"
 
@@ -21,15 +22,23 @@
 using game::Data;
 
 namespace {
-const CannonFeeder::Route kRoute{-3.3f, 4.2f, {5.7f, -1.6f}, -2.9f};
+// The ammunition stands in two columns right of the ogre's walk; each piece comes down its
+// column and in over the loader.
+const CannonFeeder::Route kRoute{-1.0f, 6.6f, {5.7f, -1.6f}, -2.9f};
 std::function<bool(float)> atLeast(float fill) {
     return [fill](float shown) { return shown >= fill; };
 }
-const std::vector<const char*> kFeedOrder{"Ammo1", "Ammo6", "Ammo2", "Ammo7", "Ammo3", "Ammo4", "Ammo5"};
+// The pieces at the start, then those the angry ogre's phase brings.
+const std::vector<const char*> kFirstPieces{"Ammo1", "Ammo2"};
+const std::vector<const char*> kSecondPieces{"AmmoWave2/Ammo3", "AmmoWave2/Ammo4", "AmmoWave2/Ammo5"};
 
 class OgreLevel : public LevelFixture {
 protected:
-    void SetUp() override { start("Level30"); }
+    void SetUp() override { startWithoutGoo(); }
+    void startWithoutGoo() {
+        start("Level30");
+        for (const char* goo : {"GooLeft", "GooRight"}) h->find(goo)->setActive(false);
+    }
     bool over() { return winPanelShown() || gameOverShown() || game::LevelState::current().gameIsOver; }
     const eng::Image& fill() { return *h->find("PowerMeter/Meter/Fill")->getComponent<eng::Image>(); }
     int hitsLeft() {
@@ -40,12 +49,9 @@ protected:
     // until the fight is decided.
     void play(const std::function<bool(float)>& ready) {
         CannonFeeder feeder(*h, kRoute, fill());
-        feeder.rowThreatened = [&] {
-            for (auto* root : h->scene().roots())
-                if (root->name() == "OgreBomb" && root->transform().position().y < -0.5f) return true;
-            return false;
-        };
-        feeder.feedAll(kFeedOrder, ready, [&] { return over(); });
+        feeder.feedAll(kFirstPieces, ready, [&] { return over(); }, false);
+        h->runUntil([&] { return over() || h->find("AmmoWave2")->activeSelf(); }, 60 * 20);
+        feeder.feedAll(kSecondPieces, ready, [&] { return over(); });
     }
 };
 } // namespace
@@ -53,7 +59,7 @@ protected:
 TEST_F(OgreLevel, APlayerWhoTimesTheMeterWinsWithFiveHits) {
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        start("Level30");
+        startWithoutGoo();
         eng::Random::seed(seed);
         play(atLeast(0.8f));
         ASSERT_TRUE(winPanelShown());
@@ -62,6 +68,7 @@ TEST_F(OgreLevel, APlayerWhoTimesTheMeterWinsWithFiveHits) {
         EXPECT_EQ(storeInt(Data::isFinishedKey(31)), 1);
         EXPECT_EQ(storeInt(Data::starsKey(31)), 3);
         EXPECT_TRUE(h->logContains("Col CannonShot"));
+        EXPECT_LT(gm().timer, 15.f) << "the last pieces come with the second phase: the fight takes half the clock";
     }
 }
 
@@ -73,14 +80,14 @@ TEST_F(OgreLevel, ShotsOnALowMeterFallShortAndTheClockWinsTheFight) {
     EXPECT_EQ(storeInt(Data::isFinishedKey(31)), -1);
 }
 
-TEST_F(OgreLevel, WaitingForTheTopOfTheMeterWinsInUnderFifteenSecondsForChallengesSevenAndEight) {
-    // A seed on which the ogre's walk meets five full shots early.
+TEST_F(OgreLevel, WaitingForTheTopOfTheMeterWinsInsideTwentySecondsForChallengeSevenButNotEight) {
     eng::Random::seed(4);
     play(atLeast(0.88f));
     ASSERT_TRUE(winPanelShown());
-    EXPECT_GT(gm().timer, 15.f);
+    EXPECT_GT(gm().timer, 10.f);
+    EXPECT_LT(gm().timer, 15.f);
     EXPECT_EQ(storeInt(Data::challengeKey(7)), 1);
-    EXPECT_EQ(storeInt(Data::challengeKey(8)), 1);
+    EXPECT_EQ(storeInt(Data::challengeKey(8)), -1) << "no line beats the ogre in its first half";
 }
 
 TEST_F(OgreLevel, TheClockRunningOutLosesAndSwitchesTheCannonTheOgreAndItsShooterOff) {
@@ -109,11 +116,13 @@ TEST_F(OgreLevel, TheClockRunningOutLosesAndSwitchesTheCannonTheOgreAndItsShoote
 }
 
 TEST_F(OgreLevel, TheAmmunitionStartsApartAndOnEveryScreenShape) {
-    const auto pieces = h->scene().findObjectsOfType<game::DragAndDrop>();
-    ASSERT_EQ(pieces.size(), 7u);
+    std::vector<game::DragAndDrop*> pieces;
+    for (auto* piece : h->scene().findObjectsOfType<game::DragAndDrop>(true))
+        if (piece->gameObject().compareTag("Projectile")) pieces.push_back(piece);
+    ASSERT_EQ(pieces.size(), 7u) << "two at the start, three and two with the later phases";
     for (size_t i = 0; i < pieces.size(); ++i) {
         const eng::Vec2 a = pieces[i]->transform().position().xy();
-        EXPECT_LE(std::fabs(a.x), 6.67f - 0.65f) << "inside a 4:3 screen";
+        EXPECT_LE(std::fabs(a.x), 8.89f - 1.5f) << "inside the 16:9 play area, a goo's width from its edge";
         EXPECT_LE(std::fabs(a.y), 5.f - 1.5f);
         for (size_t j = i + 1; j < pieces.size(); ++j)
             EXPECT_GT((a - pieces[j]->transform().position().xy()).length(), 1.1f) << "no two pieces touch";

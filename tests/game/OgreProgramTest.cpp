@@ -1,5 +1,6 @@
-// The ogre's fight through the game program: the stored play that feeds the loader at
-// well-timed moments, and a run that leaves the fight alone.
+// The ogre's fight through the game program: the stored plays that feed the loader at
+// well-timed moments and keep the goo from under the bombs, and a run that leaves the fight
+// alone and loses to the ogre itself.
 #include "game/level/Data.hpp"
 #include "support/GameProgram.hpp"
 
@@ -32,24 +33,24 @@ protected:
 };
 } // namespace
 
-TEST_F(OgreProgram, TheStoredPlayWinsTheFightInUnderFifteenSecondsAndEarnsChallengesSevenAndEight) {
+TEST_F(OgreProgram, TheStoredPlaysWinTheFightOnlyAfterHalfTheClock) {
     for (const char* seed : {"1", "2", "3"}) {
         SCOPED_TRACE(seed);
         const fs::path script = fs::path(PLINKORA_ASSETS) / "solutions" / (std::string("Level30.") + seed + ".json");
-        auto dump = game_program::run(dir_, arguments(60 * 16, seed), script);
+        auto dump = game_program::run(dir_, "--scene Level30 --seed " + std::string(seed), script);
         EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel")["activeSelf"], true);
         EXPECT_TRUE(game_program::object(dump, "Ogre").is_null()) << "the ogre is beaten";
         EXPECT_EQ(dump["store"][Data::isFinishedKey(31)], 1);
-        EXPECT_EQ(dump["store"][Data::challengeKey(7)], 1);
-        EXPECT_EQ(dump["store"][Data::challengeKey(8)], 1);
+        EXPECT_LT(fields(dump, "Canvas", "GameMaster")["timer"].get<float>(), 15.f) << "after half the 30 s clock";
+        EXPECT_FALSE(dump["store"].contains(Data::challengeKey(8)));
     }
 }
 
-TEST_F(OgreProgram, DoingNothingForThirtyOneSecondsLosesWithTheCannonSwitchedOff) {
+TEST_F(OgreProgram, LeftAloneTheOgresBombsPopAGooBeforeTheClockRunsOut) {
     auto dump = game_program::play(dir_, arguments(60 * 31, "1"), "[]");
     EXPECT_EQ(game_program::object(dump, "Canvas/GameOverPanel")["activeSelf"], true);
     EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel")["activeSelf"], false);
-    EXPECT_EQ(fields(dump, "Cannon/Barrel", "CannonMovment")["gameOver"], true);
+    EXPECT_GT(fields(dump, "Canvas", "GameMaster")["timer"].get<float>(), 0.f) << "lost to the boss, not the clock";
     EXPECT_EQ(fields(dump, "BossShootSpot", "BossShooting")["isGameOver"], true);
     EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(31)));
 }

@@ -259,3 +259,68 @@ TEST_F(ReplayProgram, TheRecordingStaysWithinItsCapOnALongRun) {
     EXPECT_LE(recorder["events"], game::RunRecorder::kMostEvents);
     EXPECT_FALSE(dump["store"].contains(game::Data::bestLineKey(2))) << "a line cut short is kept nowhere";
 }
+
+TEST_F(ReplayProgram, ThePauseMenusShowMeWaitsForItsAdAndPlaysTheLineOnlyForTheReward) {
+    const fs::path settings = dir_ / "settings.json";
+    std::ofstream(settings) << R"({"adProvider": "scripted"})";
+    const std::string args = "--scene Level5 --seed 4 --settings '" + settings.string() + "' --frames ";
+    const std::string button = "Canvas/PauseMenu/Card/ShowMe/ShowMeButton";
+    const std::string paused = R"({"frame": 30, "click": "Canvas/PauseButton"})";
+
+    const auto loading = game_program::play(dir_, args + "50", "[" + paused + "]");
+    EXPECT_TRUE(shown(loading, button));
+    EXPECT_EQ(game_program::object(loading, button)["interactable"], false) << "no ad yet";
+
+    const auto failed = game_program::play(dir_, args + "70", "[" + paused + R"(,
+        {"frame": 60, "ad": "failedToLoad", "format": "rewarded"}])");
+    EXPECT_EQ(game_program::object(failed, button + "/Label")["text"], "Unavailable");
+    EXPECT_EQ(game_program::object(failed, button)["interactable"], false);
+
+    const std::string watched = paused + R"(,
+        {"frame": 60, "ad": "loaded", "format": "rewarded"},
+        {"frame": 70, "click": "Canvas/PauseMenu/Card/ShowMe/ShowMeButton"})";
+    const auto closed = game_program::play(dir_, args + "120", "[" + watched + R"(,
+        {"frame": 80, "ad": "closed", "format": "rewarded"}])");
+    EXPECT_EQ(closed["replay"]["playing"], false) << "closed before its end, the ad gives no hint";
+    EXPECT_EQ(closed["flags"]["GameIsPaused"], true);
+    EXPECT_EQ(closed["ads"]["rewardedAds"].back()["state"], "loading") << "another ad is asked for";
+
+    const auto rewarded = game_program::play(dir_, args + "200", "[" + watched + R"(,
+        {"frame": 80, "ad": "earnedReward", "format": "rewarded"},
+        {"frame": 81, "ad": "closed", "format": "rewarded"}])");
+    EXPECT_EQ(rewarded["replay"]["playing"], true);
+    EXPECT_EQ(rewarded["replay"]["source"], "solution");
+    EXPECT_EQ(rewarded["flags"]["GameIsPaused"], false);
+    EXPECT_EQ(rewarded["timeScale"], 1.0);
+}
+
+TEST_F(ReplayProgram, WatchAgainPlaysTheLineFromItsStartAndYourTurnPlaysAFreshLevel) {
+    const fs::path script = fs::path(PLINKORA_TESTS_DIR) / "game/fixtures/replays/lose-twice-then-show-me.json";
+    nlohmann::json events = nlohmann::json::parse(std::ifstream(script))["events"];
+    const long over = events.back()["frame"];
+    events.back() = {{"frame", over}, {"click", kPanel + "/Card/WatchAgainButton"}};
+    const auto again = game_program::play(dir_, "--scene Level5 --seed 4 --frames " + std::to_string(over + 100),
+                                          events.dump());
+    EXPECT_EQ(again["replay"]["playing"], true);
+    EXPECT_EQ(again["replay"]["frame"], 100 - 3) << "the click lifts on the next frame; the level wakes after it";
+    events.back() = {{"frame", over}, {"click", kPanel + "/Card/YourTurnButton"}};
+    const auto mine = game_program::play(dir_, "--scene Level5 --seed 4 --frames " + std::to_string(over + 100),
+                                         events.dump());
+    EXPECT_EQ(mine["replay"], (nlohmann::json{{"playing", false}}));
+    EXPECT_EQ(fields(mine, "Canvas", "RunRecorder")["isRecording"], true) << "the player's own run";
+    EXPECT_NE(fields(mine, "Canvas", "RunRecorder")["seed"], 1) << "with a fresh seed, as always";
+    EXPECT_FALSE(shown(mine, "Canvas/Replay/Bar"));
+}
+
+TEST_F(ReplayProgram, TheMapsBulbTellsOfShowMeTheFirstTimeOnly) {
+    const std::string text = "Canvas/HintBanner/Text";
+    const auto first = game_program::play(dir_, "--scene LevelSelector --frames 60",
+                                          R"([{"frame": 30, "click": "Canvas/Buttons/HintButton"}])");
+    EXPECT_NE(game_program::object(first, text)["text"].get<std::string>().find("Show me"), std::string::npos);
+    // The banner rises after about five seconds; a second tap shows the map's own hint.
+    const auto second = game_program::play(dir_, "--scene LevelSelector --frames 460",
+                                           R"([{"frame": 30, "click": "Canvas/Buttons/HintButton"},
+                                               {"frame": 400, "click": "Canvas/Buttons/HintButton"}])");
+    EXPECT_EQ(game_program::object(second, text)["text"].get<std::string>().find("Show me"), std::string::npos);
+    EXPECT_EQ(second["store"][game::Data::Key::isShowMeExplained], 1);
+}

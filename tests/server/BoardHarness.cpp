@@ -2,7 +2,10 @@
 
 #include "ChildProcess.hpp"
 #include "RedisServers.hpp"
+#include "server/RedisCluster.hpp"
+#include "server/RedisLevelStore.hpp"
 #include "server/RedisStore.hpp"
+#include "server/SqliteLevelStore.hpp"
 #include "server/SqliteStore.hpp"
 
 #include <atomic>
@@ -44,6 +47,23 @@ std::unique_ptr<board::BoardStore> openStore(const std::string& kind, const std:
     return std::make_unique<board::SqliteStore>(folder + "/boards.db");
 }
 
+std::unique_ptr<board::LevelStore> openLevels(const std::string& kind, const std::string& folder,
+                                              std::chrono::milliseconds claimTime) {
+    if (kind == "redis") return std::make_unique<board::RedisLevelStore>(RedisServers::get().single(), claimTime);
+    if (kind == "cluster") return std::make_unique<board::RedisLevelStore>(RedisServers::get().cluster().front(), claimTime);
+    return std::make_unique<board::SqliteLevelStore>(folder + "/boards.db", claimTime);
+}
+
+void clearLevels(const std::string& kind) {
+    if (kind == "sqlite") return;
+    board::RedisCluster redis(kind == "redis" ? RedisServers::get().single() : RedisServers::get().cluster().front());
+    for (int level = 1; level <= board::RedisLevelStore::kLevels; ++level)
+        for (const char* part : {"next", "entries", "lines", "board", "best", "work"}) {
+            const std::string key = "plinkora:{level-" + std::to_string(level) + "}:" + part;
+            redis.command({"DEL", key}, key, board::RedisCluster::Repeat::Safe);
+        }
+}
+
 std::string percentEncoded(const std::string& text) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
@@ -67,7 +87,9 @@ std::string freshBoard() {
 BoardHarness::BoardHarness(const std::string& storeKind, double rateLimit, board::HttpLimits limits)
     : folder_(newFolder()),
       store_(openStore(storeKind, folder_)),
-      service_(*store_),
+      levels_((clearLevels(storeKind), openLevels(storeKind, folder_))),
+      replayer_(PLINKORA_GAME_BINARY, PLINKORA_ASSETS),
+      service_(*store_, levels_.get()),
       limiter_(rateLimit, [this] { return now_; }),
       server_(service_, limiter_,
               [this](const std::string& line) {
@@ -77,7 +99,8 @@ BoardHarness::BoardHarness(const std::string& storeKind, double rateLimit, board
               8, limits),
       port_(server_.bind("127.0.0.1", 0)),
       serving_([this] { server_.run(); }),
-      client_("127.0.0.1", port_) {
+      client_("127.0.0.1", port_),
+      verifiers_(std::make_unique<board::VerifierPool>(*levels_, replayer_, 2, "harness", [](const std::string&) {})) {
     client_.set_keep_alive(true);
     client_.set_tcp_nodelay(true);
     // stop() only reaches a server that is already serving.
@@ -85,6 +108,7 @@ BoardHarness::BoardHarness(const std::string& storeKind, double rateLimit, board
 }
 
 BoardHarness::~BoardHarness() {
+    verifiers_.reset();
     client_.stop();
     server_.stop();
     serving_.join();

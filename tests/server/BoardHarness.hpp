@@ -2,7 +2,10 @@
 #include "server/BoardServer.hpp"
 #include "server/BoardService.hpp"
 #include "server/BoardStore.hpp"
+#include "server/LevelStore.hpp"
+#include "server/LineReplayer.hpp"
 #include "server/RateLimiter.hpp"
+#include "server/VerifierPool.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -19,6 +22,11 @@ namespace board_test {
 // The stores a board can live in: "sqlite" (a fresh file), "redis" (the plain test server)
 // and "cluster" (the test cluster, reached through its first node).
 std::unique_ptr<board::BoardStore> openStore(const std::string& kind, const std::string& folder);
+// The level boards of the same store; a verifier silent for `claimTime` is taken for dead.
+std::unique_ptr<board::LevelStore> openLevels(const std::string& kind, const std::string& folder,
+                                              std::chrono::milliseconds claimTime = std::chrono::seconds(30));
+// Forgets every level board of a Redis store (tests share its server): each test starts clean.
+void clearLevels(const std::string& kind);
 inline const auto kStoreKinds = ::testing::Values("sqlite", "redis", "cluster");
 inline std::string storeName(const ::testing::TestParamInfo<std::string>& kind) { return kind.param; }
 
@@ -30,7 +38,8 @@ struct Answer {
 };
 
 // The real HTTP service in this process on a free loopback port, over one store, with a
-// rate limit whose clock stands still until the test moves it.
+// rate limit whose clock stands still until the test moves it, and two verifier threads that
+// replay posted lines with the game program on the game's own level files.
 class BoardHarness {
 public:
     explicit BoardHarness(const std::string& storeKind, double rateLimit = 0, board::HttpLimits limits = {});
@@ -55,6 +64,8 @@ private:
     std::string folder_;
     double now_ = 1000;
     std::unique_ptr<board::BoardStore> store_;
+    std::unique_ptr<board::LevelStore> levels_;
+    board::LineReplayer replayer_;
     board::BoardService service_;
     board::RateLimiter limiter_;
     std::mutex logMutex_;
@@ -63,6 +74,7 @@ private:
     int port_;
     std::thread serving_;
     httplib::Client client_;
+    std::unique_ptr<board::VerifierPool> verifiers_;
 };
 
 std::string percentEncoded(const std::string& text);

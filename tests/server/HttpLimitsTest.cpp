@@ -143,7 +143,7 @@ std::vector<Framing> framings() {
     const std::string body = R"({"name": "Eve", "score": 1})";
     const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
     return {
-        {"chunked body over the limit", post + "Transfer-Encoding: chunked\r\n\r\n" + chunked(20, 1000), 413, "body too large"},
+        {"chunked body over the limit", post + "Transfer-Encoding: chunked\r\n\r\n" + chunked(300, 1000), 413, "body too large"},
         {"declared body over the limit", post + "Content-Length: 200000000\r\n\r\n" + std::string(1000, 'a'), 413,
          "body too large"},
         {"many small headers", post + manyHeaders(200) + length + "\r\n" + body, 413, "headers too large"},

@@ -1,7 +1,6 @@
 #include "support/Harness.hpp"
 #include "support/PointerFollower.hpp"
 
-#include "engine/app/EngineComponents.hpp"
 #include "engine/inspect/SceneShot.hpp"
 #include "engine/inspect/ScreenRects.hpp"
 #include "engine/inspect/StateDump.hpp"
@@ -11,7 +10,6 @@
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SoftwareTarget.hpp"
-#include "engine/scene_io/BuildSettings.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "game/GameRegistration.hpp"
 
@@ -31,38 +29,34 @@ std::unique_ptr<eng::KeyValueStore> seededStore(const std::vector<eng::StoreEntr
     }
     return store;
 }
+
+// The game's own assets and scenes of the harness's own, drawn with the game's art; the
+// test doubles of every service, over a store holding `seeded`.
+game::HeadlessGame::Setup setupOf(const std::string& assets, const std::vector<eng::StoreEntry>& seeded) {
+    eng::Log::setQuiet(true);
+    eng::Log::clear();
+    game::HeadlessGame::Setup setup;
+    setup.folders = {assets, PLINKORA_GENERATED};
+    setup.sceneFolders = {std::string(PLINKORA_TESTS_DIR) + "/support/scenes"};
+    setup.services = eng::Services::doubles(seededStore(seeded));
+    return setup;
+}
 } // namespace
 
 Harness::Harness(const std::vector<eng::StoreEntry>& seeded) : Harness(PLINKORA_ASSETS, seeded) {}
 
-Harness::Harness(const std::string& assets, const std::vector<eng::StoreEntry>& seeded) : flags(game::gameFlags) {
-    eng::registerEngineComponents();
-    game::registerGameComponents();
+Harness::Harness(const std::string& assets, const std::vector<eng::StoreEntry>& seeded)
+    : flags(game::gameFlags), game_(setupOf(assets, seeded)) {
     eng::ComponentRegistry::global().add<PointerFollower>("PointerFollower");
-    eng::Log::setQuiet(true);
-    eng::Log::clear();
-    game::resetGameFlags();
-    settings_ = eng::Settings::load(assets + "/settings.json");
-    eng::RunSetup run;
-    run.settings = &settings_;
-    run.screenWidth = 1280;
-    run.screenHeight = 720;
-    run.seed = 1;
-    eng::AssetLocator locator(assets, PLINKORA_GENERATED);
-    // Scenes of the harness's own, drawn with the game's art.
-    locator.addFolder(eng::AssetKind::Scene, std::string(PLINKORA_TESTS_DIR) + "/support/scenes");
-    engine_ = std::make_unique<eng::Engine>(std::move(locator),
-                                            eng::BuildSettings::load(assets + "/build_settings.json"),
-                                            eng::Services::doubles(seededStore(seeded)), run);
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() = default;
 
-void Harness::load(const std::string& scene) { engine_->start(scene); }
+void Harness::load(const std::string& scene) { game_.load(scene); }
 
 void Harness::step(int frames) {
-    if (!engine_->hasScene()) throw std::logic_error("Harness::step before load");
-    for (int i = 0; i < frames; ++i) engine_->frame(kFrame);
+    if (!game_.engine().hasScene()) throw std::logic_error("Harness::step before load");
+    game_.step(frames);
 }
 
 bool Harness::runUntil(const std::function<bool()>& done, int maxFrames) {
@@ -122,7 +116,7 @@ bool Harness::click(const std::string& path) {
     return true;
 }
 
-eng::GameObject* Harness::find(const std::string& path) const { return engine_->activeScene().findByPath(path); }
+eng::GameObject* Harness::find(const std::string& path) const { return game_.scene().findByPath(path); }
 
 std::string Harness::label(const std::string& path) const {
     const eng::GameObject* object = find(path);
@@ -135,10 +129,12 @@ bool Harness::logContains(const std::string& text) const { return eng::Log::cont
 
 bool Harness::screenshot(const std::string& path) {
     eng::SoftwareTarget target(eng::Screen::width(), eng::Screen::height());
-    return eng::saveSceneShot(engine_->activeScene(), engine_->assets(), target.renderer(), path,
-                              engine_->services().ads.get());
+    return eng::saveSceneShot(game_.scene(), game_.engine().assets(), target.renderer(), path,
+                              game_.engine().services().ads.get());
 }
 
 nlohmann::json Harness::dump() const {
-    return eng::StateDump::capture(*engine_, flags ? flags() : nlohmann::json::object());
+    nlohmann::json dump = game_.dump();
+    dump["flags"] = flags ? flags() : nlohmann::json::object();
+    return dump;
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/runtime/Engine.hpp"
-#include "engine/runtime/Settings.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "game/HeadlessGame.hpp"
 
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@
 // move and release feed the next frame; tap, drag and click also run their frames.
 class Harness {
 public:
-    static constexpr float kFrame = 1.f / 60.f;
+    static constexpr float kFrame = game::HeadlessGame::kFrame;
 
     // `seeded` is written to the store before anything runs.
     explicit Harness(const std::vector<eng::StoreEntry>& seeded = {});
@@ -56,9 +56,9 @@ public:
     eng::GameObject* find(const std::string& path) const;
     // The text shown by the object at this path ("" when it shows none).
     std::string label(const std::string& path) const;
-    eng::Scene& scene() { return engine_->activeScene(); }
+    eng::Scene& scene() { return game_.scene(); }
     eng::KeyValueStore& store() { return eng::Services::theStore(); }
-    eng::Engine& engine() { return *engine_; }
+    eng::Engine& engine() { return game_.engine(); }
     bool logContains(const std::string& text) const;
     // The current frame as the player would see it, as PNG; false when it cannot be saved.
     bool screenshot(const std::string& path);
@@ -72,6 +72,5 @@ private:
     // A drag whose points become pixels through `toPixels` as each is fed.
     void drag(eng::Vec2 from, eng::Vec2 to, int frames, eng::Vec2 (*toPixels)(eng::Vec2));
 
-    eng::Settings settings_;
-    std::unique_ptr<eng::Engine> engine_;
+    game::HeadlessGame game_;
 };

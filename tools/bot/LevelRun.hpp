@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/runtime/AssetFolders.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/inspect/InputScript.hpp"
-#include "engine/runtime/Settings.hpp"
+#include "engine/runtime/AssetFolders.hpp"
+#include "game/HeadlessGame.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +10,6 @@
 #include <vector>
 
 namespace eng {
-class Engine;
 class Scene;
 } // namespace eng
 namespace game {
@@ -25,10 +23,9 @@ namespace bot {
 // as a script, replay the same run frame for frame.
 class LevelRun {
 public:
-    static constexpr float kFrame = 1.f / 60.f;
+    static constexpr float kFrame = game::HeadlessGame::kFrame;
 
-    LevelRun(const eng::AssetFolders& folders, const eng::Settings& settings, const std::string& scene,
-             std::uint32_t seed);
+    LevelRun(const eng::AssetFolders& folders, const std::string& scene, std::uint32_t seed);
     LevelRun(const LevelRun&) = delete;
     LevelRun& operator=(const LevelRun&) = delete;
     ~LevelRun();
@@ -38,10 +35,10 @@ public:
     // Runs the next frame.
     void frame();
 
-    long nextFrame() const { return next_; }
+    long nextFrame() const { return game_.frame(); }
     eng::Scene& scene();
-    bool won() const;
-    bool lost() const;
+    bool won() const { return game_.result().won; }
+    bool lost() const { return game_.result().lost; }
     bool over() const { return won() || lost(); }
     // The level's referee (null on a scene without one).
     const game::GameMaster* referee() const { return referee_.get(); }
@@ -49,13 +46,9 @@ public:
     nlohmann::json script() const;
 
 private:
-    bool panelShown(const char* path) const;
-
-    std::unique_ptr<eng::Engine> engine_;
+    game::HeadlessGame game_;
     eng::Handle<game::GameMaster> referee_;
-    std::vector<eng::InputScript> inputs_;
     nlohmann::json events_ = nlohmann::json::array();
-    long next_ = 0;
 };
 
 } // namespace bot

@@ -88,12 +88,11 @@ bool Line::betterThan(const Line& other) const {
     return clockLeft > other.clockLeft;
 }
 
-LineSearch::LineSearch(const eng::AssetFolders& folders, const eng::Settings& settings, std::string scene,
-                       std::uint32_t seed)
-    : folders_(folders), settings_(settings), scene_(std::move(scene)), seed_(seed) {}
+LineSearch::LineSearch(const eng::AssetFolders& folders, std::string scene, std::uint32_t seed)
+    : folders_(folders), scene_(std::move(scene)), seed_(seed) {}
 
 Line LineSearch::play(const Style& style, const std::string& how) const {
-    LevelRun run(folders_, settings_, scene_, seed_);
+    LevelRun run(folders_, scene_, seed_);
     const Player player(style);
     const Gunner gunner(style.feedAt);
     Sight sight;
@@ -135,6 +134,13 @@ long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, 
     const long now = run.nextFrame();
     if (holding) {
         const std::optional<eng::Vec2> into = gunner.dropInto(sight);
+        // A goo in danger matters more than a well-timed shot: the piece drops into the
+        // loader as the meter stands, and the finger is free for the goo.
+        if (!into && player.decide(sight)) {
+            run.schedule(touchEvent(now, "ended", *holding));
+            holding.reset();
+            return 1 + kBetweenMoves;
+        }
         if (!into) return 0;
         const long lift = moveFinger(run, now, *holding, *into) + 1;
         run.schedule(touchEvent(lift, "ended", *into));
@@ -155,7 +161,7 @@ long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, 
 }
 
 Line LineSearch::replay(const nlohmann::json& script, const std::string& how) const {
-    LevelRun run(folders_, settings_, scene_, seed_);
+    LevelRun run(folders_, scene_, seed_);
     for (const nlohmann::json& event : script.value("events", nlohmann::json::array())) run.schedule(event);
     const long end = lastFrame(run);
     while (!run.over() && run.nextFrame() < end) run.frame();

@@ -2,7 +2,6 @@
 #include "Player.hpp"
 
 #include "engine/runtime/AssetFolders.hpp"
-#include "engine/runtime/Settings.hpp"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -38,7 +37,7 @@ bool withinLimits(const nlohmann::json& script);
 // exactly, so the best of many players' lines is a line to keep.
 class LineSearch {
 public:
-    LineSearch(const eng::AssetFolders& folders, const eng::Settings& settings, std::string scene, std::uint32_t seed);
+    LineSearch(const eng::AssetFolders& folders, std::string scene, std::uint32_t seed);
 
     Line play(const Style& style, const std::string& how) const;
     Line replay(const nlohmann::json& script, const std::string& how) const;
@@ -53,7 +52,6 @@ private:
                     std::optional<eng::Vec2>& holding);
 
     const eng::AssetFolders& folders_;
-    const eng::Settings& settings_;
     std::string scene_;
     std::uint32_t seed_;
 };

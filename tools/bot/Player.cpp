@@ -25,6 +25,8 @@ constexpr float kRingRoom = 1.3f;
 constexpr float kSamePlace = 0.1f;
 // A portal throws its goo this far out.
 constexpr float kPortalRoom = 3.4f;
+// Ammunition dropped into a cannon's loader falls through this much room around it.
+constexpr float kLoaderRoom = 2.2f;
 
 bool inBox(const Sight::Box& box, eng::Vec2 p, float room) {
     return p.x > box.min.x - room && p.x < box.max.x + room && p.y > box.min.y - room && p.y < box.max.y + room;
@@ -72,6 +74,8 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
     if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
+    for (const Sight::Loader& loader : sight.loaders)
+        if ((spot - loader.at).length() < kLoaderRoom) return std::nullopt;
     for (const Sight::Segment& rail : sight.rails)
         if (distanceToSegment(spot, rail.a, rail.b) < kRailRoom) return std::nullopt;
     for (const Sight::Ring& ring : sight.rings) {

@@ -2,7 +2,7 @@
 // each level and seed as an input script, assets/solutions/<scene>.<seed>.json.
 //
 //   plinkora-bot [--assets DIR] [--seeds 1,2,3 | --seeds 1-20] [--no-search] [--dry-run]
-//                [--lines-to DIR] SCENE... | all
+//                [--lines-to DIR] [--stars] SCENE... | all
 //
 // Every line is played within a person's limits: one finger, no faster than a finger moves,
 // a pause after each lift, and a moment to notice each new threat.
@@ -10,15 +10,16 @@
 // Per level and seed it reports whether the line won, its moves against the level's three
 // thresholds and the time left on the clock. --no-search plays only the plain player and
 // writes nothing: a baseline that shows where a level is won on some seeds and not others.
-// --lines-to keeps every best line, lost ones too, to be replayed and watched.
+// --lines-to keeps every best line, lost ones too, to be replayed and watched. --stars sets
+// the level's move marks from its lines (see StarMarks) when every seed is won.
 #include "LineSearch.hpp"
+#include "StarMarks.hpp"
 
-#include "engine/runtime/AssetFolders.hpp"
-#include "engine/app/EngineComponents.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/scene_io/BuildSettings.hpp"
-#include "game/GameRegistration.hpp"
+#include "engine/runtime/AssetFolders.hpp"
+#include "game/HeadlessGame.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,7 @@ struct Options {
     bool search = true;
     bool write = true;
     std::string linesTo; // where every best line goes, won or lost, to be watched
+    bool stars = false;  // set the levels' move marks from their lines
     std::vector<std::string> scenes;
 };
 
@@ -71,6 +73,8 @@ Options parse(int argc, char** argv) {
             o.linesTo = argv[++i];
         else if (arg == "--dry-run")
             o.write = false;
+        else if (arg == "--stars")
+            o.stars = true;
         else if (!arg.empty() && arg[0] != '-')
             o.scenes.push_back(arg);
         else
@@ -78,17 +82,6 @@ Options parse(int argc, char** argv) {
     }
     if (o.scenes.empty() || o.seeds.empty()) throw std::invalid_argument("no scene");
     return o;
-}
-
-// Every level scene of the build that has a file, in map order.
-std::vector<std::string> allLevels(const eng::AssetFolders& folders) {
-    const eng::BuildSettings build = eng::BuildSettings::load(folders.assets + "/build_settings.json");
-    std::vector<std::string> levels;
-    for (int n = 1; n <= 60; ++n) {
-        const std::string name = "Level" + std::to_string(n);
-        if (build.indexOf(name) >= 0 && fs::exists(folders.assets + "/scenes/" + name + ".json")) levels.push_back(name);
-    }
-    return levels;
 }
 
 fs::path solutionFile(const eng::AssetFolders& folders, const std::string& scene, std::uint32_t seed) {
@@ -121,6 +114,34 @@ void report(const std::string& scene, std::uint32_t seed, const bot::Line& line,
                 seed, line.won ? "won" : "LOST", line.moves, line.threeStarMoves, line.twoStarMoves, line.oneStarMoves,
                 line.clockLeft, line.how.c_str(), note);
 }
+
+// Finds the best line of a level on a seed, keeps it when it stands, and reports it; the
+// moves of the kept line.
+std::optional<int> playSeed(const Options& options, const eng::AssetFolders& folders, const std::string& scene,
+                            std::uint32_t seed) {
+    const bot::LineSearch search(folders, scene, seed);
+    const fs::path file = solutionFile(folders, scene, seed);
+    const bot::Line line = search.best(options.search, options.search ? stored(file, scene, seed) : std::nullopt);
+    // The line is kept only when its script alone, replayed from the start, wins as well,
+    // and a person's hand could play it.
+    const bot::Line again = search.replay(line.script, line.how);
+    const bool human = bot::withinLimits(line.script);
+    const bool kept = line.won && again.won && again.moves == line.moves && human;
+    if (kept && options.write) writeScript(file, line.script);
+    if (!options.linesTo.empty()) writeScript(fs::path(options.linesTo) / fs::path(file).filename(), line.script);
+    report(scene, seed, line,
+           !line.won || kept ? "" : human ? "  (its replay differs: not kept)" : "  (beyond a hand: not kept)");
+    return kept ? std::optional<int>(line.moves) : std::nullopt;
+}
+
+void setStars(const eng::AssetFolders& folders, const std::string& scene, int fewest) {
+    const bot::StarMarks marks = bot::StarMarks::from(fewest);
+    std::string problem;
+    if (marks.writeInto(fs::path(folders.assets) / "scenes" / (scene + ".json"), problem))
+        std::printf("%-8s marks set: three %d, two %d, one %d\n", scene.c_str(), marks.three, marks.two, marks.one);
+    else
+        std::fprintf(stderr, "plinkora-bot: %s\n", problem.c_str());
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +149,8 @@ int main(int argc, char** argv) {
     try {
         options = parse(argc, argv);
     } catch (const std::exception&) {
-        std::cerr << "usage: plinkora-bot [--assets DIR] [--seeds 1,2,3|1-20] [--no-search] [--dry-run] [--lines-to DIR] SCENE...|all\n";
+        std::cerr << "usage: plinkora-bot [--assets DIR] [--seeds 1,2,3|1-20] [--no-search] [--dry-run] [--lines-to DIR] "
+                     "[--stars] SCENE...|all\n";
         return 2;
     }
     const eng::AssetFolders folders = eng::AssetFolders::find(options.assetsDir);
@@ -139,33 +161,22 @@ int main(int argc, char** argv) {
     // A line a level and seed, shown as it comes even when the output goes to a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     eng::Log::setQuiet(true);
-    eng::registerEngineComponents();
-    game::registerGameComponents();
-    const eng::Settings settings = eng::Settings::load(folders.assets + "/settings.json");
 
     std::vector<std::string> scenes = options.scenes;
-    if (scenes.size() == 1 && scenes[0] == "all") scenes = allLevels(folders);
+    if (scenes.size() == 1 && scenes[0] == "all") scenes = game::HeadlessGame::levels(folders.assets);
     int lost = 0;
     for (const std::string& scene : scenes) {
         int won = 0;
+        int fewest = 0; // the most moves any seed's kept line needed
         for (std::uint32_t seed : options.seeds) {
-            const bot::LineSearch search(folders, settings, scene, seed);
-            const fs::path file = solutionFile(folders, scene, seed);
-            const bot::Line line =
-                search.best(options.search, options.search ? stored(file, scene, seed) : std::nullopt);
-            // The line is kept only when its script alone, replayed from the start, wins as well,
-            // and a person's hand could play it.
-            const bot::Line again = search.replay(line.script, line.how);
-            const bool human = bot::withinLimits(line.script);
-            const bool kept = line.won && again.won && again.moves == line.moves && human;
-            if (kept && options.write) writeScript(file, line.script);
-            if (!options.linesTo.empty()) writeScript(fs::path(options.linesTo) / fs::path(file).filename(), line.script);
-            report(scene, seed, line,
-                   !line.won || kept ? "" : human ? "  (its replay differs: not kept)" : "  (beyond a hand: not kept)");
-            won += kept;
+            const std::optional<int> moves = playSeed(options, folders, scene, seed);
+            won += moves.has_value();
+            fewest = std::max(fewest, moves.value_or(0));
         }
         std::printf("%-8s won %d of %zu seeds\n", scene.c_str(), won, options.seeds.size());
-        lost += static_cast<int>(options.seeds.size()) - won;
+        const int lostHere = static_cast<int>(options.seeds.size()) - won;
+        if (options.stars && options.write && !lostHere) setStars(folders, scene, fewest);
+        lost += lostHere;
     }
     return lost ? 1 : 0;
 }

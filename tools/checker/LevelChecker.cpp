@@ -1,6 +1,7 @@
 #include "LevelChecker.hpp"
 
 #include "engine/anim/AnimatorController.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace eng {
 namespace {
@@ -44,21 +46,18 @@ LevelChecker::Report LevelChecker::run() const {
     checkScenes(report);
     checkPrefabs(report);
     checkAnimationsAndMixers(report);
+    checkLinks(report);
     return report;
 }
 
 void LevelChecker::checkBuildSettings(Report& report) const {
     try {
         BuildSettings build = BuildSettings::load(assets_.assetsDir() + "/build_settings.json");
-        std::vector<std::string> missing;
-        for (const std::string& name : build.scenes())
-            if (!assets_.exists(AssetKind::Scene, name)) missing.push_back(name);
-        // Levels are added over time, so a listed scene without a file is only worth a note.
-        if (missing.empty()) return;
-        std::string names;
-        for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-        report.notes.push_back(std::to_string(missing.size()) + " of " + std::to_string(build.count()) +
-                               " scenes in build_settings.json have no file yet: " + names);
+        // The game loads every listed scene by its index, the main menu first of all.
+        for (int i = 0; i < build.count(); ++i)
+            if (!assets_.exists(AssetKind::Scene, build.nameOf(i)))
+                addProblems(report, {assets_.assetsDir() + "/build_settings.json: scenes[" + std::to_string(i) +
+                                     "]: \"" + build.nameOf(i) + "\" has no readable scene file"});
     } catch (const LoadError& e) {
         addProblems(report, {e.what()});
     }
@@ -128,6 +127,19 @@ void LevelChecker::checkPrefabs(Report& report) const {
     }
 }
 
+void LevelChecker::checkLinks(Report& report) const {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"scenes", "prefabs", "animations", "mixers", "sprites", "solutions"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(assets_.assetsDir() + "/" + folder, ec)) {
+            std::error_code broken;
+            if (entry.is_symlink(broken) && !fs::exists(entry.path(), broken))
+                addProblems(report, {entry.path().string() + ": a link that " +
+                                     (broken ? "loops (" + broken.message() + ")" : "leads nowhere")});
+        }
+    }
+}
+
 // A file in the folder that the game cannot load by its name ("a..b.json") is a problem.
 std::optional<std::string> LevelChecker::findNamed(AssetKind kind, const std::string& name, Report& report) const {
     auto file = assets_.find(kind, name);
@@ -144,6 +156,9 @@ void LevelChecker::checkAnimationsAndMixers(Report& report) const {
         addProblems(report, errors);
         ++report.animations;
     }
+    if (!assets_.exists(AssetKind::Mixer, Audio::kMainMixer))
+        addProblems(report, {assets_.assetsDir() + "/mixers/" + Audio::kMainMixer +
+                             ".json: missing; every sound of the game plays through this mixer"});
     for (const std::string& name : assets_.names(AssetKind::Mixer)) {
         std::vector<std::string> errors;
         if (auto file = findNamed(AssetKind::Mixer, name, report)) AudioMixer::load(name, *file, errors);

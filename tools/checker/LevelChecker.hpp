@@ -33,6 +33,8 @@ private:
     void checkScenes(Report& report) const;
     void checkPrefabs(Report& report) const;
     void checkAnimationsAndMixers(Report& report) const;
+    // Entries of the data folders that name no file: a link that loops or leads nowhere.
+    void checkLinks(Report& report) const;
     // Level objects (goo, hazards, props) must lie inside the play area the camera always shows.
     static void checkPlayArea(const std::string& scene, const Scene& level, Report& report);
 

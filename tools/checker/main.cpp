@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "game/GameRegistration.hpp"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -28,6 +29,13 @@ int main(int argc, char** argv) {
     eng::AssetFolders folders = eng::AssetFolders::find(assetsDir);
     if (folders.assets.empty()) {
         std::cerr << "plinkora-check: no assets folder beside the program; name one with --assets DIR\n";
+        return 2;
+    }
+    // A link to itself, a file or nothing at all: one line, like any other bad argument.
+    std::error_code notFolder;
+    if (!std::filesystem::is_directory(folders.assets, notFolder)) {
+        std::cerr << "plinkora-check: --assets: \"" << folders.assets << "\" is not a folder"
+                  << (notFolder ? " (" + notFolder.message() + ")" : "") << '\n';
         return 2;
     }
     eng::Log::setQuiet(true);
