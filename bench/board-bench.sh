@@ -2,7 +2,7 @@
 # Load benchmark of the leaderboard service on loopback, with wrk: posting and listing on a
 # board seeded with 100,000 names, with SQLite and with Redis (a plain server and a
 # three-node cluster). Prints requests a second and latencies per case, then a summary.
-#   [CONNECTIONS=64] bench/board-bench.sh [SECONDS] [STORES...]   (default 10 s; stores: sqlite redis cluster)
+#   [CONNECTIONS=64] [BOARD_THREADS=64] bench/board-bench.sh [SECONDS] [STORES...]   (default 10 s; stores: sqlite redis cluster)
 # Everything it starts listens on 127.0.0.1 and is stopped when it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,7 +82,7 @@ results=()
 for store in "${stores[@]}"; do
   start_store "$store"
   port=$(free_port)
-  args=(--port "$port" --rate-limit 0 --threads 256)
+  args=(--port "$port" --rate-limit 0 --threads "${BOARD_THREADS:-64}")
   if [ -n "$redis_address" ]; then args+=(--redis "$redis_address"); else args+=(--db "$work/$store.db"); fi
   ./build/server/plinkora-board "${args[@]}" >"$work/board-$store.out" 2>"$work/board-$store.log" &
   board_pid=$!
@@ -92,7 +92,9 @@ for store in "${stores[@]}"; do
   start=$(date +%s%N)
   ./build/bench/board-seed 127.0.0.1 "$port" stars "$names" "$work/tokens-$store.txt"
   echo "   seeded in $(( ($(date +%s%N) - start) / 1000000 )) ms"
-  for kind in post list; do
+  kinds=(post list)
+  [ "$store" != sqlite ] && kinds+=(post-line) # level-board posts spread over the cluster
+  for kind in "${kinds[@]}"; do
     echo "== $store: $kind for $seconds s, $connections connections"
     wrk -t"$wrk_threads" -c"$connections" -d"${seconds}s" --latency -s "bench/wrk/$kind.lua" \
       "http://127.0.0.1:$port" -- "$work/tokens-$store.txt" "$wrk_threads" | tee "$work/wrk-$store-$kind.txt"

@@ -41,6 +41,7 @@ const char* BoardOptions::usage() {
            "                     the service's folder)\n"
            "  --assets DIR       the level files lines are replayed on (default: the game's own)\n"
            "  --claim-after S    seconds after which a line a verifier holds goes to another (default 30)\n"
+           "  --replay-memory MIB  memory one replay may use, 0 for no limit (default 2048)\n"
            "  --site DIR         serve the web build's site folder under /play/\n"
            "  --allow-origin O   let pages of origin O (\"*\": any) call the board from a browser\n"
            "                     (default: only pages of the service's own origin)\n"
@@ -86,6 +87,7 @@ std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::stri
         else if (flag == "--game") options.game = value;
         else if (flag == "--assets") options.assets = value;
         else if (flag == "--claim-after") good = readSeconds(value, options.claimTime);
+        else if (flag == "--replay-memory") good = readNumber(value, options.replayMemoryMiB, size_t{0}, size_t{1} << 20);
         else if (flag == "--idle-timeout") good = readSeconds(value, options.limits.idle);
         else if (flag == "--header-timeout") good = readSeconds(value, options.limits.header);
         else if (flag == "--body-timeout") good = readSeconds(value, options.limits.body);

@@ -22,6 +22,7 @@ struct BoardOptions {
     std::string game;                 // the game program lines are replayed with ("" : the one beside the service)
     std::string assets;               // the level files ("": the game's own)
     std::chrono::milliseconds claimTime{30000}; // a verifier silent this long is taken for dead
+    size_t replayMemoryMiB = 2048;              // memory of one replay; 0: no limit
     bool help = false;
 
     // The options, or nothing after writing the reason to `message`.

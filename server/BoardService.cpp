@@ -184,12 +184,30 @@ Reply BoardService::listing(const std::string& board, const std::optional<std::s
         checkBoard(board);
         if (name) checkName(*name);
         const Listing list = store_.listing(board, name, kListed);
-        json entries = json::array();
-        for (const Entry& e : list.entries) entries.push_back(entryJson(e));
-        return jsonReply(200, {{"entries", entries},
-                               {"own", list.own ? entryJson(*list.own) : json(nullptr)},
-                               {"total", list.total}});
+        // The keys in the order a JSON object is written in: entries, own, total.
+        return Reply{200,
+                     "{\"entries\":" + entriesText(board, list) + ",\"own\":" +
+                         (list.own ? entryJson(*list.own) : json(nullptr)).dump() +
+                         ",\"total\":" + std::to_string(list.total) + "}",
+                     "application/json"};
     });
+}
+
+// The leaders as JSON text, written once per version of the board.
+std::string BoardService::entriesText(const std::string& board, const Listing& list) {
+    if (list.version >= 0) {
+        std::lock_guard lock(cacheMutex_);
+        const auto kept = entriesCache_.find(board);
+        if (kept != entriesCache_.end() && kept->second.first == list.version) return kept->second.second;
+    }
+    json entries = json::array();
+    for (const Entry& e : list.entries) entries.push_back(entryJson(e));
+    std::string text = entries.dump();
+    if (list.version >= 0) {
+        std::lock_guard lock(cacheMutex_);
+        entriesCache_[board] = {list.version, text};
+    }
+    return text;
 }
 
 Reply BoardService::homePage() {

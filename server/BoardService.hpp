@@ -2,8 +2,10 @@
 #include "server/BoardStore.hpp"
 #include "server/LevelStore.hpp"
 
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace board {
 
@@ -47,9 +49,12 @@ private:
     template <class Answer> Reply guarded(Answer answer);
 
     LevelStore& levels();
+    std::string entriesText(const std::string& board, const Listing& list);
 
     BoardStore& store_;
     LevelStore* levels_;
+    std::mutex cacheMutex_;
+    std::unordered_map<std::string, std::pair<long long, std::string>> entriesCache_; // board: version, text
 };
 
 } // namespace board

@@ -17,6 +17,9 @@ struct Listing {
     std::vector<Entry> entries;
     std::optional<Entry> own;
     long long total = 0;
+    // Which state of the board the entries show: equal versions, equal entries. -1 when the
+    // store cannot tell (a reply built from it is not kept).
+    long long version = -1;
 };
 
 enum class WriteOutcome { Done, NameTaken, NoSuchName, WrongToken };

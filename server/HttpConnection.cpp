@@ -1,6 +1,7 @@
 #include "server/HttpConnection.hpp"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/http/error.hpp>
@@ -40,8 +41,9 @@ bool plainLength(boost::beast::string_view value) {
 } // namespace
 
 HttpConnection::HttpConnection(net::ip::tcp::socket socket, HttpHandler& handler, const HttpLimits& limits,
-                               std::atomic<size_t>* open)
-    : stream_(std::move(socket)), handler_(handler), limits_(limits), open_(open), deadline_(stream_.get_executor()) {
+                               std::atomic<size_t>* open, net::thread_pool& workers)
+    : stream_(std::move(socket)), handler_(handler), limits_(limits), workers_(workers), open_(open),
+      deadline_(stream_.get_executor()) {
     error_code ignored;
     const auto remote = stream_.socket().remote_endpoint(ignored);
     remoteAddress_ = ignored ? "-" : remote.address().to_string();
@@ -129,16 +131,23 @@ void HttpConnection::bodyRead(error_code error) {
     endDeadline();
     if (error) return refuseRequest(error);
     request_.body = std::move(parser_->get().body());
+    // Nothing else happens on this connection until the answer is back on its strand.
+    net::post(workers_, [self = shared_from_this()] { self->answer(); });
+}
+
+void HttpConnection::answer() {
     const auto start = std::chrono::steady_clock::now();
-    HttpAnswer answer;
+    HttpAnswer reply;
     try {
-        answer = handler_.answer(request_);
+        reply = handler_.answer(request_);
     } catch (const std::exception&) {
-        answer = handler_.refusal(500, "internal error");
+        reply = handler_.refusal(500, "internal error");
     }
     const auto micros =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-    respond(std::move(answer), micros);
+    net::post(stream_.get_executor(), [self = shared_from_this(), reply = std::move(reply), micros]() mutable {
+        self->respond(std::move(reply), micros);
+    });
 }
 
 void HttpConnection::refuseRequest(error_code error) {

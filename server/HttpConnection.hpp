@@ -4,6 +4,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -25,8 +26,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     // `open` (when given) counts the connections being served; this one was counted in and
     // is counted out when it ends.
+    // Requests are answered on `workers`, so an answer that waits (on a disk, on Redis)
+    // never holds up the threads that read and write connections.
     HttpConnection(boost::asio::ip::tcp::socket socket, HttpHandler& handler, const HttpLimits& limits,
-                   std::atomic<size_t>* open);
+                   std::atomic<size_t>* open, boost::asio::thread_pool& workers);
     ~HttpConnection();
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
@@ -43,6 +46,7 @@ private:
     void headerRead(boost::beast::error_code error);
     void readBody();
     void bodyRead(boost::beast::error_code error);
+    void answer();
     void respond(HttpAnswer answer, long long micros);
     void written(boost::beast::error_code error, bool keepAlive);
     // A request refused while being read: its reply, then the connection ends.
@@ -61,6 +65,7 @@ private:
     boost::beast::tcp_stream stream_;
     HttpHandler& handler_;
     const HttpLimits& limits_;
+    boost::asio::thread_pool& workers_;
     std::atomic<size_t>* open_ = nullptr;
     std::string remoteAddress_;
     boost::beast::flat_buffer buffer_;

@@ -22,9 +22,12 @@ constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
 } // namespace
 
 HttpListener::HttpListener(HttpHandler& handler, HttpLimits limits, int threads)
-    : handler_(handler), limits_(limits), threads_(threads) {}
+    : handler_(handler), limits_(limits), workers_(static_cast<size_t>(threads)) {}
 
-HttpListener::~HttpListener() = default;
+HttpListener::~HttpListener() {
+    workers_.stop();
+    workers_.join();
+}
 
 int HttpListener::bind(const std::string& host, int port) {
     boost::system::error_code error;
@@ -43,7 +46,7 @@ void HttpListener::run() {
     running_ = true;
     accept();
     std::vector<std::thread> helpers;
-    for (int i = 1; i < threads_; ++i) helpers.emplace_back([this] { io_.run(); });
+    for (int i = 1; i < kEventThreads; ++i) helpers.emplace_back([this] { io_.run(); });
     io_.run();
     for (std::thread& helper : helpers) helper.join();
     running_ = false;
@@ -75,11 +78,11 @@ void HttpListener::accepted(boost::system::error_code error, tcp::socket socket)
     boost::system::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored); // small replies go out at once
     if (open_ >= limits_.maxConnections) {
-        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, nullptr)
+        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, nullptr, workers_)
             ->refuse(handler_.refusal(503, "too many connections"));
     } else {
         ++open_;
-        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, &open_)->serve();
+        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, &open_, workers_)->serve();
     }
     accept();
 }

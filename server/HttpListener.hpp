@@ -6,15 +6,17 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include <atomic>
 #include <string>
 
 namespace board {
 
-// Accepts connections and serves them on `threads` threads that only wait for events, so
-// idle and slow clients hold no thread. Past `limits.maxConnections` open connections a new
-// one gets the handler's 503 refusal and is closed.
+// Accepts connections and reads and writes them on a few threads that only wait for events,
+// so idle and slow clients hold no thread; requests are answered on `threads` workers, which
+// may wait on the store. Past `limits.maxConnections` open connections a new one gets the
+// handler's 503 refusal and is closed.
 class HttpListener {
 public:
     HttpListener(HttpHandler& handler, HttpLimits limits, int threads);
@@ -24,7 +26,9 @@ public:
 
     // Binds to `port` (0: any free one) and returns the port, or -1.
     int bind(const std::string& host, int port);
-    // Serves until stop(), on the calling thread and `threads - 1` more.
+    static constexpr int kEventThreads = 4;
+
+    // Serves until stop(), on the calling thread and the event threads.
     void run();
     void stop();
     bool running() const { return running_; }
@@ -36,7 +40,7 @@ private:
 
     HttpHandler& handler_;
     const HttpLimits limits_;
-    const int threads_;
+    boost::asio::thread_pool workers_;
     std::atomic<size_t> open_{0};
     std::atomic<bool> running_{false};
     boost::asio::io_context io_;

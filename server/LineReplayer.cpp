@@ -52,7 +52,7 @@ Ending runGame(const std::vector<std::string>& args, const std::string& folder, 
         dup2(none, 1);
         dup2(out, 2);
         const rlimit memory{memoryBytes, memoryBytes};
-        setrlimit(RLIMIT_AS, &memory);
+        if (memoryBytes > 0) setrlimit(RLIMIT_AS, &memory);
         const auto seconds = static_cast<rlim_t>(budget.count());
         const rlimit cpu{seconds, seconds + 1};
         setrlimit(RLIMIT_CPU, &cpu);

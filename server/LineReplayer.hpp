@@ -17,7 +17,7 @@ public:
         size_t events = 5000;
         long frames = 6000; // 100 s: the longest level's clock, its pop-ups and its panel
         std::chrono::seconds time{20};
-        size_t memoryBytes = size_t{2} << 30;
+        size_t memoryBytes = size_t{2} << 30; // 0: no limit (a sanitized game reserves far more)
     };
 
     // `assets` empty: the game's own assets folder.

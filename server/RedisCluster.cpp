@@ -92,6 +92,57 @@ RedisReply RedisCluster::command(const std::vector<std::string>& argv, const std
     throw StoreError("redis: too many redirections");
 }
 
+std::vector<RedisReply> RedisCluster::pipeline(const std::vector<std::vector<std::string>>& reads,
+                                               const std::string& key) {
+    const int slot = slotOf(key);
+    std::string node = ownerOf(slot);
+    for (int hop = 0; hop <= kMostRedirections; ++hop) {
+        std::vector<RedisReply> replies = sendAll(node, reads);
+        const redisReply& first = *replies.front();
+        const std::string_view error = first.type == REDIS_REPLY_ERROR ? std::string_view(first.str, first.len) : "";
+        if (error.starts_with("MOVED ")) {
+            node = redirectionTarget(error);
+            std::lock_guard lock(mutex_);
+            owners_[slot] = node;
+            continue;
+        }
+        for (const RedisReply& reply : replies)
+            if (reply->type == REDIS_REPLY_ERROR) throw StoreError("redis: " + std::string(reply->str, reply->len));
+        return replies;
+    }
+    throw StoreError("redis: too many redirections");
+}
+
+// Reads are safe to repeat: a connection that fails is replaced once.
+std::vector<RedisReply> RedisCluster::sendAll(const std::string& node, const std::vector<std::vector<std::string>>& reads) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        redisContext* connection = lend(node);
+        for (const std::vector<std::string>& argv : reads) {
+            std::vector<const char*> parts;
+            std::vector<size_t> lengths;
+            for (const std::string& arg : argv) {
+                parts.push_back(arg.data());
+                lengths.push_back(arg.size());
+            }
+            redisAppendCommandArgv(connection, static_cast<int>(argv.size()), parts.data(), lengths.data());
+        }
+        std::vector<RedisReply> replies;
+        for (size_t i = 0; i < reads.size(); ++i) {
+            void* reply = nullptr;
+            if (redisGetReply(connection, &reply) != REDIS_OK) break;
+            replies.emplace_back(static_cast<redisReply*>(reply));
+        }
+        if (replies.size() == reads.size()) {
+            giveBack(node, connection);
+            return replies;
+        }
+        const std::string why = connection->errstr;
+        redisFree(connection);
+        if (attempt == 1) throw StoreError("redis at " + node + ": " + why);
+    }
+    throw StoreError("redis at " + node + ": no reply");
+}
+
 std::string RedisCluster::ownerOf(int slot) {
     std::lock_guard lock(mutex_);
     const auto found = owners_.find(slot);

@@ -36,6 +36,8 @@ public:
 
     // The reply to a command; an error reply other than a redirection throws StoreError.
     RedisReply command(const std::vector<std::string>& argv, const std::string& key, Repeat repeat);
+    // Replies to reads of one slot sent together, in one round trip.
+    std::vector<RedisReply> pipeline(const std::vector<std::vector<std::string>>& reads, const std::string& key);
     // The reply of one node to a command about no key (CONFIG, INFO, CLUSTER).
     RedisReply commandAt(const std::string& node, const std::vector<std::string>& argv);
     // HOST:PORT of every node that serves slots: the one server when it is no cluster.
@@ -47,6 +49,7 @@ public:
 private:
     RedisReply send(const std::string& node, const std::vector<std::string>& argv, bool asking, Repeat repeat);
     RedisReply sendOnce(redisContext* connection, const std::vector<std::string>& argv, bool asking);
+    std::vector<RedisReply> sendAll(const std::string& node, const std::vector<std::vector<std::string>>& reads);
     redisContext* lend(const std::string& node);
     void giveBack(const std::string& node, redisContext* connection);
     std::string ownerOf(int slot);

@@ -40,21 +40,6 @@ if not stored then return false end
 return {0 - tonumber(stored), redis.call('ZRANK', KEYS[1], ARGV[1])}
 )";
 
-// ARGV[1] how many leaders, ARGV[2] (when given) the caller's name. The leaders come back as
-// ZRANGE gives them (name, minus score, ...): converting them here would cost the server more.
-constexpr const char* kListing = R"(
-local reply = {redis.call('ZCARD', KEYS[1]), false, false,
-               redis.call('ZRANGE', KEYS[1], 0, tonumber(ARGV[1]) - 1, 'WITHSCORES')}
-if ARGV[2] then
-  local stored = redis.call('ZSCORE', KEYS[1], ARGV[2])
-  if stored then
-    reply[2] = 0 - tonumber(stored)
-    reply[3] = redis.call('ZRANK', KEYS[1], ARGV[2])
-  end
-end
-return reply
-)";
-
 const redisReply& element(const redisReply& reply, size_t index) {
     if (reply.type != REDIS_REPLY_ARRAY || index >= reply.elements) throw StoreError("redis: unexpected reply");
     return *reply.element[index];
@@ -137,17 +122,27 @@ WriteOutcome RedisStore::checkHolder(const std::string& board, const std::string
     return sameHash(std::string(held->str, held->len), tokenHash) ? WriteOutcome::Done : WriteOutcome::WrongToken;
 }
 
+// Native commands in one round trip: the count, the leaders (minus scores) and, when asked,
+// the caller's own score and rank.
 Listing RedisStore::listing(const std::string& board, const std::optional<std::string>& name, int top) {
-    std::vector<std::string> args{std::to_string(top)};
-    if (name) args.push_back(*name);
-    const RedisReply reply = run(kListing, board, args);
+    const std::string scores = "plinkora:{" + board + "}:scores";
+    std::vector<std::vector<std::string>> reads{{"ZCARD", scores},
+                                                {"ZRANGE", scores, "0", std::to_string(top - 1), "WITHSCORES"}};
+    if (name) {
+        reads.push_back({"ZSCORE", scores, *name});
+        reads.push_back({"ZRANK", scores, *name});
+    }
+    const std::vector<RedisReply> replies = redis_.pipeline(reads, scores);
     Listing out;
-    out.total = integerAt(*reply, 0);
-    if (name && element(*reply, 1).type != REDIS_REPLY_NIL) out.own = entryFrom(*reply, 1, *name);
-    const redisReply& leaders = element(*reply, 3);
+    if (replies[0]->type != REDIS_REPLY_INTEGER) throw StoreError("redis: unexpected reply");
+    out.total = replies[0]->integer;
+    const redisReply& leaders = *replies[1];
     for (size_t i = 0; i + 1 < leaders.elements; i += 2)
         out.entries.push_back(
             {static_cast<int>(out.entries.size()) + 1, textAt(leaders, i), -std::stoi(textAt(leaders, i + 1))});
+    if (name && replies[2]->type == REDIS_REPLY_STRING && replies[3]->type == REDIS_REPLY_INTEGER)
+        out.own = Entry{static_cast<int>(replies[3]->integer) + 1, *name,
+                        -std::stoi(std::string(replies[2]->str, replies[2]->len))};
     return out;
 }
 

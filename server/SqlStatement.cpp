@@ -50,6 +50,8 @@ std::string SqlStatement::text(int column) const {
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
 }
 
+void configureSqlite() { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
+
 sqlite3* openSqlite(const std::string& path) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,

@@ -29,6 +29,10 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Before SQLite is first used: no count of the memory it holds, which would otherwise make
+// every allocation of every thread wait on one lock.
+void configureSqlite();
+
 // Opens (or creates) the file for reading and writing, with full syncs and a busy wait.
 sqlite3* openSqlite(const std::string& path);
 

@@ -9,17 +9,12 @@
 namespace board {
 namespace {
 
-// Names are kept with their best score and the hash of their token. `score_counts` holds how
-// many names of a board stand at each score (at most 299 rows), so a place costs one short
-// sum plus a look at the names tied with it, not a walk over everyone ahead.
+// Names are kept with their best score and the hash of their token; places and leaders are
+// read from the order kept in memory (BoardOrder), which is filled from here at start.
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS entries(
   board TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL, token_hash TEXT NOT NULL,
   PRIMARY KEY (board, name)) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS entries_by_order ON entries(board, score DESC, name);
-CREATE TABLE IF NOT EXISTS score_counts(
-  board TEXT NOT NULL, score INTEGER NOT NULL, names INTEGER NOT NULL,
-  PRIMARY KEY (board, score)) WITHOUT ROWID;
 )";
 
 // Makes the file a WAL database with the board tables before any statement is prepared on it.
@@ -47,37 +42,14 @@ struct SqliteStore::Connection {
     SqlStatement findEntry{db, "SELECT score, token_hash FROM entries WHERE board = ?1 AND name = ?2"};
     SqlStatement addEntry{db, "INSERT INTO entries(board, name, score, token_hash) VALUES (?1, ?2, ?3, ?4)"};
     SqlStatement raiseScore{db, "UPDATE entries SET score = ?3 WHERE board = ?1 AND name = ?2"};
-    SqlStatement countScore{db, "INSERT INTO score_counts(board, score, names) VALUES (?1, ?2, ?3) "
-                                "ON CONFLICT (board, score) DO UPDATE SET names = names + excluded.names"};
-    SqlStatement namesAbove{db, "SELECT coalesce(sum(names), 0) FROM score_counts WHERE board = ?1 AND score > ?2"};
-    SqlStatement tiesBefore{db, "SELECT count(*) FROM entries WHERE board = ?1 AND score = ?2 AND name < ?3"};
-    SqlStatement topNames{db, "SELECT name, score FROM entries WHERE board = ?1 ORDER BY score DESC, name LIMIT ?2"};
-    SqlStatement allNames{db, "SELECT coalesce(sum(names), 0) FROM score_counts WHERE board = ?1"};
-
-    long long single(SqlStatement& query) {
-        query.step();
-        return query.integer(0);
-    }
-
-    int placeOf(const std::string& board, const std::string& name, int score) {
-        const long long above = single(namesAbove.start().bind(1, board).bind(2, score));
-        const long long tied = single(tiesBefore.start().bind(1, board).bind(2, score).bind(3, name));
-        return static_cast<int>(1 + above + tied);
-    }
-
-    std::optional<Entry> entry(const std::string& board, const std::string& name) {
-        if (!findEntry.start().bind(1, board).bind(2, name).step()) return std::nullopt;
-        const int score = static_cast<int>(findEntry.integer(0));
-        return Entry{placeOf(board, name, score), name, score};
-    }
-
-    void count(const std::string& board, int score, int change) {
-        countScore.start().bind(1, board).bind(2, score).bind(3, change).step();
-    }
+    SqlStatement everyName{db, "SELECT board, name, score FROM entries"};
 };
 
 SqliteStore::SqliteStore(const std::string& path)
     : path_(preparedFile(path)), writer_(std::make_unique<Connection>(path_)) {
+    for (writer_->everyName.start(); writer_->everyName.step();)
+        order_.add(writer_->everyName.text(0), writer_->everyName.text(1), static_cast<int>(writer_->everyName.integer(2)));
+    writer_->everyName.start();
     writeThread_ = std::thread([this] { writeLoop(); });
 }
 
@@ -100,7 +72,7 @@ WriteResult SqliteStore::postScore(const std::string& board, const std::string& 
     return submit({false, board, name, tokenHash, score, {}});
 }
 
-// The place is looked up after the commit, on a reader: the single writer only writes.
+// The place is looked up after the commit, in the order the writer has brought up to date.
 WriteResult SqliteStore::submit(PendingWrite write) {
     const std::string board = write.board, name = write.name;
     std::future<WriteResult> done = write.done.get_future();
@@ -110,7 +82,7 @@ WriteResult SqliteStore::submit(PendingWrite write) {
     }
     queued_.notify_one();
     WriteResult result = done.get();
-    if (result.outcome == WriteOutcome::Done) result.entry = entry(board, name).value();
+    if (result.outcome == WriteOutcome::Done) result.entry = order_.entry(board, name).value();
     return result;
 }
 
@@ -127,12 +99,14 @@ void SqliteStore::writeLoop() {
     }
 }
 
-// Either every write of the batch is committed and answered, or none is acknowledged.
+// Either every write of the batch is committed and answered, or none is acknowledged. The
+// order in memory follows once the file has the batch, before anyone is answered.
 void SqliteStore::commit(std::vector<PendingWrite>& batch) {
     std::vector<WriteResult> results;
+    std::vector<Change> changes;
     try {
         execSql(writer_->db, "BEGIN IMMEDIATE");
-        for (PendingWrite& write : batch) results.push_back(apply(write));
+        for (PendingWrite& write : batch) results.push_back(apply(write, changes));
         resetStatements(writer_->db);
         execSql(writer_->db, "COMMIT");
     } catch (const StoreError&) {
@@ -141,15 +115,21 @@ void SqliteStore::commit(std::vector<PendingWrite>& batch) {
         for (PendingWrite& write : batch) write.done.set_exception(std::current_exception());
         return;
     }
+    for (const Change& change : changes) {
+        if (change.from < 0)
+            order_.add(change.board, change.name, change.to);
+        else
+            order_.raise(change.board, change.name, change.from, change.to);
+    }
     for (size_t i = 0; i < batch.size(); ++i) batch[i].done.set_value(results[i]);
 }
 
-WriteResult SqliteStore::apply(PendingWrite& write) {
+WriteResult SqliteStore::apply(PendingWrite& write, std::vector<Change>& changes) {
     Connection& db = *writer_;
     const bool known = db.findEntry.start().bind(1, write.board).bind(2, write.name).step();
     if (!known && write.registering) {
         db.addEntry.start().bind(1, write.board).bind(2, write.name).bind(3, write.score).bind(4, write.tokenHash).step();
-        db.count(write.board, write.score, +1);
+        changes.push_back({write.board, write.name, -1, write.score});
     } else {
         // Registering again with the name's own token is a retry: it counts as a post.
         const bool holder = known && sameHash(db.findEntry.text(1), write.tokenHash);
@@ -159,8 +139,7 @@ WriteResult SqliteStore::apply(PendingWrite& write) {
         const int best = static_cast<int>(db.findEntry.integer(0));
         if (write.score > best) {
             db.raiseScore.start().bind(1, write.board).bind(2, write.name).bind(3, write.score).step();
-            db.count(write.board, best, -1);
-            db.count(write.board, write.score, +1);
+            changes.push_back({write.board, write.name, best, write.score});
         }
     }
     return {WriteOutcome::Done, {}};
@@ -202,7 +181,7 @@ template <class Read> auto SqliteStore::read(Read readWith) {
 }
 
 std::optional<Entry> SqliteStore::entry(const std::string& board, const std::string& name) {
-    return read([&](Connection& db) { return db.entry(board, name); });
+    return order_.entry(board, name);
 }
 
 WriteOutcome SqliteStore::checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) {
@@ -213,16 +192,9 @@ WriteOutcome SqliteStore::checkHolder(const std::string& board, const std::strin
 }
 
 Listing SqliteStore::listing(const std::string& board, const std::optional<std::string>& name, int top) {
-    return read([&](Connection& db) {
-        Listing out;
-        db.topNames.start().bind(1, board).bind(2, top);
-        while (db.topNames.step())
-            out.entries.push_back(
-                {static_cast<int>(out.entries.size()) + 1, db.topNames.text(0), static_cast<int>(db.topNames.integer(1))});
-        if (name) out.own = db.entry(board, *name);
-        out.total = db.single(db.allNames.start().bind(1, board));
-        return out;
-    });
+    Listing out = order_.top(board, top);
+    if (name) out.own = order_.entry(board, *name);
+    return out;
 }
 
 } // namespace board

@@ -1,4 +1,5 @@
 #pragma once
+#include "server/BoardOrder.hpp"
 #include "server/BoardStore.hpp"
 
 #include <condition_variable>
@@ -13,7 +14,8 @@ namespace board {
 // Boards in one SQLite file (WAL, synchronous=FULL). Writes from every request thread go to
 // one writer thread that commits whatever is waiting in one transaction (a group commit), so
 // each reply is sent only after its write is on disk, and many writes share one sync.
-// Reads, and the place a write's reply reports, use a pool of connections of their own.
+// Places and listings come from the order kept in memory; the token checks of level posts
+// read the file through a pool of connections of their own.
 class SqliteStore : public BoardStore {
 public:
     explicit SqliteStore(const std::string& path);
@@ -39,10 +41,16 @@ private:
         std::promise<WriteResult> done;
     };
 
+    // A name added to a board (`from` -1) or raised, for the order in memory.
+    struct Change {
+        std::string board, name;
+        int from = -1, to = 0;
+    };
+
     WriteResult submit(PendingWrite write);
     void writeLoop();
     void commit(std::vector<PendingWrite>& batch);
-    WriteResult apply(PendingWrite& write);
+    WriteResult apply(PendingWrite& write, std::vector<Change>& changes);
 
     std::unique_ptr<Connection> lendReader();
     void giveBack(std::unique_ptr<Connection> reader);
@@ -50,6 +58,7 @@ private:
 
     std::string path_;
     std::unique_ptr<Connection> writer_;
+    BoardOrder order_;
     std::mutex queueMutex_;
     std::condition_variable queued_;
     std::vector<PendingWrite> queue_;

@@ -7,6 +7,7 @@
 #include "server/RedisLevelStore.hpp"
 #include "server/RedisStore.hpp"
 #include "server/SqliteLevelStore.hpp"
+#include "server/SqlStatement.hpp"
 #include "server/SqliteStore.hpp"
 #include "server/VerifierPool.hpp"
 #include "server/StoreError.hpp"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     }
     const sigset_t signals = stopSignals();
     allowManyFiles();
+    board::configureSqlite();
     try {
         std::unique_ptr<board::BoardStore> store = openStore(*options);
         std::unique_ptr<board::LevelStore> levels = openLevels(*options);
@@ -83,8 +85,10 @@ int main(int argc, char** argv) {
             std::lock_guard lock(logMutex);
             std::cerr << line << std::endl;
         };
+        board::LineReplayer::Budget budget;
+        budget.memoryBytes = options->replayMemoryMiB << 20;
         const board::LineReplayer replayer(
-            options->game.empty() ? board::LineReplayer::gameBesideThisProgram() : options->game, options->assets);
+            options->game.empty() ? board::LineReplayer::gameBesideThisProgram() : options->game, options->assets, budget);
         board::VerifierPool verifiers(*levels, replayer, options->verifiers.value_or(options->redis ? 0 : 2),
                                       "board", log);
         board::BoardServer server(service, limiter, log, options->threads, options->limits);

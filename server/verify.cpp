@@ -23,12 +23,14 @@ constexpr const char* kUsage =
     "  --name NAME        this verifier's name in the consumer group (default: host and process)\n"
     "  --game PATH        the game program (default: the one beside this program's folder)\n"
     "  --assets DIR       the level files (default: the game's own)\n"
-    "  --claim-after S    seconds after which another verifier's unanswered line is taken (default 30)\n";
+    "  --claim-after S    seconds after which another verifier's unanswered line is taken (default 30)\n"
+    "  --replay-memory MIB  memory one replay may use, 0 for no limit (default 2048)\n";
 
 struct Options {
     std::string redis, name, game, assets;
     int threads = 1;
     long long claimMillis = 30000;
+    long long replayMemoryMiB = 2048;
 };
 
 bool readWhole(const std::string& text, long long& out, long long lowest, long long highest) {
@@ -49,6 +51,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (flag == "--assets") options.assets = value;
         else if (flag == "--threads" && readWhole(value, number, 1, 256)) options.threads = static_cast<int>(number);
         else if (flag == "--claim-after" && readWhole(value, number, 1, 86400)) options.claimMillis = number * 1000;
+        else if (flag == "--replay-memory" && readWhole(value, number, 0, 1 << 20)) options.replayMemoryMiB = number;
         else return false;
     }
     return argc % 2 == 1 && !options.redis.empty();
@@ -75,8 +78,10 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
     try {
         board::RedisLevelStore store(options.redis, std::chrono::milliseconds(options.claimMillis));
+        board::LineReplayer::Budget budget;
+        budget.memoryBytes = static_cast<size_t>(options.replayMemoryMiB) << 20;
         const board::LineReplayer replayer(
-            options.game.empty() ? board::LineReplayer::gameBesideThisProgram() : options.game, options.assets);
+            options.game.empty() ? board::LineReplayer::gameBesideThisProgram() : options.game, options.assets, budget);
         std::mutex logMutex;
         const std::string name = options.name.empty() ? hostAndProcess() : options.name;
         board::VerifierPool pool(store, replayer, options.threads, name, [&](const std::string& line) {

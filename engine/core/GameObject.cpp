@@ -11,9 +11,11 @@ long nextInstanceId = 1;
 } // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), instanceId_(nextInstanceId++), transform_(*this) {}
+    : scene_(&scene), name_(std::move(name)), instanceId_(nextInstanceId++), transform_(*this) {
+    ++scene.objectCount_;
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { --scene_->objectCount_; }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)

@@ -98,8 +98,11 @@ public:
     // Rises whenever objects or components are added, removed, moved in the tree, or
     // switched on or off; lookups that scan the scene keep their answer while it holds.
     unsigned long structureVersion() const { return structureVersion_; }
+    // Objects of this scene that exist now, awake or not.
+    std::size_t objectCount() const { return objectCount_; }
 
 private:
+    friend class GameObject; // counts itself in and out
     // The per-type lists, one slot for each component type asked for.
     struct TypeList {
         virtual ~TypeList() = default;
@@ -122,6 +125,7 @@ private:
     void destroyNow(GameObject& object);
     void finishComponent(Component& component);
 
+    std::size_t objectCount_ = 0;
     std::string name_;
     int buildIndex_;
     unsigned long id_;

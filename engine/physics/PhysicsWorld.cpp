@@ -2,6 +2,7 @@
 
 #include <box2d/b2_circle_shape.h>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxLimits.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -29,6 +30,14 @@ bool isUnder(const GameObject& object, const GameObject& ancestor) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(b2Vec2(0.f, -9.81f)) {}
 
 void PhysicsWorld::add(Collider2D& collider) {
+    if (colliders_.size() >= kMaxColliders) {
+        if (!collidersTold_)
+            Log::write("scene " + scene_.name() + " has " + std::to_string(kMaxColliders) + " colliders, the most it may: " +
+                       collider.gameObject().path() + " and any more take no part in the physics");
+        collidersTold_ = true;
+        collider.world_ = nullptr;
+        return;
+    }
     collider.serial_ = ++nextSerial_;
     collider.dirty_ = true;
     colliders_.push_back(&collider);
@@ -157,17 +166,29 @@ void PhysicsWorld::sortSweep() {
 void PhysicsWorld::findPairs() {
     found_.clear();
     sortSweep();
-    for (size_t i = 0; i < sweep_.size(); ++i) {
+    std::size_t tests = 0;
+    for (size_t i = 0; i < sweep_.size() && withinBudget(tests); ++i) {
         const SweepEntry& a = sweep_[i];
         if (!a.takesPart) continue;
         // Every later box starting left of this one's right edge overlaps it along x.
         for (size_t j = i + 1; j < sweep_.size() && sweep_[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
+            if (!withinBudget(++tests)) break;
             const SweepEntry& b = sweep_[j];
             if ((a.trigger || b.trigger) && b.takesPart && b2TestOverlap(a.box, b.box))
                 testPair(*a.collider, *b.collider);
         }
     }
     std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+// Past the budget, the touching pairs found so far are the step's; the rest go untold.
+bool PhysicsWorld::withinBudget(std::size_t tests) {
+    if (tests <= kMaxBoxTests && found_.size() < kMaxPairs) return true;
+    if (!pairsTold_)
+        Log::write("scene " + scene_.name() + ": more than " + std::to_string(kMaxPairs) + " touching pairs or " +
+                   std::to_string(kMaxBoxTests) + " box tests in one step; the rest are not told");
+    pairsTold_ = true;
+    return false;
 }
 
 void PhysicsWorld::testPair(Collider2D& a, Collider2D& b) {

@@ -23,6 +23,13 @@ class Scene;
 // of overlapping pairs gives the enter and exit callbacks, whatever kind of body either side has.
 class PhysicsWorld : public SceneSystem {
 public:
+    // Budgets that keep a step's work bounded whatever a scene holds: colliders taking part
+    // (one past it stays out of the physics), touching pairs told, and box tests a step.
+    // Each is said once in the log when a scene first reaches it.
+    static constexpr std::size_t kMaxColliders = 4000;
+    static constexpr std::size_t kMaxPairs = 20000;
+    static constexpr std::size_t kMaxBoxTests = 2000000;
+
     explicit PhysicsWorld(Scene& scene);
 
     // One step: moved transforms into physics, the step's forces, the Box2D step, bodies
@@ -71,6 +78,7 @@ private:
     void sortSweep();
     void findPairs();
     void testPair(Collider2D& a, Collider2D& b);
+    bool withinBudget(std::size_t tests);
     void comparePairs();
     void queue(const Pair& pair, bool enter);
     // Calls the queued callbacks, including any queued by the callbacks themselves.
@@ -90,6 +98,7 @@ private:
     std::vector<Contact> contacts_;
     std::uint32_t nextSerial_ = 0;
     bool delivering_ = false;
+    bool collidersTold_ = false, pairsTold_ = false;
 };
 
 } // namespace eng

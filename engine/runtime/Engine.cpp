@@ -87,6 +87,7 @@ void Engine::becomeActive(std::unique_ptr<Scene> scene) {
     if (scene_) scene_->unload();
     scene_.reset();
     scene_ = std::move(scene);
+    overBudgetTold_ = false;
     accumulator_ = 0.f;
     seedScene();
     scene_->system<VisibilitySystem>(); // objects hear when they leave the camera's view
@@ -214,7 +215,17 @@ GameObject* Engine::placeBuilt(GameObject* built, const std::vector<std::string>
     return built;
 }
 
+bool Engine::roomFor(const std::string& what) {
+    if (scene_->objectCount() < kMaxObjectsAlive) return true;
+    if (!overBudgetTold_)
+        Log::write("scene " + scene_->name() + " holds " + std::to_string(scene_->objectCount()) +
+                   " objects, the most it may: " + what + " and any more are not made");
+    overBudgetTold_ = true;
+    return false;
+}
+
 GameObject* Engine::instantiate(const std::string& prefab, Vec3 position, Vec3 eulerAngles, GameObject* parent) {
+    if (!roomFor("prefab " + prefab)) return nullptr;
     scene_->holdActivation();
     LoadContext ctx("prefabs/" + prefab + ".json", &assets_);
     ObjectReader reader(*scene_, prefabs_);
@@ -223,6 +234,7 @@ GameObject* Engine::instantiate(const std::string& prefab, Vec3 position, Vec3 e
 }
 
 GameObject* Engine::clone(const GameObject& original, Vec3 position, Vec3 eulerAngles, GameObject* parent) {
+    if (!roomFor("a copy of " + original.path())) return nullptr;
     nlohmann::json copy = ObjectWriter::write(original);
     scene_->holdActivation();
     LoadContext ctx("copy of " + original.path(), &assets_);

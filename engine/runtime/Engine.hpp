@@ -29,6 +29,10 @@ namespace eng {
 // While a full-screen ad is on screen, a frame only feeds it the input and draws.
 class Engine : public SceneHost {
 public:
+    // The most objects a scene holds at once: as many as one load may build. A spawn past it
+    // is refused, with one log line a scene.
+    static constexpr std::size_t kMaxObjectsAlive = 20000;
+
     Engine(AssetLocator assets, BuildSettings build, std::unique_ptr<Services> services, const RunSetup& setup = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -73,6 +77,8 @@ private:
     std::string sceneList() const;
     void physicsSteps();
     void performRequestedLoad();
+    // False (said once a scene) when the scene holds as many objects as it may.
+    bool roomFor(const std::string& what);
     GameObject* placeBuilt(GameObject* built, const std::vector<std::string>& errors, Vec3 position, Vec3 euler,
                            const std::string& what);
 
@@ -90,6 +96,7 @@ private:
     std::optional<std::uint32_t> sceneSeed_;
     std::uint32_t loads_ = 0;
     std::string dataProblem_;
+    bool overBudgetTold_ = false;
 };
 
 } // namespace eng

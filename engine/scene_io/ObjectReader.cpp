@@ -172,6 +172,9 @@ void ObjectReader::readTransform(GameObject& o, const json& j, LoadContext& ctx)
 
 void ObjectReader::readComponents(GameObject& o, const json& list, LoadContext& ctx) {
     if (!list.is_array()) return ctx.error("a list of components", list);
+    if (o.components().size() + list.size() > kMaxComponents)
+        return ctx.error("at most " + std::to_string(kMaxComponents) + " components on one object, got " +
+                         std::to_string(o.components().size() + list.size()));
     for (size_t i = 0; i < list.size(); ++i) {
         PathStep step(ctx, "[" + std::to_string(i) + "]");
         const json& entry = list[i];

@@ -20,6 +20,8 @@ class ObjectReader {
 public:
     static constexpr int kMaxObjectDepth = 50;
     static constexpr int kMaxObjects = 20000;
+    // Components on one object (its prefab's and its own): each costs every frame.
+    static constexpr std::size_t kMaxComponents = 32;
 
     ObjectReader(Scene& scene, PrefabLibrary& prefabs) : scene_(scene), prefabs_(prefabs) {}
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "game/bosses/BlackHoleBossBehavior.hpp"
 #include "game/bosses/BossColorChange.hpp"
+#include "game/bosses/BossDeathShow.hpp"
 #include "game/bosses/BossMovment.hpp"
 #include "game/bosses/BossPhases.hpp"
 #include "game/bosses/BossShooting.hpp"
@@ -20,6 +21,7 @@ void registerBossComponents() {
     r.add<BossMovment>("BossMovment");
     r.add<BossShooting>("BossShooting");
     r.add<BossPhases>("BossPhases");
+    r.add<BossDeathShow>("BossDeathShow");
     r.add<BossColorChange>("BossColorChange");
     r.add<IronManProjectileBehaviourScript>("IronManProjectileBehaviourScript");
     r.add<BlackHoleBossBehavior>("BlackHoleBossBehavior");

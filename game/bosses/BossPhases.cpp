@@ -12,6 +12,8 @@
 #include "game/bosses/BossShooting.hpp"
 #include "game/level/LevelState.hpp"
 
+#include <utility>
+
 namespace game {
 
 void BossPhases::Phase::describe(eng::TypeBuilder<Phase>& t) {
@@ -51,11 +53,12 @@ bool BossPhases::arrived(const std::string& path) const {
     const eng::Scene& scene = eng::SceneManager::activeScene();
     eng::GameObject* arrival = scene.findByPath(path);
     if (!arrival) return true; // nothing there to bring
-    constexpr float kRoom = 1.5f; // two pieces side by side, centre to centre
+    // Two pieces side by side, centre to centre; the black hole's reach is wider.
+    constexpr std::pair<const char*, float> kRoom[] = {{"Bubbles", 1.5f}, {"Projectile", 1.5f}, {"BlackHoleBoss", 3.f}};
     for (eng::GameObject* piece : arrival->children())
-        for (const char* tag : {"Bubbles", "Projectile"})
+        for (const auto& [tag, room] : kRoom)
             for (eng::GameObject* other : scene.findAllWithTag(tag))
-                if ((other->transform().position() - piece->transform().position()).length() < kRoom) return false;
+                if ((other->transform().position() - piece->transform().position()).length() < room) return false;
     arrival->setActive(true);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "game/levelselect/LevelSelectionAnimationControl.hpp"
 #include "game/levelselect/LevelSelectionLogic.hpp"
 #include "game/levelselect/MapPageLayout.hpp"
+#include "game/levelselect/PageMusic.hpp"
 #include "game/levelselect/PageSwiper.hpp"
 #include "game/levelselect/ScreenIndexDisplayScript.hpp"
 #include "game/levelselect/levelSelectionBackgroundControl.hpp"
@@ -22,6 +23,7 @@ void registerLevelSelectComponents() {
     r.add<CameraControls>("CameraControls");
     r.add<PageSwiper>("PageSwiper");
     r.add<MapPageLayout>("MapPageLayout");
+    r.add<PageMusic>("PageMusic");
     r.add<ScreenIndexDisplayScript>("ScreenIndexDisplayScript");
     r.add<screenIndexScript>("screenIndexScript");
     r.add<levelSelectionBackgroundControl>("levelSelectionBackgroundControl");

@@ -65,14 +65,17 @@ public:
 
 private:
     std::string once(std::string text, const std::vector<std::string>& names) {
-        switch (pick(8)) {
+        switch (pick(9)) {
         case 0: return text.substr(0, static_cast<size_t>(pick(static_cast<int>(text.size()))));
         case 1:
             for (int k = 1 + pick(8); k > 0; --k) text[static_cast<size_t>(pick(static_cast<int>(text.size())))] = char(next());
             return text;
         case 2: {
+            // Beyond a float, at a float's edge, beyond any sane place, size or force, and below zero.
             static const char* const odd[] = {"1e999", "-1e999", "4294967301", "99999999999999999999", "-2147483649",
-                                              "2147483647", "-1", "0", "1e38", "3.4e39", "1e-320"};
+                                              "2147483647", "-1",      "0",          "1e38",  "3.4e39",
+                                              "1e-320",     "3.5e38",  "-3.5e38",   "1e300", "-1e300",
+                                              "3.4e38",     "-3.4e38", "100000",    "-0.5"};
             return replaceOne(text, number, odd[pick(std::size(odd))]);
         }
         case 3: {
@@ -91,6 +94,16 @@ private:
             if (at == std::string::npos || end == std::string::npos) return text;
             const std::string line = text.substr(at, end - at);
             return pick(2) ? text.erase(at, end - at) : text.insert(at, line);
+        }
+        case 7: {
+            // One component or object copied many times over: work without bound per object.
+            const size_t at = text.find("{\"type\"", static_cast<size_t>(pick(static_cast<int>(text.size()))));
+            const size_t end = at == std::string::npos ? at : text.find('}', at);
+            if (end == std::string::npos) return text;
+            const std::string one = text.substr(at, end + 1 - at) + ",";
+            std::string many;
+            for (int k = 0, times = std::vector<int>{40, 400, 4000}[static_cast<size_t>(pick(3))]; k < times; ++k) many += one;
+            return text.insert(at, many);
         }
         default: {
             // A value repeated many times over: a long list where one was.
@@ -297,6 +310,13 @@ TEST_F(HostileFilesFuzz, TheGameRefusesEveryBrokenFileWithExitTwoNamingItAndNeve
         ASSERT_NE(r.exitCode, -1) << "crash: " << at << "\n" << r.output.substr(0, 2000);
         ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 2) << "exit " << r.exitCode << ": " << at << "\n" << lastLine(r.output);
         const std::string line = lastLine(r.output);
+        // A run that read a broken file and went on as if nothing were wrong hides it.
+        if (r.exitCode == 0) {
+            EXPECT_EQ(r.output.find("could not create "), std::string::npos) << at << "\n" << r.output.substr(0, 600);
+            EXPECT_EQ(r.output.find(" could not be loaded"), std::string::npos) << at << "\n" << r.output.substr(0, 600);
+            EXPECT_EQ(r.output.find(file.filename().string() + ": "), std::string::npos)
+                << at << "\n" << r.output.substr(0, 600);
+        }
         if (r.exitCode == 0) ++tally.clean;
         if (r.exitCode != 2) continue;
         ++tally.refused;

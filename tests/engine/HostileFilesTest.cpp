@@ -207,4 +207,21 @@ TEST_F(HostileScenes, PhysicsAndTransformValuesOutsideTheirRangesAreRefusedWithF
     EXPECT_TRUE(load(one(R"({"position": [-10000, 10000, 3], "scale": -2, "rotation": 720})")).empty());
 }
 
+TEST_F(HostileScenes, AnObjectHoldsAtMostThirtyTwoComponents) {
+    std::string many;
+    for (int i = 0; i < 4000; ++i) many += std::string(i ? ", " : "") + R"({"type": "SpriteRenderer"})";
+    const auto errors = load(R"({"objects": [{"name": "Heap", "components": [)" + many + "]}]}");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("S.json: objects[0].components: at most 32 components on one object, got 4000"),
+              std::string::npos)
+        << errors[0];
+    write("prefabs/Two.json", R"({"components": [{"type": "SpriteRenderer"}, {"type": "SpriteRenderer"}]})");
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += std::string(i ? ", " : "") + R"({"type": "SpriteRenderer"})";
+    EXPECT_TRUE(load(R"({"objects": [{"prefab": "Two", "components": [)" + thirty + "]}]}").empty()) << "32 are fine";
+    EXPECT_FALSE(load(R"({"objects": [{"prefab": "Two", "components": [)" + thirty + R"(, {"type": "SpriteRenderer"}]}]})")
+                     .empty())
+        << "the prefab's own count too";
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -391,6 +392,30 @@ TEST(PhysicsBodies, WhatCodeDoesToABodyAtRunTimeNeverBreaksTheSolver) {
         EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << at.x << ", " << at.y;
         EXPECT_TRUE(std::isfinite(body.velocity().x) && std::isfinite(body.velocity().y));
     }
+}
+
+TEST(PhysicsBudgets, TouchingPairsAndCollidersStayWithinTheirBudgetsAndAreToldOnce) {
+    PhysicsScene s;
+    eng::Log::clear();
+    // 300 triggers at one point make 44,850 touching pairs.
+    for (int i = 0; i < 300; ++i) s.ball("Heap" + std::to_string(i), {0.f, 0.f}, true);
+    s.steps(3);
+    std::size_t heard = 0;
+    for (eng::GameObject* o : s.scene.roots()) heard += heardBy(*o).size();
+    EXPECT_EQ(heard, 2 * eng::PhysicsWorld::kMaxPairs) << "each pair told to both of its sides, up to the budget";
+    EXPECT_TRUE(eng::Log::contains("more than 20000 touching pairs or 2000000 box tests in one step"));
+
+    PhysicsScene crowded;
+    for (std::size_t i = 0; i <= eng::PhysicsWorld::kMaxColliders; ++i)
+        crowded.object("Wall" + std::to_string(i), {static_cast<float>(i) * 3.f, 0.f}).addComponent<eng::BoxCollider2D>();
+    crowded.steps();
+    const float last = static_cast<float>(eng::PhysicsWorld::kMaxColliders) * 3.f;
+    EXPECT_NE(crowded.world().overlapPoint({last - 3.f, 0.f}), nullptr);
+    EXPECT_EQ(crowded.world().overlapPoint({last, 0.f}), nullptr) << "the collider past the budget takes no part";
+    const auto lines = eng::Log::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("colliders, the most it may") != std::string::npos; }),
+              1);
 }
 
 TEST(PhysicsBodies, SceneFileFieldsAreHonoured) {

@@ -25,9 +25,11 @@ namespace {
 class BlackHole : public LevelFixture {
 protected:
     void SetUp() override { begin(); }
-    // The level from its start, with the hole risen to its perch and held there.
+    // The level from its start with its phases held back, and the hole risen to its perch and
+    // held there.
     void begin() {
         start("Level60");
+        h->find("Fight")->setActive(false);
         holdStill();
         h->runSeconds(0.9f);
     }
@@ -39,11 +41,16 @@ protected:
     bool patrolling() { return patrol().currentStateName().rfind("patrol", 0) == 0; }
     // The hole picks no action of its own while a test drives it.
     void holdStill() { boss().timerCounter = 1e6f; }
+    // Every goo the fight's later phases bring, on the field now.
+    void bringEveryGoo() {
+        for (const char* wave : {"GooWave3", "GooWave4"}) h->find(wave)->setActive(true);
+    }
     // Puts the goo of a container on the hole; it is swallowed at the next physics step.
     void feed(const std::string& container) {
         h->find(container + "/Goo")->transform().setPosition(hole()->transform().position());
     }
-    const char* const goos_[6] = {"GooWest1", "GooWest2", "GooWest3", "GooEast1", "GooEast2", "GooEast3"};
+    const char* const goos_[6] = {"GooWest", "GooWave3/GooWest2", "GooWave4/GooWest3",
+                                  "GooEast", "GooWave3/GooEast2", "GooWave4/GooEast3"};
 };
 } // namespace
 
@@ -53,7 +60,7 @@ TEST_F(BlackHole, StartsHalfFullInYellowAtTheSizeItWasPlaced) {
     EXPECT_FLOAT_EQ(h->find("BossBar/Bar")->transform().localScale().x, 0.5f);
     EXPECT_EQ(h->find("BossBar/Bar/BarSprite")->getComponent<eng::SpriteRenderer>()->color, game::HealthBarScript::kYellow);
     EXPECT_EQ(boss().sizeIncVector, (eng::Vec3{0.15f, 0.15f, 0.f}));
-    EXPECT_EQ(boss().happyFace.name, "face_happy");
+    EXPECT_EQ(boss().happyFace.name, "jelly_face_smirk") << "a calm hole smirks; it never smiles";
     EXPECT_TRUE(hole()->compareTag("BlackHoleBoss"));
 }
 
@@ -70,6 +77,7 @@ TEST_F(BlackHole, HitsWinOnlyWhenTheTrueHealthIsBelowAFifthAndSwallowsFillTheBar
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);
         begin();
+        bringEveryGoo();
         int fed = 0;
         for (const char* s = c.steps; *s; ++s) {
             if (*s == 'H') boss().getShot();
@@ -84,9 +92,10 @@ TEST_F(BlackHole, HitsWinOnlyWhenTheTrueHealthIsBelowAFifthAndSwallowsFillTheBar
 }
 
 TEST_F(BlackHole, TwoSwallowsFromHalfLeaveTheBarAHairUnderFullAndTheThirdLoses) {
-    feed("GooWest1");
+    bringEveryGoo();
+    feed("GooWest");
     h->step(); // one at a time: two goo on one spot would touch each other
-    feed("GooEast1");
+    feed("GooEast");
     h->runSeconds(2.f);
     EXPECT_EQ(boss().healthForThreadsSafety, 1.f);
     EXPECT_LT(boss().health, 1.f) << "fifty single-precision hundredths fall short of 1";
@@ -94,9 +103,9 @@ TEST_F(BlackHole, TwoSwallowsFromHalfLeaveTheBarAHairUnderFullAndTheThirdLoses) 
     EXPECT_FALSE(boss().isGameOverCalled);
     EXPECT_FALSE(gameOverShown());
     EXPECT_EQ(h->find("BossBar/Bar/BarSprite")->getComponent<eng::SpriteRenderer>()->color, game::HealthBarScript::kGreen);
-    EXPECT_EQ(h->find("GooWest1"), nullptr) << "a swallowed goo goes with its container";
+    EXPECT_EQ(h->find("GooWest"), nullptr) << "a swallowed goo goes with its container";
 
-    feed("GooWest2");
+    feed("GooWave3/GooWest2");
     ASSERT_TRUE(h->runUntil([&] { return gameOverShown(); }, 60));
     EXPECT_GE(boss().health, 1.f);
     EXPECT_TRUE(boss().isGameOverCalled);
@@ -105,7 +114,7 @@ TEST_F(BlackHole, TwoSwallowsFromHalfLeaveTheBarAHairUnderFullAndTheThirdLoses) 
 }
 
 TEST_F(BlackHole, ASwallowShowsItsEffectBrieflyAndPlaysOneOfTwoSwallowSounds) {
-    feed("GooWest1");
+    feed("GooWest");
     h->step();
     EXPECT_EQ(roots("HoleGrow"), 1);
     const bool first = h->find("BlackHole/Hole/Swallow")->getComponent<eng::AudioSource>()->isPlaying();
@@ -130,7 +139,7 @@ TEST_F(BlackHole, HitSoundsAlternateStartingWithTheFirst) {
 TEST_F(BlackHole, AHitAndASwallowTogetherGrowAtOnceThenShrinkAfterwards) {
     const float start = scale().x;
     boss().getShot();
-    feed("GooWest1");
+    feed("GooWest");
     h->step();
     EXPECT_EQ(boss().healthForThreadsSafety, 0.5f) << "-0.25 and +0.25 at once";
     // The grow was queued at once, the shrink a tenth of a second later: the scale climbs
@@ -153,9 +162,9 @@ TEST_F(BlackHole, AHitAndASwallowTogetherGrowAtOnceThenShrinkAfterwards) {
 
 TEST_F(BlackHole, GrowsAskedForTogetherRunOneAfterAnother) {
     const float start = scale().x;
-    feed("GooWest1");
+    feed("GooWest");
     h->step(2);
-    feed("GooEast1");
+    feed("GooEast");
     h->step();
     h->runSeconds(0.3f);
     EXPECT_LT(scale().x, start + 0.16f) << "the second grow waits for the first";
@@ -189,7 +198,7 @@ TEST_F(BlackHole, TheActionFollowsTheHealthTheBarShows) {
         h->step(2);
         EXPECT_EQ(patrolling(), c.patrols) << patrol().currentStateName();
         EXPECT_EQ(roots("MindControlRing") == 1, c.pulls);
-        EXPECT_EQ(boss().face->getComponent<eng::SpriteRenderer>()->sprite.name, c.pulls ? "face_angry" : "face_happy");
+        EXPECT_EQ(boss().face->getComponent<eng::SpriteRenderer>()->sprite.name, c.pulls ? "face_angry" : "jelly_face_smirk");
         const float next = boss().timerCounter;
         EXPECT_TRUE(next > 3.9f && next <= 6.f) << next;
     }
@@ -200,7 +209,7 @@ TEST_F(BlackHole, TheFirstActionComesAboutOneSecondInAndTheNextFourToSixSecondsL
     ASSERT_TRUE(h->runUntil([&] { return patrolling(); }, 120));
     EXPECT_NEAR(eng::Time::time(), 1.0, 0.05);
     const double first = eng::Time::time();
-    ASSERT_TRUE(h->runUntil([&] { return !patrolling(); }, 60 * 4));
+    ASSERT_TRUE(h->runUntil([&] { return !patrolling(); }, 60 * 6));
     ASSERT_TRUE(h->runUntil([&] { return patrolling(); }, 60 * 7));
     const double gap = eng::Time::time() - first;
     EXPECT_TRUE(gap > 3.95 && gap < 6.1) << gap;
@@ -208,7 +217,7 @@ TEST_F(BlackHole, TheFirstActionComesAboutOneSecondInAndTheNextFourToSixSecondsL
 
 TEST_F(BlackHole, APullDrawsEveryGooCollectedAtItsStartTwiceAsFastAsItsForce) {
     boss().pullForce = 1.f;
-    eng::GameObject& goo = *h->find("GooWest2/Goo");
+    eng::GameObject& goo = *h->find("GooWest/Goo");
     const eng::Vec3 from = goo.transform().position();
     boss().activateMindControl();
     eng::GameObject* late = eng::SceneManager::instantiate("Goo", {5.9f, -4.f, 0.f});
@@ -228,7 +237,7 @@ TEST_F(BlackHole, APullDrawsEveryGooCollectedAtItsStartTwiceAsFastAsItsForce) {
     h->runSeconds(3.f);
     EXPECT_EQ(roots("MindControlRing"), 0);
     EXPECT_FALSE(h->find("BlackHole/Hole/Hum")->getComponent<eng::AudioSource>()->isPlaying());
-    EXPECT_EQ(boss().face->getComponent<eng::SpriteRenderer>()->sprite.name, "face_happy");
+    EXPECT_EQ(boss().face->getComponent<eng::SpriteRenderer>()->sprite.name, "jelly_face_smirk");
 }
 
 TEST_F(BlackHole, AHitAfterTheLevelIsLostOnTimeChangesNothing) {

@@ -33,25 +33,26 @@ protected:
 };
 } // namespace
 
-TEST_F(BlackHoleProgram, TheStoredPlayFeedsTheLasersAndBeatsTheHoleFastEnoughForChallengesNineAndTen) {
+TEST_F(BlackHoleProgram, TheStoredPlaysFeedTheLasersAndBeatTheHoleOnlyAfterHalfTheClock) {
     for (const char* seed : {"1", "2", "3"}) {
         SCOPED_TRACE(seed);
         const fs::path script = fs::path(PLINKORA_ASSETS) / "solutions" / (std::string("Level60.") + seed + ".json");
-        auto dump = game_program::run(dir_, arguments(60 * 16, seed), script);
+        auto dump = game_program::run(dir_, "--scene Level60 --seed " + std::string(seed), script);
         EXPECT_TRUE(shown(dump, "Canvas/GameWinPanel"));
         EXPECT_TRUE(game_program::object(dump, "BlackHole/Hole").is_null()) << "the hole is beaten";
         EXPECT_TRUE(game_program::object(dump, "BossBar").is_null());
         EXPECT_EQ(dump["store"][Data::isFinishedKey(61)], 1);
-        EXPECT_EQ(dump["store"][Data::challengeKey(9)], 1);
-        EXPECT_EQ(dump["store"][Data::challengeKey(10)], 1);
+        EXPECT_LT(fields(dump, "Canvas", "GameMaster")["timer"].get<double>(), 30.0) << "after half the 60 s clock";
+        EXPECT_FALSE(dump["store"].contains(Data::challengeKey(9)));
     }
 }
 
 TEST_F(BlackHoleProgram, FeedingThreeGooToTheHoleFillsItsBarAndLoses) {
-    auto dump = game_program::play(dir_, arguments(60 * 3, "1"), R"([
-        {"frame": 2, "drag": {"from": [-5.9, 2.3], "to": [0.0, 0.2], "frames": 21}},
-        {"frame": 25, "drag": {"from": [5.9, 2.3], "to": [0.0, 1.0], "frames": 20}},
-        {"frame": 47, "drag": {"from": [-5.9, 0.1], "to": [0.0, 1.79], "frames": 20}}])");
+    // Both goo of the start as the hole rises, then the first goo of the third phase.
+    auto dump = game_program::play(dir_, arguments(60 * 33, "1"), R"([
+        {"frame": 2, "drag": {"from": [-4.5, -1.5], "to": [0.0, 0.4], "frames": 21}},
+        {"frame": 30, "drag": {"from": [4.5, -1.5], "to": [0.0, 1.0], "frames": 20}},
+        {"frame": 1815, "drag": {"from": [6.2, 2.0], "to": [0.0, 1.2], "frames": 20}}])");
     EXPECT_TRUE(shown(dump, "Canvas/GameOverPanel"));
     EXPECT_FALSE(shown(dump, "Canvas/GameWinPanel"));
     const auto hole = fields(dump, "BlackHole/Hole", "BlackHoleBossBehavior");
@@ -61,21 +62,23 @@ TEST_F(BlackHoleProgram, FeedingThreeGooToTheHoleFillsItsBarAndLoses) {
     EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(61)));
 }
 
-TEST_F(BlackHoleProgram, DoingNothingLosesOnTheClockWithTheHoleStillThere) {
+TEST_F(BlackHoleProgram, LeftAloneTheHoleSwallowsItsFillBeforeTheClockRunsOut) {
     auto dump = game_program::play(dir_, arguments(60 * 62, "1"), "[]");
     EXPECT_TRUE(shown(dump, "Canvas/GameOverPanel"));
     EXPECT_FALSE(shown(dump, "Canvas/GameWinPanel"));
-    EXPECT_LE(fields(dump, "Canvas", "GameMaster")["timer"].get<double>(), 0.0) << "lost on time";
+    EXPECT_GT(fields(dump, "Canvas", "GameMaster")["timer"].get<double>(), 0.0) << "lost to the hole, not the clock";
     const auto hole = fields(dump, "BlackHole/Hole", "BlackHoleBossBehavior");
-    EXPECT_EQ(hole["healthForThreadsSafety"], 0.5) << "nothing was swallowed";
-    EXPECT_EQ(hole["isGameOverCalled"], false);
+    EXPECT_EQ(hole["isGameOverCalled"], true);
+    EXPECT_GE(hole["healthForThreadsSafety"].get<double>(), 1.25);
     EXPECT_FALSE(dump["store"].contains(Data::isFinishedKey(61)));
 }
 
 TEST_F(BlackHoleProgram, NextOnTheLastWinPanelRollsTheCredits) {
     std::ifstream file(fs::path(PLINKORA_ASSETS) / "solutions" / "Level60.1.json");
     nlohmann::json events = nlohmann::json::parse(file)["events"];
-    events.push_back({{"frame", 60 * 8}, {"click", "Canvas/GameWinPanel/Card/NextButton"}});
-    auto dump = game_program::play(dir_, arguments(60 * 8 + 120, "1"), events.dump());
+    // Past the hole's death and the panel's slide.
+    const long next = events.back()["frame"].get<long>() + 60 * 3;
+    events.push_back({{"frame", next}, {"click", "Canvas/GameWinPanel/Card/NextButton"}});
+    auto dump = game_program::play(dir_, arguments(static_cast<int>(next) + 120, "1"), events.dump());
     EXPECT_EQ(dump["scene"]["name"], "EndGameCreditsScene");
 }

@@ -94,9 +94,9 @@ TEST_F(Lasers, TheBeamGoesLiveAtSevenTenthsOfASecondAndOnlyThen) {
 TEST_F(Lasers, AGooInALoaderFiresItsCannonAndGoesWithItsContainerEvenWhenNoHitCanLand) {
     auto& left = *h->find("CannonLeft")->getComponent<LaserCannonScript>();
     left.bossScript = nullptr; // this cannon can hit nothing
-    h->find("GooWest3/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+    h->find("GooWest/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
     h->step(2);
-    EXPECT_EQ(h->find("GooWest3"), nullptr) << "the goo and its container are gone";
+    EXPECT_EQ(h->find("GooWest"), nullptr) << "the goo and its container are gone";
     EXPECT_EQ(roots("LaserBeam"), 1);
     EXPECT_FALSE(gameOverShown());
     h->runSeconds(2.f);

@@ -54,9 +54,9 @@ TEST_F(LevelPlay, DoingNothingOnTheWarmUpWinsWithThreeStarsWhenTheClockRunsOut) 
 
 TEST_F(LevelPlay, AWorseReplayKeepsTheBestStarsButStillCountsAndBreaksTheThreeStarRun) {
     start({{Data::isFinishedKey(2), 1}, {Data::starsKey(2), 3}, {Key::AmountOfThreeStarsWinCounter, 4}});
-    for (int i = 0; i < 6; ++i) h->tap(kLeftGoo); // six grabs, one star on this level
-    EXPECT_EQ(gm().movesCounter, 6);
-    EXPECT_EQ(h->label("Canvas/MovesCounter"), "Moves: 6");
+    for (int i = 0; i < 4; ++i) h->tap(kLeftGoo); // four grabs, one star on this level (marks 1, 3, 5)
+    EXPECT_EQ(gm().movesCounter, 4);
+    EXPECT_EQ(h->label("Canvas/MovesCounter"), "Moves: 4");
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 20));
     EXPECT_EQ(storeInt(Data::starsKey(2)), 3);
     EXPECT_EQ(storeInt(Key::amountOfGamesWonCounter), 1);

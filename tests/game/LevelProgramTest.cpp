@@ -132,7 +132,7 @@ struct MoverField {
     int early, late; // frames
 };
 const MoverField kMoverFields[] = {
-    {"Level31", "MineWest", "RandomPatrol", "targetPosition", 30, 400},
+    {"Level25", "Mine", "RandomPatrol", "targetPosition", 30, 400},
     {"Level35", "MineEast", "RandomPatrol", "targetPosition", 30, 400},
     {"Level34", "VoltNorth", "TwoPointsPatrolScript", "isAngry", 60, 330},
     {"Level34", "VoltSouth", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},

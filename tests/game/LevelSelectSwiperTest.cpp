@@ -2,6 +2,7 @@
 // the page indicators and backgrounds, the star-gated pages and the page width.
 #include "LevelSelectFixture.hpp"
 
+#include "engine/audio/AudioSource.hpp"
 #include "game/level/Data.hpp"
 #include "game/menus/blockScreenControl.hpp"
 
@@ -208,3 +209,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, MapPageWidth,
                          CaseName());
 
 } // namespace
+
+TEST_F(LevelSelectMap, TheMusicIsTheThemeOfThePageShown) {
+    const auto playing = [&] {
+        const auto& music = *h->find("Music")->getComponent<eng::AudioSource>();
+        return music.isPlaying() ? music.clip.name : std::string("silence");
+    };
+    open({{Key::totalstarscount, 200}});
+    h->step();
+    EXPECT_EQ(playing(), "themeMeadow");
+    const char* const themes[] = {"themeWorkshop", "themeJungle", "themeNightSky"};
+    for (int page = 2; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        swipe(-300.f, 12);
+        h->runSeconds(0.6f);
+        ASSERT_EQ(swiper().currentPage, page);
+        EXPECT_EQ(playing(), themes[page - 2]);
+    }
+    swipe(300.f, 12);
+    h->runSeconds(0.6f);
+    EXPECT_EQ(playing(), "themeJungle") << "back on page 3";
+}

@@ -28,7 +28,8 @@ TEST_F(MindGoo, WritesTheIdentityOfEveryGooItWillPullWhenItStarts) {
     ASSERT_EQ(mind().goos.size(), 5u) << "four goo and the puller itself";
     for (const auto& goo : mind().goos) EXPECT_TRUE(h->logContains("ID: " + std::to_string(goo->instanceId())));
     EXPECT_EQ(mind().randomPatrolScript.get(), puller().getComponent<game::RandomPatrol>());
-    EXPECT_EQ(mind().happyFace.name, "face_happy");
+    EXPECT_EQ(mind().happyFace.name, "jelly_face_smirk") << "a threat never wears the player's smile";
+    EXPECT_EQ(puller().getComponent<eng::SpriteRenderer>()->sprite.name, "goo_mind") << "nor the player's colours";
 }
 
 TEST_F(MindGoo, FirstPullsFourSecondsInForTwoSecondsStandingStillThenEverySevenOrEight) {
@@ -48,7 +49,7 @@ TEST_F(MindGoo, FirstPullsFourSecondsInForTwoSecondsStandingStillThenEverySevenO
     EXPECT_EQ(puller().transform().position(), at);
     h->runSeconds(0.2f);
     EXPECT_FALSE(mind().isAngry) << "two seconds of pull";
-    EXPECT_EQ(face(), "face_happy");
+    EXPECT_EQ(face(), "jelly_face_smirk");
     EXPECT_FALSE(puller().getComponent<game::RandomPatrol>()->StopMoving);
     EXPECT_FALSE(puller().getComponent<eng::AudioSource>()->isPlaying());
     EXPECT_EQ(roots("MindControlGooRing"), 0);

@@ -81,7 +81,7 @@ TEST_F(SizeAndSprint, HoldingAFingerDownSwellsTheGooLinearlyWithoutLimit) {
     }
 }
 
-TEST_F(SizeAndSprint, ATouchAnywhereMakesTheGooAngryAndHaltedUntilItEnds) {
+TEST_F(SizeAndSprint, ATouchAnywhereMakesTheGooStrainAndHaltUntilItEnds) {
     auto& goo = puff(10.f);
     eng::GameObject& face = *goo.face;
     auto* patrol = goo.randomPatrolScript.get();
@@ -92,8 +92,8 @@ TEST_F(SizeAndSprint, ATouchAnywhereMakesTheGooAngryAndHaltedUntilItEnds) {
     h->press(kFinger);
     h->step();
     EXPECT_TRUE(goo.isTouchingScreen);
-    EXPECT_EQ(spriteOf(face), "face_angry");
-    EXPECT_EQ(spriteOf(goo.gameObject()), "goo_puff_angry");
+    EXPECT_EQ(spriteOf(face), "face_scared") << "the player's own goo strains; it never turns into a threat";
+    EXPECT_EQ(spriteOf(goo.gameObject()), "goo_puff");
     EXPECT_TRUE(patrol->StopMoving);
     EXPECT_TRUE(swellSounds(goo));
 

@@ -54,6 +54,16 @@ std::unique_ptr<board::LevelStore> openLevels(const std::string& kind, const std
     return std::make_unique<board::SqliteLevelStore>(folder + "/boards.db", claimTime);
 }
 
+board::LineReplayer::Budget replayBudget() {
+    board::LineReplayer::Budget budget;
+#ifdef PLINKORA_SANITIZED
+    budget.memoryBytes = 0;
+#endif
+    return budget;
+}
+
+std::string replayMemoryFlag() { return std::to_string(replayBudget().memoryBytes >> 20); }
+
 void clearLevels(const std::string& kind) {
     if (kind == "sqlite") return;
     board::RedisCluster redis(kind == "redis" ? RedisServers::get().single() : RedisServers::get().cluster().front());
@@ -88,7 +98,7 @@ BoardHarness::BoardHarness(const std::string& storeKind, double rateLimit, board
     : folder_(newFolder()),
       store_(openStore(storeKind, folder_)),
       levels_((clearLevels(storeKind), openLevels(storeKind, folder_))),
-      replayer_(PLINKORA_GAME_BINARY, PLINKORA_ASSETS),
+      replayer_(PLINKORA_GAME_BINARY, PLINKORA_ASSETS, replayBudget()),
       service_(*store_, levels_.get()),
       limiter_(rateLimit, [this] { return now_; }),
       server_(service_, limiter_,

@@ -25,6 +25,11 @@ std::unique_ptr<board::BoardStore> openStore(const std::string& kind, const std:
 // The level boards of the same store; a verifier silent for `claimTime` is taken for dead.
 std::unique_ptr<board::LevelStore> openLevels(const std::string& kind, const std::string& folder,
                                               std::chrono::milliseconds claimTime = std::chrono::seconds(30));
+// The replay budget of the tests: the service's, without its memory limit when the game is
+// sanitized. `replayMemoryFlag` is the same for a verifier program's command line.
+board::LineReplayer::Budget replayBudget();
+std::string replayMemoryFlag();
+
 // Forgets every level board of a Redis store (tests share its server): each test starts clean.
 void clearLevels(const std::string& kind);
 inline const auto kStoreKinds = ::testing::Values("sqlite", "redis", "cluster");

@@ -70,7 +70,7 @@ public:
     VerifyProgram(const std::string& redis, const std::string& game, const std::string& name, const std::string& folder)
         : log_(folder + "/" + name + ".log"),
           process_({PLINKORA_VERIFY_BINARY, "--redis", redis, "--game", game, "--assets", PLINKORA_ASSETS, "--name", name,
-                    "--threads", "2", "--claim-after", "1"},
+                    "--threads", "2", "--claim-after", "1", "--replay-memory", board_test::replayMemoryFlag()},
                    log_) {}
     void kill() {
         process_.kill(SIGKILL);

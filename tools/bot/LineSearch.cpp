@@ -1,6 +1,7 @@
 #include "LineSearch.hpp"
 
 #include "Gunner.hpp"
+#include "LaserGunner.hpp"
 #include "LevelRun.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -38,6 +39,8 @@ int framesToMove(eng::Vec2 from, eng::Vec2 to) {
     const float frames = std::ceil((to - from).length() / (kFingerSpeed * LevelRun::kFrame));
     return std::max(1, static_cast<int>(frames));
 }
+
+float secondsToMove(eng::Vec2 from, eng::Vec2 to) { return static_cast<float>(framesToMove(from, to)) * LevelRun::kFrame; }
 
 nlohmann::json dragEvent(long frame, const Player::Drag& drag, int frames) {
     return {{"frame", frame},
@@ -95,6 +98,7 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
     LevelRun run(folders_, scene_, seed_);
     const Player player(style);
     const Gunner gunner(style.feedAt);
+    LaserGunner lasers(style.laserUntil);
     Sight sight;
     const long end = lastFrame(run);
     long busyUntil = 0;
@@ -111,7 +115,7 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
             }
         } else if (now >= busyUntil) {
             popUpSince = -1;
-            busyUntil = now + act(run, player, gunner, sight, holding);
+            busyUntil = now + act(run, player, gunner, lasers, sight, holding);
         }
         run.frame();
     }
@@ -129,8 +133,8 @@ long moveFinger(LevelRun& run, long frame, eng::Vec2 from, eng::Vec2 to) {
 
 // One decision of the player on the frame `run` is about to run; the frames it keeps the
 // finger busy, the pause after a lift included.
-long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, const Sight& sight,
-                     std::optional<eng::Vec2>& holding) {
+long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, LaserGunner& lasers,
+                     const Sight& sight, std::optional<eng::Vec2>& holding) {
     const long now = run.nextFrame();
     if (holding) {
         const std::optional<eng::Vec2> into = gunner.dropInto(sight);
@@ -150,6 +154,13 @@ long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, 
     if (const std::optional<Player::Drag> drag = player.decide(sight)) {
         const int frames = framesToMove(drag->from, drag->to);
         run.schedule(dragEvent(now, *drag, frames));
+        return frames + 1 + kBetweenMoves;
+    }
+    const float seconds = static_cast<float>(now) * LevelRun::kFrame;
+    if (const std::optional<LaserGunner::Feed> feed = lasers.feed(sight, secondsToMove, seconds)) {
+        const int frames = framesToMove(feed->from, feed->to);
+        run.schedule(dragEvent(now, {feed->from, feed->to}, frames));
+        lasers.fired(seconds + static_cast<float>(frames) * LevelRun::kFrame);
         return frames + 1 + kBetweenMoves;
     }
     if (const std::optional<Gunner::Pickup> pickup = gunner.pickUp(sight)) {
@@ -182,6 +193,15 @@ std::vector<Style> LineSearch::styles() {
         all.push_back(Style{});
         all.back().feedAt = feedAt;
     }
+    // Laser levels: players who trust the black hole's course for less or longer.
+    for (float laserUntil : {1.0f, 1.6f})
+        for (float lookAhead : {0.6f, 0.9f, 1.4f})
+            for (float margin : {0.15f, 0.4f, 0.8f}) {
+                all.push_back(Style{});
+                all.back().laserUntil = laserUntil;
+                all.back().lookAhead = lookAhead;
+                all.back().margin = margin;
+            }
     return all;
 }
 

@@ -12,6 +12,7 @@
 namespace bot {
 
 class Gunner;
+class LaserGunner;
 class LevelRun;
 
 // One line of play on a level and a seed, and how it ended.
@@ -48,8 +49,8 @@ public:
     static std::vector<Style> styles();
 
 private:
-    static long act(LevelRun& run, const Player& player, const Gunner& gunner, const Sight& sight,
-                    std::optional<eng::Vec2>& holding);
+    static long act(LevelRun& run, const Player& player, const Gunner& gunner, LaserGunner& lasers,
+                    const Sight& sight, std::optional<eng::Vec2>& holding);
 
     const eng::AssetFolders& folders_;
     std::string scene_;

@@ -2,6 +2,8 @@
 
 #include "Geometry.hpp"
 
+#include "game/level/InterfaceBand.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,10 +12,11 @@
 
 namespace bot {
 namespace {
-// The play area a goo may be put in: the 16:9 frame less one goo width, below the labels.
+// The play area a goo may be put in: the 16:9 frame less one goo width, its top edge below
+// the clock, the labels and the pause button.
 constexpr float kMaxX = 7.3f;
 constexpr float kMinY = -3.6f;
-constexpr float kMaxY = 3.2f;
+constexpr float kMaxY = 2.4f;
 constexpr float kGrid = 0.4f;
 constexpr float kTimeStep = 0.05f;
 // Room between two goo, centre to centre.
@@ -23,8 +26,8 @@ constexpr float kColumnHalfWidth = 1.05f;
 constexpr float kRailRoom = 1.6f;
 constexpr float kRingRoom = 1.3f;
 constexpr float kSamePlace = 0.1f;
-// A portal throws its goo this far out.
-constexpr float kPortalRoom = 3.4f;
+// A portal's goo land on its rings and slide on a little way: a goo this near may be hit.
+constexpr float kPortalRoom = 4.2f;
 // Ammunition dropped into a cannon's loader falls through this much room around it.
 constexpr float kLoaderRoom = 2.2f;
 
@@ -74,6 +77,8 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
     if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
+    // A goo under the labels or the clock is one the player cannot see.
+    if (game::InterfaceBand::covers(spot, {goo.radius, goo.radius})) return std::nullopt;
     for (const Sight::Loader& loader : sight.loaders)
         if ((spot - loader.at).length() < kLoaderRoom) return std::nullopt;
     for (const Sight::Segment& rail : sight.rails)

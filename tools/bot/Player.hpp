@@ -16,6 +16,7 @@ struct Style {
     float spotLookAhead = 2.5f; // seconds a new spot must stay clear
     float clearEnough = 4.f;    // room beyond which a spot is no better (far spots outrun chasers)
     float feedAt = 0.95f;       // the loader meter's reading at which a cannon is fed
+    float laserUntil = 1.3f;    // how far into a beam's live time the black hole is aimed for
 };
 
 // A player who, each frame, finds the goo most in danger and drags it to the quietest spot

@@ -5,6 +5,8 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/bosses/LaserCannonScript.hpp"
+#include "game/bosses/LaserReloaderScript.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
@@ -43,12 +45,14 @@ void Sight::look(eng::Scene& scene, float seconds) {
     goo.clear();
     threats.clear();
     ammunition.clear();
+    hole.reset();
     clock_ += seconds;
     std::map<const eng::GameObject*, Track> next;
     for (auto* collider : scene.findObjectsOfType<eng::Collider2D>()) {
         eng::GameObject& piece = collider->gameObject();
         const bool isGoo = piece.compareTag("Bubbles");
-        if (!collider->enabled() || (!isGoo && !piece.compareTag("Projectile"))) continue;
+        const bool isHole = piece.compareTag("BlackHoleBoss");
+        if (!collider->enabled() || (!isGoo && !isHole && !piece.compareTag("Projectile"))) continue;
         const eng::Vec2 at = collider->bounds().center();
         const float radius = radiusOf(*collider);
         auto* drag = piece.getComponent<game::DragAndDrop>();
@@ -59,6 +63,7 @@ void Sight::look(eng::Scene& scene, float seconds) {
         const auto [threat, noticed] = follow(&piece, at, radius, seconds, next);
         if (!noticed) continue;
         threats.push_back(threat);
+        if (isHole) hole = threat;
         if (drag && drag->enabled() && threat.velocity.length() < kAtRest) ammunition.push_back(at);
     }
     tracks_ = std::move(next);
@@ -101,6 +106,15 @@ void Sight::lookAtZones(eng::Scene& scene) {
     for (auto* loader : scene.findObjectsOfType<game::ReloaderScript>())
         if (loader->Cannon && loader->fillImage)
             loaders.push_back({loader->transform().position().xy(), loader->fillImage->fillAmount});
+    lasers.clear();
+    for (auto* loader : scene.findObjectsOfType<game::LaserReloaderScript>()) {
+        if (!loader->cannonScript) continue;
+        auto* range = loader->cannonScript->gameObject().getComponent<eng::Collider2D>();
+        auto* mouth = loader->gameObject().getComponent<eng::Collider2D>();
+        if (!range || !mouth) continue;
+        const eng::Bounds2D box = range->bounds();
+        lasers.push_back({mouth->bounds().center(), {box.min, box.max}});
+    }
 }
 
 } // namespace bot

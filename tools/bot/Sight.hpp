@@ -2,6 +2,7 @@
 #include "engine/core/Vec2.hpp"
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace bot {
 // on contact with where it is heading, and the places the level makes dangerous (the
 // columns under the droppers, the rails of patrolling goo, the circles of orbiting blades,
 // the boxes that wanderers roam, the portals that throw goo out), and the cannons' loaders
-// with their meters and the ammunition lying ready. Like a person, it takes a moment to
+// with their meters and the ammunition lying ready; the black hole and the lasers that hurt
+// it. Like a person, it takes a moment to
 // notice a new piece: a threat counts from a reaction time after it is first drawn.
 class Sight {
 public:
@@ -46,6 +48,11 @@ public:
         eng::Vec2 at;
         float power = 0.f; // what its meter shows now, 0 to 1
     };
+    // A laser cannon: the loader a goo is carried into, and the range its beam sweeps.
+    struct Laser {
+        eng::Vec2 loader;
+        Box range;
+    };
 
     static constexpr float kReaction = 0.3f; // seconds
 
@@ -61,6 +68,8 @@ public:
     std::vector<eng::Vec2> portals;
     std::vector<Loader> loaders;
     std::vector<eng::Vec2> ammunition; // pieces a cannon's loader takes, lying still
+    std::vector<Laser> lasers;
+    std::optional<Threat> hole; // the black hole, once noticed: it swallows the goo it touches
 
 private:
     struct Track {

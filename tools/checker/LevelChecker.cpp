@@ -16,6 +16,7 @@
 #include "engine/scene_io/PrefabLibrary.hpp"
 #include "engine/scene_io/SceneLoader.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/level/InterfaceBand.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +109,9 @@ void LevelChecker::checkPlayArea(const std::string& name, const Scene& level, Re
         const Vec2 at = o->transform().position().xy() - centre;
         const Vec2 size = drawnInPlay ? sprite->drawnSize() : Vec2{};
         const Vec2 reach{std::abs(size.x) / 2.f, std::abs(size.y) / 2.f};
+        if (o->compareTag("Bubbles") && game::InterfaceBand::covers(at, reach))
+            report.warnings.push_back("scenes/" + name + ".json: " + o->path() +
+                                      " lies under the interface (the clock, the labels or the pause button)");
         if (std::abs(at.x) + reach.x <= half.x && std::abs(at.y) + reach.y <= half.y) continue;
         report.warnings.push_back("scenes/" + name + ".json: " + o->path() + " reaches outside the play area (x " +
                                   rounded(-half.x) + " to " + rounded(half.x) + ", y " + rounded(-half.y) + " to " +

@@ -11,7 +11,7 @@ class Scene;
 
 // Loads every scene, prefab, animation controller and mixer of an assets folder the way the game would, without
 // waking anything, and lists every problem of every file; in level scenes it also warns about
-// objects placed outside the play area.
+// objects placed outside the play area and goo placed under the interface.
 class LevelChecker {
 public:
     struct Report {
@@ -35,7 +35,8 @@ private:
     void checkAnimationsAndMixers(Report& report) const;
     // Entries of the data folders that name no file: a link that loops or leads nowhere.
     void checkLinks(Report& report) const;
-    // Level objects (goo, hazards, props) must lie inside the play area the camera always shows.
+    // Level objects (goo, hazards, props) must lie inside the play area the camera always
+    // shows, and no goo under the interface at the top.
     static void checkPlayArea(const std::string& scene, const Scene& level, Report& report);
 
     AssetLocator assets_;

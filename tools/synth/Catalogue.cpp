@@ -2,6 +2,7 @@
 
 #include "Effects.hpp"
 #include "Music.hpp"
+#include "Themes.hpp"
 
 namespace synth {
 
@@ -45,6 +46,12 @@ std::vector<Recipe> catalogue() {
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
         {"bossMusic", Kind::Loop, music::bossLoop},
+        {"themeMeadow", Kind::Loop, themes::meadow},
+        {"themeWorkshop", Kind::Loop, themes::workshop},
+        {"themeJungle", Kind::Loop, themes::jungle},
+        {"themeNightSky", Kind::Loop, themes::nightSky},
+        {"themeOgre", Kind::Loop, themes::ogre},
+        {"themeBlackHole", Kind::Loop, themes::blackHole},
     };
 }
 
