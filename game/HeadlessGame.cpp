@@ -37,7 +37,7 @@ HeadlessGame::HeadlessGame(Setup setup)
     eng::AssetLocator locator(setup.folders.assets, setup.folders.generated);
     for (const std::string& folder : setup.sceneFolders) locator.addFolder(eng::AssetKind::Scene, folder);
     auto services = setup.services ? std::move(setup.services)
-                                   : eng::Services::headless(std::make_unique<eng::MemoryStore>(), settings_, false);
+                                   : eng::Services::headless(std::make_unique<eng::MemoryStore>(), settings_);
     engine_ = makeEngine(std::move(locator), eng::BuildSettings::load(setup.folders.assets + "/build_settings.json"),
                          std::move(services), run);
 }

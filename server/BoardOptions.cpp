@@ -42,6 +42,9 @@ const char* BoardOptions::usage() {
            "  --assets DIR       the level files lines are replayed on (default: the game's own)\n"
            "  --claim-after S    seconds after which a line a verifier holds goes to another (default 30)\n"
            "  --replay-memory MIB  memory one replay may use, 0 for no limit (default 2048)\n"
+           "  --site DIR         serve the web build's site folder under /play/\n"
+           "  --allow-origin O   let pages of origin O (\"*\": any) call the board from a browser\n"
+           "                     (default: only pages of the service's own origin)\n"
            "  --accept-redis-data-loss  serve from a Redis that does not append every write\n"
            "                     to its log (appendonly yes, appendfsync always or everysec)\n"
            "  --help             this text\n";
@@ -74,6 +77,11 @@ std::optional<BoardOptions> BoardOptions::parse(int argc, char** argv, std::stri
         }
         else if (flag == "--rate-limit") good = readNumber(value, options.rateLimit, 0.0, 1e9);
         else if (flag == "--threads") good = readNumber(value, options.threads, 1, 4096);
+        else if (flag == "--site") options.site = value;
+        else if (flag == "--allow-origin") {
+            good = value == "*" || value.find("://") != std::string::npos;
+            options.allowOrigin = value;
+        }
         else if (flag == "--max-connections") good = readNumber(value, options.limits.maxConnections, size_t{1}, size_t{1000000});
         else if (flag == "--verifiers") good = readNumber(value, options.verifiers.emplace(), 0, 256);
         else if (flag == "--game") options.game = value;

@@ -15,6 +15,8 @@ struct BoardOptions {
     double rateLimit = 20;            // requests a second per client address; 0: no limit
     int threads = 64;                 // requests answered at once
     HttpLimits limits;
+    std::string site;                 // a folder served under /play/ (the web build's site)
+    std::string allowOrigin;          // pages of this origin ("*": any) may call from a browser
     bool acceptRedisDataLoss = false; // serve from a Redis that does not log every write
     std::optional<int> verifiers;     // threads replaying lines in the service (default 2 on SQLite, 0 on Redis)
     std::string game;                 // the game program lines are replayed with ("" : the one beside the service)

@@ -5,6 +5,10 @@
 #include "server/RateLimiter.hpp"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <ctime>
 
 namespace board {
@@ -50,7 +54,45 @@ std::optional<HttpAnswer> BoardServer::beforeBody(const HttpRequest& request) {
 }
 
 HttpAnswer BoardServer::answer(const HttpRequest& request) {
-    return answerOf(route(request.method, HttpTarget::parse(request.target), request.body));
+    const bool preflight = request.method == "OPTIONS" && !request.corsMethod.empty() && allowed(request.origin);
+    HttpAnswer answer = preflight ? HttpAnswer{204, "", "text/plain"}
+                                  : answerOf(route(request.method, HttpTarget::parse(request.target), request.body));
+    if (!allowed(request.origin)) return answer;
+    answer.headers.push_back({"Access-Control-Allow-Origin", allowedOrigin_ == "*" ? "*" : request.origin});
+    answer.headers.push_back({"Vary", "Origin"});
+    if (!preflight) return answer;
+    answer.headers.push_back({"Access-Control-Allow-Methods", "GET, POST"});
+    answer.headers.push_back({"Access-Control-Allow-Headers", "Content-Type"});
+    answer.headers.push_back({"Access-Control-Max-Age", "600"});
+    return answer;
+}
+
+bool BoardServer::allowed(const std::string& origin) const {
+    return !allowedOrigin_.empty() && !origin.empty() && (allowedOrigin_ == "*" || origin == allowedOrigin_);
+}
+
+// The site is one flat folder of plain names: nothing outside it can be asked for.
+Reply BoardServer::siteFile(const HttpTarget& target) const {
+    static const std::map<std::string, std::string> kTypes = {
+        {".html", "text/html; charset=utf-8"}, {".js", "text/javascript"}, {".css", "text/css"},
+        {".wasm", "application/wasm"},         {".data", "application/octet-stream"}};
+    std::vector<std::string> names(target.segments.begin() + 1, target.segments.end());
+    if (!names.empty() && names.back().empty()) names.pop_back(); // "/play/"
+    if (names.empty()) names.push_back("index.html");
+    std::filesystem::path file = site_;
+    for (const std::string& name : names) {
+        const bool plain = !name.empty() && name[0] != '.' &&
+                           name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-") ==
+                               std::string::npos;
+        if (!plain || names.size() > 1) return BoardService::error(404, "not found");
+        file /= name;
+    }
+    const auto type = kTypes.find(file.extension().string());
+    std::ifstream in(file, std::ios::binary);
+    if (type == kTypes.end() || !in) return BoardService::error(404, "not found");
+    std::ostringstream body;
+    body << in.rdbuf();
+    return {200, body.str(), type->second, ""};
 }
 
 HttpAnswer BoardServer::refusal(int status, const std::string& message) {
@@ -61,6 +103,7 @@ Reply BoardServer::route(const std::string& method, const HttpTarget& target, co
     const std::vector<std::string>& at = target.segments;
     const bool get = method == "GET", post = method == "POST";
     if (get && at.empty()) return service_.homePage();
+    if (get && !site_.empty() && at[0] == "play") return siteFile(target);
     if (at.size() >= 3 && at[0] == "levels" && at[2] == "entries") return routeLevel(method, target, body);
     if (at.size() < 3 || at[0] != "boards") return BoardService::error(404, "not found");
     const std::string& board = at[1];

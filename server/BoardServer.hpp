@@ -29,6 +29,14 @@ public:
     void stop() { http_.stop(); }
     bool running() const { return http_.running(); }
 
+    // Serves the files of `folder` (the web build's site) under /play/, so that the game in a
+    // browser and its board share one origin.
+    void serveSite(const std::string& folder) { site_ = folder; }
+    // Lets pages from `origin` ("https://game.example", or "*" for any) call the board from a
+    // browser: CORS headers on every answer to them, and answers to their preflights. Without
+    // it only pages of the service's own origin may.
+    void allowOrigin(const std::string& origin) { allowedOrigin_ = origin; }
+
     std::optional<HttpAnswer> beforeBody(const HttpRequest& request) override;
     HttpAnswer answer(const HttpRequest& request) override;
     HttpAnswer refusal(int status, const std::string& message) override;
@@ -36,12 +44,17 @@ public:
 
 private:
     Reply route(const std::string& method, const HttpTarget& target, const std::string& body);
+    Reply siteFile(const HttpTarget& target) const;
+    // Whether a page of `origin` may call the board (CORS).
+    bool allowed(const std::string& origin) const;
     Reply routeLevel(const std::string& method, const HttpTarget& target, const std::string& body);
 
     BoardService& service_;
     RateLimiter& limiter_;
     LogLine log_;
     HttpListener http_;
+    std::string site_;
+    std::string allowedOrigin_;
 };
 
 } // namespace board

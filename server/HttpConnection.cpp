@@ -175,6 +175,7 @@ void HttpConnection::respond(HttpAnswer answer, long long micros) {
     response_.version(11);
     response_.result(static_cast<unsigned>(answer.status));
     response_.set(http::field::content_type, answer.contentType);
+    for (const auto& [name, value] : answer.headers) response_.set(name, value);
     response_.body() = std::move(answer.body);
     sent_ = std::move(answer);
     response_.keep_alive(keepAlive);
@@ -223,7 +224,8 @@ std::string HttpConnection::framingProblem() const {
 
 HttpRequest HttpConnection::requestSoFar() const {
     const auto& headers = parser_->get();
-    return {std::string(headers.method_string()), std::string(headers.target()), "", remoteAddress_};
+    return {std::string(headers.method_string()), std::string(headers.target()), "", remoteAddress_,
+            std::string(headers[http::field::origin]), std::string(headers[http::field::access_control_request_method])};
 }
 
 } // namespace board

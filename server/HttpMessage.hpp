@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace board {
 
@@ -11,6 +13,8 @@ struct HttpRequest {
     std::string target; // path and query as sent, still percent-encoded
     std::string body;
     std::string remoteAddress;
+    std::string origin;        // the page's origin, where a browser sent one
+    std::string corsMethod;    // the method a browser's preflight asks about
 };
 
 // One reply. `close` ends the connection once it is sent.
@@ -20,6 +24,7 @@ struct HttpAnswer {
     std::string contentType = "application/json";
     bool close = false;
     std::string note; // for the request's log line only
+    std::vector<std::pair<std::string, std::string>> headers; // more headers, by name and value
 };
 
 // What one slow, idle or greedy client may hold of the service.

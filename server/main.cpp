@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
         board::VerifierPool verifiers(*levels, replayer, options->verifiers.value_or(options->redis ? 0 : 2),
                                       "board", log);
         board::BoardServer server(service, limiter, log, options->threads, options->limits);
+        server.serveSite(options->site);
+        server.allowOrigin(options->allowOrigin);
         const int port = server.bind(options->host, options->port);
         if (port < 0) {
             std::cerr << "plinkora-board: cannot listen on " << options->host << ":" << options->port << "\n";

@@ -11,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
+#include "engine/net/SdlLinkOpener.hpp"
 #include "engine/render/ErrorScreen.hpp"
 #include "engine/render/Letterbox.hpp"
 #include "engine/render/RenderContext.hpp"
@@ -23,6 +24,17 @@
 #include "engine/store/SqliteStore.hpp"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/device/BrowserVibration.hpp"
+#include "engine/net/BrowserHttpClient.hpp"
+
+#include <emscripten.h>
+#else
+#include "engine/device/SdlVibration.hpp"
+#include "engine/net/CurlHttpClient.hpp"
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +68,43 @@ void checkWritable(const std::string& flag, const std::string& path) {
     std::ofstream probe(path, std::ios::app);
     if (!probe) throw UsageError(flag + ": cannot write to \"" + path + "\"");
 }
+
+#ifdef __EMSCRIPTEN__
+// The page's one game, which the browser keeps running after main has returned.
+App* g_browserApp = nullptr;
+
+using DeviceHttpClient = BrowserHttpClient;
+using DeviceVibration = BrowserVibration;
+
+// The page that served the game hosts its leaderboard service too.
+std::string leaderboardAddress(const Settings&) { return emscripten_run_script_string("location.origin"); }
+
+// There is no program file to look beside: the generated sounds sit beside the assets, as
+// the web build lays out its data (at the root of the page's data file).
+AssetFolders assetFolders(const std::string& assetsDir) {
+    AssetFolders folders;
+    folders.assets = assetsDir.empty() ? "/assets" : assetsDir;
+    folders.generated = (std::filesystem::path(folders.assets).parent_path() / "generated").string();
+    return folders;
+}
+#else
+using DeviceHttpClient = CurlHttpClient;
+using DeviceVibration = SdlVibration;
+
+std::string leaderboardAddress(const Settings& settings) { return settings.text("leaderboardUrl"); }
+
+AssetFolders assetFolders(const std::string& assetsDir) { return AssetFolders::find(assetsDir); }
+#endif
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the page's own tests and tools; the text lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* plinkora_state() {
+    static std::string text;
+    text = App::browserState();
+    return text.c_str();
+}
+#endif
 
 int App::run(int argc, char** argv, const GameSetup& setup) {
     try {
@@ -65,6 +113,16 @@ int App::run(int argc, char** argv, const GameSetup& setup) {
             std::cout << CommandLine::usage();
             return 0;
         }
+#ifdef __EMSCRIPTEN__
+        if (!options.headless) {
+            // The browser shows each frame after main has returned, so the game outlives it.
+            auto* app = new App(std::move(options), setup);
+            g_browserApp = app;
+            app->begin();
+            emscripten_set_main_loop_arg(&App::browserFrame, app, 0, false);
+            return 0;
+        }
+#endif
         App app(std::move(options), setup);
         app.play();
         if (const std::string unsaved = app.unsavedProgress(); !unsaved.empty()) {
@@ -91,12 +149,22 @@ int App::run(int argc, char** argv, const GameSetup& setup) {
 App::App(Options options, const GameSetup& setup) : options_(std::move(options)), setup_(setup) {}
 
 App::~App() {
-    // The engine's services and sounds go before the window ends SDL.
+    // The drawing, the engine's services and sounds go before the window ends SDL.
+    drawContext_.reset();
     engine_.reset();
     Log::setFile("");
 }
 
 void App::play() {
+    begin();
+    if (options_.headless)
+        runHeadless();
+    else
+        runWindowed();
+    finish();
+}
+
+void App::begin() {
     prepare();
     // The window and the sound device come before the first scene wakes, so that a sound
     // played on waking is heard.
@@ -107,17 +175,12 @@ void App::play() {
         if (window_) showError(e.what());
         throw;
     }
-    if (options_.headless)
-        runHeadless();
-    else
-        runWindowed();
-    finish();
 }
 
 // Everything that can be wrong with the arguments or the data (but the first scene) is
 // found here, before a window opens.
 void App::prepare() {
-    AssetFolders folders = AssetFolders::find(options_.assetsDir);
+    AssetFolders folders = assetFolders(options_.assetsDir);
     std::error_code ec;
     if (folders.assets.empty() || !std::filesystem::is_directory(folders.assets, ec))
         throw UsageError(options_.assetsDir.empty() ? "no assets folder beside the game; name one with --assets DIR"
@@ -150,8 +213,10 @@ void App::openWindow() {
 
 std::unique_ptr<Services> App::makeServices() const {
     if (!options_.headless) {
-        auto services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath,
-                                       settings_.text("leaderboardUrl"));
+        auto services = Services::real(options_.storePath.empty() ? SqliteStore::defaultPath() : options_.storePath);
+        services->useWeb(std::make_unique<DeviceHttpClient>(), leaderboardAddress(settings_));
+        services->links = std::make_unique<SdlLinkOpener>();
+        services->vibration = std::make_unique<DeviceVibration>();
         services->ads = Services::adsFor(settings_);
         return services;
     }
@@ -159,7 +224,8 @@ std::unique_ptr<Services> App::makeServices() const {
     std::unique_ptr<KeyValueStore> store;
     if (options_.storePath.empty()) store = std::make_unique<MemoryStore>();
     else store = std::make_unique<SqliteStore>(options_.storePath);
-    return Services::headless(std::move(store), settings_, options_.network);
+    return Services::headless(std::move(store), settings_,
+                              options_.network ? std::make_unique<DeviceHttpClient>() : nullptr);
 }
 
 void App::frame(long index, float seconds, const std::function<void()>& draw) {
@@ -191,36 +257,67 @@ void App::runHeadless() {
 // replays exactly: as many as the real time that passed holds (a replay skipping ahead runs
 // several for each), drawing only the last; ends when the window closes (or after --frames).
 void App::runWindowed() {
-    Window& window = *window_;
-    RenderContext ctx(window.renderer(), engine_->assets());
-    WorldRenderer world;
-    const std::function<void()> none;
-    const std::function<void()> draw = [&] {
-        world.render(engine_->activeScene(), ctx);
-        engine_->services().ads->draw(ctx);
-        if (const std::string notice = engine_->services().store->notice(); !notice.empty())
-            SaveNotice::draw(ctx, notice);
-        if (!engine_->dataProblem().empty()) ErrorScreen::draw(ctx, engine_->dataProblem());
-    };
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (windowedFrame()) holdFrameRate(frequency);
+    if (!options_.screenshotPath.empty()) screenshot(window_->renderer());
+}
+
+// One turn of the window's loop: the events, then the frames the time since the last turn
+// holds; false once the window closed or --frames ran out.
+bool App::windowedFrame() {
+    if (!drawContext_) {
+        drawContext_ = std::make_unique<RenderContext>(window_->renderer(), engine_->assets());
+        world_ = std::make_unique<WorldRenderer>();
+        lastCounter_ = SDL_GetPerformanceCounter();
+        owedSeconds_ = options_.dt; // the first frame shows at once
+    }
+    const auto framesLeft = [this] { return !options_.frames || windowedFrames_ < *options_.frames; };
+    if (!framesLeft() || !window_->pollEvents()) return false;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double step = options_.dt;
-    Uint64 last = SDL_GetPerformanceCounter();
-    double owed = step; // the first frame shows at once
-    for (long i = 0; !options_.frames || i < *options_.frames;) {
-        if (!window.pollEvents()) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        owed = std::min(owed + static_cast<double>(now - last) / frequency, kMostFramesOwed * step);
-        last = now;
-        const int due = static_cast<int>(owed / step);
-        owed -= due * step;
-        const int frames = due * Time::fastForward();
-        for (int k = 0; k < frames && (!options_.frames || i < *options_.frames); ++k, ++i)
-            frame(i, options_.dt, k == frames - 1 ? draw : none);
-        if (frames > 0) window.present();
-        holdFrameRate(frequency);
-    }
-    if (!options_.screenshotPath.empty()) screenshot(window.renderer());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    owedSeconds_ = std::min(owedSeconds_ + static_cast<double>(now - lastCounter_) / frequency, kMostFramesOwed * step);
+    lastCounter_ = now;
+    const int due = static_cast<int>(owedSeconds_ / step);
+    owedSeconds_ -= due * step;
+    const int frames = due * Time::fastForward();
+    const std::function<void()> none;
+    const std::function<void()> draw = [this] { drawWindow(); };
+    for (int k = 0; k < frames && framesLeft(); ++k) frame(windowedFrames_++, options_.dt, k == frames - 1 ? draw : none);
+    if (frames > 0) window_->present();
+    return true;
 }
+
+void App::drawWindow() {
+    world_->render(engine_->activeScene(), *drawContext_);
+    engine_->services().ads->draw(*drawContext_);
+    if (const std::string notice = engine_->services().store->notice(); !notice.empty())
+        SaveNotice::draw(*drawContext_, notice);
+    if (!engine_->dataProblem().empty()) ErrorScreen::draw(*drawContext_, engine_->dataProblem());
+}
+
+#ifdef __EMSCRIPTEN__
+std::string App::browserState() {
+    if (!g_browserApp || !g_browserApp->engine_) return "{}";
+    nlohmann::json state = StateDump::capture(*g_browserApp->engine_, g_browserApp->flags());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g_browserApp->window_->renderer(), &w, &h);
+    const Letterbox::Area area = Letterbox::area(w, h);
+    state["area"] = {area.x, area.y, area.w, area.h};
+    state["drawn"] = {w, h};
+    return state.dump();
+}
+
+void App::browserFrame(void* app) {
+    try {
+        if (!static_cast<App*>(app)->windowedFrame()) emscripten_cancel_main_loop();
+    } catch (const std::exception& e) {
+        // A frame that fails is reported and the game stops where it stands.
+        std::cerr << "plinkora: " << firstLine(e.what()) << '\n';
+        emscripten_cancel_main_loop();
+    }
+}
+#endif
 
 // A first scene whose files are broken: the window says so until it is closed.
 void App::showError(const std::string& problem) {

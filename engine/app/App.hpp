@@ -4,6 +4,7 @@
 #include "engine/inspect/InputScript.hpp"
 #include "engine/runtime/Settings.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -15,8 +16,10 @@ namespace eng {
 class AssetLocator;
 class BuildSettings;
 class Engine;
+class RenderContext;
 class Services;
 class Window;
+class WorldRenderer;
 struct RunSetup;
 
 // What the game hands to the program around it.
@@ -51,11 +54,26 @@ private:
     App(Options options, const GameSetup& setup);
 
     void play();
+    void begin();
     void prepare();
     std::unique_ptr<Services> makeServices() const;
     void openWindow();
     void runHeadless();
     void runWindowed();
+    // One frame in the window; false once the window closed or --frames ran out.
+    bool windowedFrame();
+    void drawWindow();
+#ifdef __EMSCRIPTEN__
+    // The browser calls this for every frame it shows, long after main has returned.
+    static void browserFrame(void* app);
+
+public:
+    // The page's running game: its state dump, with "area": where the game is drawn on the
+    // canvas ([x, y, w, h] in drawn pixels from the top-left) and "drawn": the canvas's size.
+    static std::string browserState();
+
+private:
+#endif
     void frame(long index, float seconds, const std::function<void()>& draw);
     // Draws the active scene into `renderer` and saves it as the screenshot.
     void screenshot(SDL_Renderer* renderer);
@@ -67,11 +85,17 @@ private:
     std::string unsavedProgress();
 
     Options options_;
-    const GameSetup& setup_;
+    GameSetup setup_; // a copy: in a browser the game outlives main, and the setup with it
     Settings settings_;
     InputScript script_;
     std::unique_ptr<Window> window_; // windowed runs only; outlives the engine
     std::unique_ptr<Engine> engine_;
+    // Windowed runs only: how the frames are drawn, and the clock between them.
+    std::unique_ptr<RenderContext> drawContext_;
+    std::unique_ptr<WorldRenderer> world_;
+    std::uint64_t lastCounter_ = 0;
+    double owedSeconds_ = 0.0; // real time not yet played as frames
+    long windowedFrames_ = 0;
     FramePacer pacer_;
     bool screenshotSaved_ = false;
 };

@@ -17,10 +17,9 @@ bool editingKey(SDL_Keycode key) {
 }
 } // namespace
 
-void SdlInput::setArea(int windowWidth, int windowHeight, Letterbox::Area game) {
-    windowWidth_ = windowWidth;
-    windowHeight_ = windowHeight;
+void SdlInput::setArea(Letterbox::Area game, float pixelsPerPoint) {
     game_ = game;
+    pixelsPerPoint_ = pixelsPerPoint;
 }
 
 Vec2 SdlInput::fromWindowPixels(float x, float y) const {
@@ -28,11 +27,12 @@ Vec2 SdlInput::fromWindowPixels(float x, float y) const {
 }
 
 Vec2 SdlInput::atPixel(int x, int y) const {
-    return fromWindowPixels(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    return fromWindowPixels((static_cast<float>(x) + 0.5f) * pixelsPerPoint_,
+                            (static_cast<float>(y) + 0.5f) * pixelsPerPoint_);
 }
 
 Vec2 SdlInput::fromShares(float x, float y) const {
-    return fromWindowPixels(x * static_cast<float>(windowWidth_), y * static_cast<float>(windowHeight_));
+    return {x * static_cast<float>(game_.w), (1.f - y) * static_cast<float>(game_.h)};
 }
 
 bool SdlInput::handle(const SDL_Event& event) {

@@ -17,8 +17,10 @@ class SdlInput {
 public:
     // Feeds one event; false when it was not an input event.
     bool handle(const SDL_Event& event);
-    // The window's size and the game's part of it (letterboxed on a portrait window).
-    void setArea(int windowWidth, int windowHeight, Letterbox::Area game);
+    // The game's part of the window in drawn pixels (letterboxed on a portrait window);
+    // `pixelsPerPoint` drawn pixels to each of the window's mouse points (above 1 on a
+    // high-density screen that draws sharp).
+    void setArea(Letterbox::Area game, float pixelsPerPoint = 1.f);
 
 private:
     bool mouse(const SDL_Event& event);
@@ -30,14 +32,15 @@ private:
 
     // The game's pixels, from the bottom-left corner of its area, of a window pixel.
     Vec2 fromWindowPixels(float x, float y) const;
-    // The centre of the window pixel SDL names.
+    // The centre of the window point SDL names.
     Vec2 atPixel(int x, int y) const;
-    // The same for a finger, placed as shares of the window from its top-left corner.
+    // The same for a finger, placed as shares of the game's area from its top-left corner:
+    // SDL's renderer gives finger places relative to its viewport, which is that area.
     Vec2 fromShares(float x, float y) const;
 
     static constexpr SDL_FingerID kMouse = -1;
     std::map<SDL_FingerID, int> down_;
-    int windowWidth_ = 0, windowHeight_ = 0;
+    float pixelsPerPoint_ = 1.f;
     Letterbox::Area game_;
 };
 

@@ -2,11 +2,23 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/device/Screen.hpp"
+#include "engine/input/TextInput.hpp"
 #include "engine/render/Letterbox.hpp"
 
 #include <SDL.h>
 
 #include <cstdlib>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A phone shows its keyboard only for a focused text box: the page keeps a hidden one.
+EM_JS(void, showKeyboard, (bool shown), {
+    if (Module.showKeyboard) Module.showKeyboard(shown);
+});
+#else
+static void showKeyboard(bool) {}
+#endif
 
 namespace eng {
 namespace {
@@ -17,14 +29,25 @@ bool driverAskedFor(const char* name) {
 
 // Probing for a display with none there prints the display libraries' own complaints, so
 // an empty desktop environment is told apart first.
-void checkForDisplay() {
+[[maybe_unused]] void checkForDisplay() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         throw Window::NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
+
+
+#ifdef __EMSCRIPTEN__
+// A page always has its canvas to draw on, drawn at the screen's own pixel density.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#endif
 } // namespace
 
 Window::Window(int width, int height, const std::string& title) {
+#ifndef __EMSCRIPTEN__
     checkForDisplay();
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
         std::string why = SDL_GetError();
         SDL_Quit();
@@ -38,7 +61,7 @@ Window::Window(int width, int height, const std::string& title) {
         }
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE);
+                               kWindowFlags);
     if (!window_) {
         std::string why = SDL_GetError();
         SDL_Quit();
@@ -75,6 +98,14 @@ bool Window::pollEvents() {
         else
             input_.handle(e);
     }
+    // A browser may resize the drawing surface a little after it tells of the new window size.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != drawnWidth_ || h != drawnHeight_) updateScreenSize();
+    if (TextInput::editing() != keyboardShown_) {
+        keyboardShown_ = TextInput::editing();
+        showKeyboard(keyboardShown_);
+    }
     return open;
 }
 
@@ -94,7 +125,11 @@ void Window::updateScreenSize() {
     const Letterbox::Area game = Letterbox::apply(renderer_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    input_.setArea(w, h, game);
+    drawnWidth_ = w;
+    drawnHeight_ = h;
+    int points = 0, unused = 0;
+    SDL_GetWindowSize(window_, &points, &unused);
+    input_.setArea(game, points > 0 ? static_cast<float>(w) / static_cast<float>(points) : 1.f);
     Screen::setSize(game.w, game.h);
 }
 

@@ -36,6 +36,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlInput input_;
+    bool keyboardShown_ = false;
+    int drawnWidth_ = 0, drawnHeight_ = 0; // the renderer's output when the screen size was last set
 };
 
 } // namespace eng

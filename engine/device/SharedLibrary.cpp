@@ -4,8 +4,24 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/device/BrowserLibraries.hpp"
+#endif
+
 namespace eng {
 
+#ifdef __EMSCRIPTEN__
+// Everything the web build uses is linked in: there is no file to open.
+SharedLibrary::SharedLibrary(const char* file, const char* purpose) : file_(file), purpose_(purpose) {}
+
+SharedLibrary::~SharedLibrary() = default;
+
+void* SharedLibrary::lookup(const char* name) {
+    void* found = BrowserLibraries::find(name);
+    if (!found && problem_.empty()) problem_ = std::string(name) + " is not linked into the web build";
+    return found;
+}
+#else
 SharedLibrary::SharedLibrary(const char* file, const char* purpose) : file_(file), purpose_(purpose) {
     handle_ = SDL_LoadObject(file);
     if (!handle_) problem_ = SDL_GetError();
@@ -21,6 +37,7 @@ void* SharedLibrary::lookup(const char* name) {
     if (!found && problem_.empty()) problem_ = std::string(name) + " is missing from it";
     return found;
 }
+#endif
 
 bool SharedLibrary::usable() {
     if (problem_.empty()) return true;

@@ -41,7 +41,9 @@ private:
 
     std::string file_;
     std::string purpose_;
-    void* handle_ = nullptr;
+#ifndef __EMSCRIPTEN__
+    void* handle_ = nullptr; // the web build links its libraries in
+#endif
     std::string problem_;
     bool told_ = false;
 };

@@ -6,6 +6,11 @@ std::string& pending() {
     static std::string s;
     return s;
 }
+
+bool& editingNow() {
+    static bool editing = false;
+    return editing;
+}
 } // namespace
 
 void TextInput::type(const std::string& text) { pending() += text; }
@@ -17,5 +22,9 @@ std::string TextInput::take() {
 }
 
 void TextInput::reset() { pending().clear(); }
+
+void TextInput::setEditing(bool editing) { editingNow() = editing; }
+
+bool TextInput::editing() { return editingNow(); }
 
 } // namespace eng

@@ -12,6 +12,9 @@ public:
     // Everything typed since the last take, then forgets it.
     static std::string take();
     static void reset();
+    // Whether an input field is taking text: a phone shows its keyboard only while one is.
+    static void setEditing(bool editing);
+    static bool editing();
 };
 
 } // namespace eng

@@ -4,12 +4,9 @@
 #include "engine/ads/ScriptedAds.hpp"
 #include "engine/runtime/Settings.hpp"
 #include "engine/device/RecordingVibration.hpp"
-#include "engine/device/SdlVibration.hpp"
-#include "engine/net/CurlHttpClient.hpp"
 #include "engine/net/FakeHttpClient.hpp"
 #include "engine/net/FakeLeaderboardClient.hpp"
 #include "engine/net/RecordingLinkOpener.hpp"
-#include "engine/net/SdlLinkOpener.hpp"
 #include "engine/net/WebLeaderboardClient.hpp"
 #include "engine/store/SqliteStore.hpp"
 
@@ -20,12 +17,9 @@ namespace {
 Services* g_current = nullptr;
 }
 
-std::unique_ptr<Services> Services::real(const std::string& storePath, const std::string& leaderboardUrl) {
+std::unique_ptr<Services> Services::real(const std::string& storePath) {
     auto s = std::make_unique<Services>();
     s->store = std::make_unique<SqliteStore>(storePath);
-    s->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
-    s->links = std::make_unique<SdlLinkOpener>();
-    s->vibration = std::make_unique<SdlVibration>();
     s->ads = std::make_unique<HouseAds>(HouseAds::Config{});
     return s;
 }
@@ -42,10 +36,10 @@ std::unique_ptr<Services> Services::doubles(std::unique_ptr<KeyValueStore> store
 }
 
 std::unique_ptr<Services> Services::headless(std::unique_ptr<KeyValueStore> store, const Settings& settings,
-                                             bool network) {
+                                             std::unique_ptr<HttpClient> network) {
     auto s = doubles(std::move(store));
     const std::string leaderboardUrl = settings.text("leaderboardUrl");
-    if (network) s->useWeb(std::make_unique<CurlHttpClient>(), leaderboardUrl);
+    if (network) s->useWeb(std::move(network), leaderboardUrl);
     else s->useWeb(std::make_unique<FakeHttpClient>(), leaderboardUrl);
     s->ads = adsFor(settings);
     return s;

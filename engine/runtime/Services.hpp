@@ -25,17 +25,17 @@ public:
     std::unique_ptr<Vibration> vibration;
     std::unique_ptr<AdNetwork> ads;
 
-    // The real ones (house advertisements); the store lives at `storePath`, the leaderboard
-    // service at `leaderboardUrl`.
-    static std::unique_ptr<Services> real(const std::string& storePath, const std::string& leaderboardUrl);
+    // The real store at `storePath` and house advertisements; the program adds the device's
+    // own HTTP client, links and vibration, which differ from one platform to another.
+    static std::unique_ptr<Services> real(const std::string& storePath);
     // Doubles that touch nothing outside the process, over the given store; ads are scripted.
     static std::unique_ptr<Services> doubles(std::unique_ptr<KeyValueStore> store);
 
     // A headless run's: doubles over `store`, with the advertisements of `settings` and the
-    // leaderboard at its address, over real HTTP when `network` is set and otherwise over a
-    // stand-in that fails every request.
+    // leaderboard at its address, over `network` (the platform's real HTTP) when given and
+    // otherwise over a stand-in that fails every request.
     static std::unique_ptr<Services> headless(std::unique_ptr<KeyValueStore> store, const Settings& settings,
-                                              bool network);
+                                              std::unique_ptr<HttpClient> network = nullptr);
 
     // The advertisements a run of the game uses: the house ads unless the settings ask for
     // scripted ones; their fill rate and load delay are settings too, so that a designer can

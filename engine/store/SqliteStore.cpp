@@ -6,6 +6,14 @@
 #include <SDL_stdinc.h>
 #include <sqlite3.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+EM_JS(void, savePageProgress, (), {
+    if (Module.saveProgress) Module.saveProgress();
+});
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -128,6 +136,16 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     nextTry_ = std::chrono::steady_clock::now() + retryEvery;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page mounts the browser's own database (IndexedDB) here and fills it before the game
+// starts.
+std::string SqliteStore::defaultPath() { return "/progress/progress.db"; }
+
+// The file lives in memory until the page copies the folder back to IndexedDB.
+void SqliteStore::keepInBrowser() { savePageProgress(); }
+#else
+void SqliteStore::keepInBrowser() {}
+
 std::string SqliteStore::defaultPath() {
     if (char* folder = SDL_GetPrefPath("Plinkora", "Plinkora")) {
         std::string path = std::string(folder) + "progress.db";
@@ -137,6 +155,7 @@ std::string SqliteStore::defaultPath() {
     const char* home = std::getenv("HOME");
     return (fs::path(home ? home : ".") / ".local/share/plinkora/progress.db").string();
 }
+#endif
 
 std::vector<StoreEntry> SqliteStore::entries() {
     std::vector<StoreEntry> all;
@@ -199,6 +218,7 @@ bool SqliteStore::saveWaiting() {
     }
     saved = saved && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (saved) {
+        keepInBrowser();
         if (!problem_.empty()) Log::write("Progress store " + path_ + ": the waiting writes are saved");
         waiting_.clear();
         problem_.clear();

@@ -73,6 +73,8 @@ private:
     void takeFileValues(std::map<std::string, StoreValue> file);
     // Commits every waiting write in one transaction, or keeps them all.
     bool saveWaiting();
+    // In a browser, hands the saved file on to the page's lasting storage.
+    static void keepInBrowser();
     Opened check(std::string& why);
     Opened run(const char* sql, std::string& why);
     Opened prepare(Statement& statement, const char* sql, std::string& why);

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.hpp"
 
+#include "engine/input/TextInput.hpp"
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -76,6 +78,7 @@ void InputField::setText(const std::string& text) {
 void InputField::focus() {
     if (focused_) return;
     focused_ = true;
+    TextInput::setEditing(true);
     show();
     gameObject().scene().system<UiSystem>().focusChanged(this);
 }
@@ -83,6 +86,7 @@ void InputField::focus() {
 void InputField::endEdit() {
     if (!focused_) return;
     focused_ = false;
+    TextInput::setEditing(false);
     show();
     onEndEdit.invoke(Argument::of(text_));
 }

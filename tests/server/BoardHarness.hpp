@@ -63,6 +63,7 @@ public:
     std::vector<std::string> logLines();
     std::string folder() const { return folder_; }
     int port() const { return port_; }
+    board::BoardServer& server() { return server_; }
 
 private:
     std::string folder_;
