@@ -21,7 +21,7 @@ struct Chord {
 };
 
 // How one theme sounds: its tempo, its two chord rounds, its voices and how busy its drums are.
-struct Spec {
+struct ThemeStyle {
     double bpm;
     std::uint32_t seed;
     std::vector<Chord> tune;   // eight bars
@@ -112,29 +112,29 @@ void playDrums(Sequencer& seq, double from, double to, double swing, double leve
 
 // Tune, second tune, the tune again an octave up over the full band, then a bridge of pads
 // and the second tune's chords with no drums, leading back to the top.
-Clip render(const Spec& spec) {
+Clip render(const ThemeStyle& style) {
     constexpr double kSection = kBarsPerSection * kBeatsPerBar;
     const int beats = static_cast<int>(4 * kSection);
-    Sequencer seq(spec.bpm, beats);
-    Rng rng(spec.seed);
-    const std::vector<Note> tune = compose(spec.tune, spec.leadOctave, rng);
-    const std::vector<Note> answer = compose(spec.second, spec.leadOctave, rng);
+    Sequencer seq(style.bpm, beats);
+    Rng rng(style.seed);
+    const std::vector<Note> tune = compose(style.tune, style.leadOctave, rng);
+    const std::vector<Note> answer = compose(style.second, style.leadOctave, rng);
 
-    playSection(seq, spec.tune, 0.0, 0.16, 0.38, spec.swing);
-    playTune(seq, tune, 0.0, 0, spec.bells, 0.33);
-    playDrums(seq, 0.0, kSection, spec.swing, 0.6 * spec.drums, rng);
+    playSection(seq, style.tune, 0.0, 0.16, 0.38, style.swing);
+    playTune(seq, tune, 0.0, 0, style.bells, 0.33);
+    playDrums(seq, 0.0, kSection, style.swing, 0.6 * style.drums, rng);
 
-    playSection(seq, spec.second, kSection, 0.16, 0.38, spec.swing);
-    playArpeggio(seq, spec.second, kSection, spec.swing, 0.12);
-    playTune(seq, answer, kSection, 0, !spec.bells, 0.28);
-    playDrums(seq, kSection, 2 * kSection, spec.swing, spec.drums, rng);
+    playSection(seq, style.second, kSection, 0.16, 0.38, style.swing);
+    playArpeggio(seq, style.second, kSection, style.swing, 0.12);
+    playTune(seq, answer, kSection, 0, !style.bells, 0.28);
+    playDrums(seq, kSection, 2 * kSection, style.swing, style.drums, rng);
 
-    playSection(seq, spec.tune, 2 * kSection, 0.14, 0.42, spec.swing);
-    playArpeggio(seq, spec.tune, 2 * kSection, spec.swing, 0.1);
-    playTune(seq, tune, 2 * kSection, 12, spec.bells, 0.26);
-    playDrums(seq, 2 * kSection, 3 * kSection, spec.swing, spec.drums, rng);
+    playSection(seq, style.tune, 2 * kSection, 0.14, 0.42, style.swing);
+    playArpeggio(seq, style.tune, 2 * kSection, style.swing, 0.1);
+    playTune(seq, tune, 2 * kSection, 12, style.bells, 0.26);
+    playDrums(seq, 2 * kSection, 3 * kSection, style.swing, style.drums, rng);
 
-    playSection(seq, spec.second, 3 * kSection, 0.22, 0.0, spec.swing);
+    playSection(seq, style.second, 3 * kSection, 0.22, 0.0, style.swing);
     playTune(seq, answer, 3 * kSection, -12, true, 0.3);
     return seq.loop();
 }
