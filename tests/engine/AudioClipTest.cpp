@@ -38,7 +38,7 @@ std::string vorbisIdentification(int channels, std::uint32_t rate) {
     put(packet, 0, 4);
     packet += static_cast<char>(channels);
     put(packet, rate, 4);
-    put(packet, 0, 12); // bit rates
+    packet.append(12, '\0'); // bit rates
     packet += '\xb8';   // block sizes
     packet += '\1';     // framing
     return packet;
