@@ -3,6 +3,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace eng {
 namespace {
 TypeLookup g_lookup;
@@ -12,6 +15,12 @@ void Component::installTypeLookup(const TypeLookup& lookup) { g_lookup = lookup;
 
 void Component::stampType() {
     if (!type_ && g_lookup.recordOf) type_ = g_lookup.recordOf(*this);
+    kind_ = kindOf(*this);
+}
+
+unsigned Component::kindOf(const Component& component) {
+    static std::unordered_map<std::type_index, unsigned> kinds;
+    return kinds.try_emplace(std::type_index(typeid(component)), static_cast<unsigned>(kinds.size())).first->second;
 }
 
 Transform& Component::transform() const { return owner_->transform(); }

@@ -56,7 +56,6 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-    virtual void OnBecameInvisible() {}
     virtual void OnGUI() {}
     // Engine systems that advance after the frame's routines (animators) hook in here.
     virtual void advance(float /*deltaTime*/) {}
@@ -83,11 +82,16 @@ private:
     friend class Scene;
     friend class ComponentRegistry;
 
-    // The record of this component's type, taken once from the lookup when it joins an object.
+    // Notes this component's class when it joins an object: its type record, taken from the
+    // lookup, and its kind.
     void stampType();
+    // A small number for each component class met in the run, given in the order they are
+    // met: per-type lists remember by it which classes are theirs.
+    static unsigned kindOf(const Component& component);
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    unsigned kind_ = 0;
     Lifetime lifetime_;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -96,6 +96,12 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform; // forgets kept matrices down the tree
+
+    // Drops what is kept of the place in the tree (active state, world matrices) for this
+    // object and its descendants: it moved to another parent.
+    void movedInTree();
+    void forgetActive();
 
     Scene* scene_;
     std::string name_;
@@ -104,6 +110,10 @@ private:
     long instanceId_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // activeInHierarchy, kept until this object or an ancestor is switched or moved; a known
+    // answer always has a known parent answer, so forgetting stops at the first one forgotten.
+    mutable bool activeKnown_ = false;
+    mutable bool activeInHierarchy_ = false;
     GameObject* parent_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -34,6 +34,7 @@ std::vector<GameObject*> Scene::roots() const {
 GameObject& Scene::adoptRoot(std::unique_ptr<GameObject> root) {
     root->scene_ = this;
     root->parent_ = nullptr;
+    root->movedInTree();
     GameObject& adopted = *root;
     roots_.push_back(std::move(root));
     structureChanged();

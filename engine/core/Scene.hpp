@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -111,6 +112,9 @@ private:
     template <class T>
     struct TypedList : TypeList {
         std::vector<T*> items;
+        // By component kind: 0 not met yet, 1 a T, -1 not a T; a rebuild casts once a class.
+        std::vector<signed char> verdicts;
+        T* cast(Component* c);
     };
     static size_t nextTypeSlot();
     template <class T>
@@ -169,10 +173,20 @@ const std::vector<T*>& Scene::componentsOfType() const {
     if (list.version != treeVersion_) {
         list.items.clear();
         for (Component* c : componentsInOrder())
-            if (auto* t = dynamic_cast<T*>(c)) list.items.push_back(t);
+            if (T* t = list.cast(c)) list.items.push_back(t);
         list.version = treeVersion_;
     }
     return list.items;
+}
+
+template <class T>
+T* Scene::TypedList<T>::cast(Component* c) {
+    if (verdicts.size() <= c->kind_) verdicts.resize(c->kind_ + 1, 0);
+    signed char& verdict = verdicts[c->kind_];
+    if (verdict == 0) verdict = dynamic_cast<T*>(c) ? 1 : -1;
+    if (verdict < 0) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
 }
 
 template <class T>

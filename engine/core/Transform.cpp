@@ -83,9 +83,19 @@ Transform::Matrix Transform::localMatrix() const {
     return m;
 }
 
-Transform::Matrix Transform::worldMatrix() const {
-    const Transform* p = parent();
-    return p ? multiply(p->worldMatrix(), localMatrix()) : localMatrix();
+const Transform::Matrix& Transform::worldMatrix() const {
+    if (!worldKnown_) {
+        const Transform* p = parent();
+        world_ = p ? multiply(p->worldMatrix(), localMatrix()) : localMatrix();
+        worldKnown_ = true;
+    }
+    return world_;
+}
+
+void Transform::forgetWorld() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (const auto& child : owner_.children_) child->transform_.forgetWorld();
 }
 
 Vec3 Transform::position() const {
@@ -138,7 +148,7 @@ Vec3 Transform::up() const {
 }
 
 Vec3 Transform::forward() const {
-    const Matrix m = worldMatrix();
+    const Matrix& m = worldMatrix();
     const Vec3 axis{m[2], m[6], m[10]};
     // A flattened object (scale 0 along its depth) still faces the way it is turned.
     if (axis.length() < 1e-6f) return {0.f, 0.f, 1.f};
@@ -150,6 +160,9 @@ unsigned long Transform::version() const {
     return version_ + (p ? p->version() : 0);
 }
 
-void Transform::changed() { ++version_; }
+void Transform::changed() {
+    ++version_;
+    forgetWorld();
+}
 
 } // namespace eng

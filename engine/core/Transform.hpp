@@ -65,16 +65,24 @@ public:
     unsigned long version() const;
 
 private:
+    friend class GameObject; // tells it when the object moves in the tree
+
     using Matrix = std::array<float, 12>; // 3x4 affine, row-major
     Matrix localMatrix() const;
-    Matrix worldMatrix() const;
+    const Matrix& worldMatrix() const;
     void changed();
+    // Drops the kept world matrix of this transform and every descendant.
+    void forgetWorld();
 
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1.f, 1.f, 1.f};
     unsigned long version_ = 0;
+    // The world matrix, kept from one change to the next: a known matrix always has a known
+    // parent matrix, so forgetting stops at the first transform already forgotten.
+    mutable Matrix world_{};
+    mutable bool worldKnown_ = false;
 };
 
 } // namespace eng
