@@ -17,11 +17,15 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() { --scene_->objectCount_; }
 
-bool GameObject::activeInHierarchy() const {
-    if (!activeKnown_) {
-        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
-        activeKnown_ = true;
-    }
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    scene_->retagged();
+}
+
+bool GameObject::learnActive() const {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+    activeKnown_ = true;
     return activeInHierarchy_;
 }
 

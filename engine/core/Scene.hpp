@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -101,6 +101,7 @@ public:
     unsigned long structureVersion() const { return structureVersion_; }
     // Objects of this scene that exist now, awake or not.
     std::size_t objectCount() const { return objectCount_; }
+    void retagged() { ++tagVersion_; }
 
 private:
     friend class GameObject; // counts itself in and out
@@ -112,9 +113,6 @@ private:
     template <class T>
     struct TypedList : TypeList {
         std::vector<T*> items;
-        // By component kind: 0 not met yet, 1 a T, -1 not a T; a rebuild casts once a class.
-        std::vector<signed char> verdicts;
-        T* cast(Component* c);
     };
     static size_t nextTypeSlot();
     template <class T>
@@ -125,6 +123,9 @@ private:
 
     template <class F>
     void forEachObject(F&& visit, bool includeInactive) const;
+    // Every object with this tag in scene order, whatever its state; kept while the tree and
+    // the tags stay the same, so that a burst of lookups between changes walks the tree once.
+    const std::vector<GameObject*>& tagged(const std::string& tag) const;
     const std::vector<Component*>& componentsInOrder() const;
     void destroyNow(GameObject& object);
     void finishComponent(Component& component);
@@ -149,6 +150,12 @@ private:
     mutable std::vector<Component*> cache_;
     unsigned long treeVersion_ = 1; // rises when objects or components come, go or move
     mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
+    struct TagList {
+        unsigned long treeVersion = 0, tagVersion = 0;
+        std::vector<GameObject*> objects;
+    };
+    unsigned long tagVersion_ = 0; // rises whenever an object's tag changes
+    mutable std::unordered_map<std::string, TagList> tagLists_;
 };
 
 template <class F>
@@ -173,20 +180,10 @@ const std::vector<T*>& Scene::componentsOfType() const {
     if (list.version != treeVersion_) {
         list.items.clear();
         for (Component* c : componentsInOrder())
-            if (T* t = list.cast(c)) list.items.push_back(t);
+            if (T* t = Component::as<T>(c)) list.items.push_back(t);
         list.version = treeVersion_;
     }
     return list.items;
-}
-
-template <class T>
-T* Scene::TypedList<T>::cast(Component* c) {
-    if (verdicts.size() <= c->kind_) verdicts.resize(c->kind_ + 1, 0);
-    signed char& verdict = verdicts[c->kind_];
-    if (verdict == 0) verdict = dynamic_cast<T*>(c) ? 1 : -1;
-    if (verdict < 0) return nullptr;
-    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
-    else return dynamic_cast<T*>(c);
 }
 
 template <class T>

@@ -68,8 +68,16 @@ private:
     friend class GameObject; // tells it when the object moves in the tree
 
     using Matrix = std::array<float, 12>; // 3x4 affine, row-major
+    // What mapping world points back needs, worked out once a world matrix: the cofactors of
+    // its 3x3 part and one over its determinant. A degenerate one (scale 0) maps to the origin.
+    struct Inverse {
+        std::array<float, 9> cofactors{};
+        float scale = 0.f;
+        bool degenerate = true;
+    };
     Matrix localMatrix() const;
     const Matrix& worldMatrix() const;
+    const Inverse& worldInverse() const;
     void changed();
     // Drops the kept world matrix of this transform and every descendant.
     void forgetWorld();
@@ -83,6 +91,8 @@ private:
     // parent matrix, so forgetting stops at the first transform already forgotten.
     mutable Matrix world_{};
     mutable bool worldKnown_ = false;
+    mutable Inverse inverse_;
+    mutable bool inverseKnown_ = false; // never without the world matrix
 };
 
 } // namespace eng

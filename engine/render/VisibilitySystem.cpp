@@ -39,7 +39,7 @@ void VisibilitySystem::afterInput() {
 
 bool VisibilitySystem::inSight(const GameObject& object, const Camera& camera) {
     for (Component* c : object.components()) {
-        auto* drawable = dynamic_cast<WorldDrawable*>(c);
+        auto* drawable = Component::as<WorldDrawable>(c);
         if (drawable && drawable->isActiveAndEnabled() && drawable->visibleTo(camera)) return true;
     }
     return false;
@@ -47,7 +47,7 @@ bool VisibilitySystem::inSight(const GameObject& object, const Camera& camera) {
 
 void VisibilitySystem::tellVanished(GameObject& object) {
     for (Component* c : object.components())
-        if (auto* listener = dynamic_cast<SightListener*>(c); listener && c->isActiveAndEnabled())
+        if (auto* listener = Component::as<SightListener>(c); listener && c->isActiveAndEnabled())
             listener->OnBecameInvisible();
 }
 
