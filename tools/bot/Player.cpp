@@ -30,6 +30,9 @@ constexpr float kSamePlace = 0.1f;
 constexpr float kPortalRoom = 4.2f;
 // Ammunition dropped into a cannon's loader falls through this much room around it.
 constexpr float kLoaderRoom = 2.2f;
+// A goo that runs to the finger is led no further than it runs in this many seconds: the
+// field changes while it runs.
+constexpr float kLongestRun = 1.0f;
 
 bool inBox(const Sight::Box& box, eng::Vec2 p, float room) {
     return p.x > box.min.x - room && p.x < box.max.x + room && p.y > box.min.y - room && p.y < box.max.y + room;
@@ -68,12 +71,13 @@ std::optional<Player::Drag> Player::decide(const Sight& sight) const {
     }
     std::sort(endangered.begin(), endangered.end());
     for (const auto& [soon, i] : endangered)
-        if (const std::optional<eng::Vec2> spot = bestSpot(sight, i)) return Drag{sight.goo[i].at, *spot};
+        if (const std::optional<eng::Vec2> spot = bestSpot(sight, i)) return Drag{sight.goo[i].at, *spot, sight.goo[i].runSpeed};
     return std::nullopt;
 }
 
 std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 spot) const {
     const Sight::Goo& goo = sight.goo[moving];
+    if (goo.runSpeed > 0.f && (spot - goo.at).length() > goo.runSpeed * kLongestRun) return std::nullopt;
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
     if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
