@@ -58,11 +58,7 @@ const std::map<int, unsigned> kAwaitingRework = {
     {45, kNoThreeStarLine},
     {48, kNoThreeStarLine},
     {49, kWonByHalfALine},
-    {50, kNoThreeStarLine},
-    {51, kNoThreeStarLine},
     {52, kWonByHalfALine},
-    {54, kNoThreeStarLine},
-    {56, kNoThreeStarLine},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };

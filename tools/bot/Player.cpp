@@ -119,6 +119,18 @@ bool Player::clearWay(const Sight& sight, size_t moving, eng::Vec2 to) const {
         if (i != moving && passes(sight.goo[i].at, kGooApart * 0.8f)) return false;
     for (const Sight::Threat& threat : sight.threats)
         if (passes(threat.at, threat.radius + sight.goo[moving].radius + 0.15f)) return false;
+    return sight.goo[moving].runSpeed <= 0.f || clearRun(sight, moving, to);
+}
+
+// A goo that runs takes its time on the way: no threat may meet it where it will be.
+bool Player::clearRun(const Sight& sight, size_t moving, eng::Vec2 to) const {
+    const Sight::Goo& goo = sight.goo[moving];
+    const float seconds = (to - goo.at).length() / goo.runSpeed;
+    for (float t = 0.f; t <= seconds; t += kTimeStep) {
+        const eng::Vec2 at = eng::Vec2::lerp(goo.at, to, seconds > 0.f ? t / seconds : 1.f);
+        for (const Sight::Threat& threat : sight.threats)
+            if ((threat.after(t) - at).length() < threat.radius + goo.radius + style_.margin) return false;
+    }
     return true;
 }
 
