@@ -54,7 +54,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {42, kWonByHalfALine},
     {44, kNoThreeStarLine},
     {45, kNoThreeStarLine},
-    {46, kNoThreeStarLine},
     {48, kNoThreeStarLine},
     {49, kWonByHalfALine},
     {50, kNoThreeStarLine},

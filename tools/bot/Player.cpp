@@ -34,6 +34,9 @@ constexpr float kLoaderRoom = 2.2f;
 // A drag moves its goo a little under the fastest a person moves a finger, as the lines play it.
 constexpr float kDragSpeed = 0.95f * eng::LineLimits::kFastestFinger;
 constexpr float kDragStep = 0.02f; // seconds between the points of a drag that are looked at
+// A goo that runs to the finger is led no further than it runs in this many seconds: the
+// field changes while it runs.
+constexpr float kLongestRun = 1.0f;
 
 bool inBox(const Sight::Box& box, eng::Vec2 p, float room) {
     return p.x > box.min.x - room && p.x < box.max.x + room && p.y > box.min.y - room && p.y < box.max.y + room;
@@ -72,12 +75,13 @@ std::optional<Player::Drag> Player::decide(const Sight& sight) const {
     }
     std::sort(endangered.begin(), endangered.end());
     for (const auto& [soon, i] : endangered)
-        if (const std::optional<eng::Vec2> spot = bestSpot(sight, i)) return Drag{sight.goo[i].at, *spot};
+        if (const std::optional<eng::Vec2> spot = bestSpot(sight, i)) return Drag{sight.goo[i].at, *spot, sight.goo[i].runSpeed};
     return std::nullopt;
 }
 
 std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 spot) const {
     const Sight::Goo& goo = sight.goo[moving];
+    if (goo.runSpeed > 0.f && (spot - goo.at).length() > goo.runSpeed * kLongestRun) return std::nullopt;
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
     if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
@@ -126,7 +130,7 @@ bool Player::clearWay(const Sight& sight, size_t moving, eng::Vec2 to) const {
 // goo on its rail, a mine crossing the line of the drag.
 bool Player::meetsOnTheWay(const Sight& sight, size_t moving, eng::Vec2 to) const {
     const Sight::Goo& goo = sight.goo[moving];
-    const float seconds = (to - goo.at).length() / kDragSpeed;
+    const float seconds = (to - goo.at).length() / (goo.runSpeed > 0.f ? goo.runSpeed : kDragSpeed);
     for (float t = kDragStep; t < seconds; t += kDragStep) {
         const eng::Vec2 at = goo.at + (to - goo.at) * (t / seconds);
         for (const Sight::Threat& threat : sight.threats) {

@@ -17,6 +17,7 @@ struct Style {
     float clearEnough = 4.f;    // room beyond which a spot is no better (far spots outrun chasers)
     float feedAt = 0.95f;       // the loader meter's reading at which a cannon is fed
     float laserUntil = 1.3f;    // how far into a beam's live time the black hole is aimed for
+    bool keepRoofs = true;      // on drawing levels, redraw each roof as soon as it fades
 };
 
 // A player who, each frame, finds the goo most in danger and drags it to the quietest spot
@@ -25,6 +26,7 @@ class Player {
 public:
     struct Drag {
         eng::Vec2 from, to;
+        float runSpeed = 0.f; // a goo that runs to the finger is led there, not dragged
     };
 
     explicit Player(Style style) : style_(style) {}
