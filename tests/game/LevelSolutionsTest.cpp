@@ -45,8 +45,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {12, kWonByHalfALine},
     {13, kWonByHalfALine},
     {15, kWonByHalfALine},
-    {22, kWonByHalfALine},
-    {23, kWonByHalfALine},
     {28, kWonByHalfALine},
     {29, kWonByHalfALine},
     {34, kWonByHalfALine},

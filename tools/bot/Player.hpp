@@ -43,7 +43,7 @@ private:
     // How good `spot` is for the goo `moving`; nothing when it is no place for a goo.
     std::optional<float> worth(const Sight& sight, size_t moving, eng::Vec2 spot) const;
     bool clearWay(const Sight& sight, size_t moving, eng::Vec2 to) const;
-    bool clearRun(const Sight& sight, size_t moving, eng::Vec2 to) const;
+    bool meetsOnTheWay(const Sight& sight, size_t moving, eng::Vec2 to) const;
     std::optional<eng::Vec2> bestSpot(const Sight& sight, size_t moving) const;
 
     Style style_;
