@@ -111,7 +111,7 @@ void TutorialManagerScript::nameStep() {
     const eng::InputField* field = entry ? entry->getComponent<eng::InputField>() : nullptr;
     if (field && isNameIsValid(field->text())) {
         saveName(field->text());
-        advance();
+        nextPopUp();
         return;
     }
     if (eng::Text* label = labelOf(0)) label->text = kNameRejection;
@@ -120,12 +120,12 @@ void TutorialManagerScript::nameStep() {
 
 void TutorialManagerScript::greetingStep() {
     if (eng::Text* label = labelOf(1)) label->text = "Hi " + validName + ",\nnice to meet you.";
-    if (ranOut(delayTimerPopUp1)) advance();
+    if (ranOut(delayTimerPopUp1)) nextPopUp();
 }
 
 void TutorialManagerScript::tapStep() {
     show(goo1, true);
-    if (tapped()) advance();
+    if (tapped()) nextPopUp();
 }
 
 void TutorialManagerScript::dragStep() {
@@ -135,7 +135,7 @@ void TutorialManagerScript::dragStep() {
         return;
     }
     showGoodJob();
-    if (ranOut(delayTimerPopUp3)) advance();
+    if (ranOut(delayTimerPopUp3)) nextPopUp();
 }
 
 void TutorialManagerScript::showGoodJob() {
@@ -161,7 +161,7 @@ void TutorialManagerScript::scoreBoardStep() {
         stop(scoreBoard->getComponent<eng::Animator>());
         if (eng::GameObject* aura = scoreBoard->findChild("Aura")) aura->setActive(false);
     }
-    advance();
+    nextPopUp();
 }
 
 // Stays here until the finish control ends the tutorial.

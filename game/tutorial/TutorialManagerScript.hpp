@@ -63,7 +63,7 @@ private:
     void showGoodJob();
     // Counts a timer down by the frame time; true once it has gone below zero.
     static bool ranOut(float& timer);
-    void advance() { ++popUpIndex; }
+    void nextPopUp() { ++popUpIndex; }
     eng::GameObject* popUp(int index) const;
     // The "text" label of a pop-up, or nullptr.
     eng::Text* labelOf(int index) const;

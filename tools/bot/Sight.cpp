@@ -8,9 +8,13 @@
 #include "game/bosses/BossShooting.hpp"
 #include "game/bosses/LaserCannonScript.hpp"
 #include "game/bosses/LaserReloaderScript.hpp"
+#include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
+#include "game/controls/DrawManager.hpp"
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/controls/SizeIncreaseOnTouchScript.hpp"
+#include "game/controls/SprintToTouch.hpp"
 #include "game/movers/MoveAtRandomTimes.hpp"
 #include "game/movers/OrbitScript.hpp"
 #include "game/movers/RandomPatrol.hpp"
@@ -47,6 +51,8 @@ void Sight::look(eng::Scene& scene, float seconds) {
     threats.clear();
     ammunition.clear();
     hole.reset();
+    stuck.clear();
+    sweller.reset();
     clock_ += seconds;
     std::map<const eng::GameObject*, Track> next;
     for (auto* collider : scene.findObjectsOfType<eng::Collider2D>()) {
@@ -61,13 +67,24 @@ void Sight::look(eng::Scene& scene, float seconds) {
             goo.push_back({at, radius});
             continue;
         }
+        if (auto* runner = piece.getComponent<game::SprintToTouch>(); isGoo && runner) {
+            goo.push_back({at, radius, runner->speed});
+            continue;
+        }
         const auto [threat, noticed] = follow(&piece, at, radius, seconds, next);
+        // The player's own goo are seen at once: they were there from the start.
+        if (isGoo && piece.getComponent<game::SizeIncreaseOnTouchScript>()) {
+            sweller = threat;
+            continue;
+        }
+        if (isGoo && piece.getComponent<game::CantDragIt>()) stuck.push_back({at, radius});
         if (!noticed) continue;
         threats.push_back(threat);
         if (isHole) hole = threat;
         if (drag && drag->enabled() && threat.velocity.length() < kAtRest) ammunition.push_back(at);
     }
     tracks_ = std::move(next);
+    draws = !scene.findObjectsOfType<game::DrawManager>().empty();
     lookAtZones(scene);
 }
 
