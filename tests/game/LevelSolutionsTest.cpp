@@ -68,7 +68,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {54, kNoThreeStarLine | kRestsUnderTheInterface},
     {55, kRestsUnderTheInterface},
     {56, kNoThreeStarLine | kRestsUnderTheInterface},
-    {57, kRestsUnderTheInterface},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };
