@@ -50,8 +50,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {13, kWonByHalfALine},
     {14, kRestsUnderTheInterface},
     {15, kWonByHalfALine},
-    {28, kWonByHalfALine},
-    {29, kWonByHalfALine},
     {34, kWonByHalfALine | kRestsUnderTheInterface},
     {35, kWonByHalfALine},
     {37, kRestsUnderTheInterface},
@@ -68,7 +66,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {52, kWonByHalfALine | kRestsUnderTheInterface},
     {54, kRestsUnderTheInterface},
     {55, kRestsUnderTheInterface},
-    {57, kRestsUnderTheInterface},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };
