@@ -47,7 +47,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {15, kWonByHalfALine},
     {28, kWonByHalfALine},
     {29, kWonByHalfALine},
-    {35, kWonByHalfALine},
     {39, kNoThreeStarLine},
     {41, kNoThreeStarLine},
     {42, kWonByHalfALine},
