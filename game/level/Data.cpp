@@ -1,5 +1,6 @@
 #include "game/level/Data.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/runtime/Services.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -9,6 +10,7 @@
 #include <climits>
 
 namespace game {
+using common::ChallengeStatus;
 namespace {
 std::unique_ptr<eng::KeyValueStore>& scratchStore() {
     static std::unique_ptr<eng::KeyValueStore> scratch;
@@ -115,16 +117,18 @@ int Data::isNewChallengeComplete() { return store().getInt(Key::newChallenge, 0)
 
 void Data::saveChallengeStatus(int challengeNumber, int Status) {
     const std::string key = challengeKey(challengeNumber);
-    int current = store().getInt(key, 0);
-    if (Status == 1 && current == 0) {
-        store().setInt(key, 1);
+    const int current = store().getInt(key, ChallengeStatus::open);
+    if (Status == ChallengeStatus::achieved && current == ChallengeStatus::open) {
+        store().setInt(key, ChallengeStatus::achieved);
         setNewChallengeComplete(1);
-    } else if (Status == 2 && current == 1) {
-        store().setInt(key, 2);
+    } else if (Status == ChallengeStatus::collected && current == ChallengeStatus::achieved) {
+        store().setInt(key, ChallengeStatus::collected);
     }
 }
 
-int Data::getChallengeStatus(int challengeNumber) { return store().getInt(challengeKey(challengeNumber), 0); }
+int Data::getChallengeStatus(int challengeNumber) {
+    return store().getInt(challengeKey(challengeNumber), ChallengeStatus::open);
+}
 
 int Data::getChallengeProgression(int challangeNumber) {
     const int id = challangeNumber;

@@ -1,5 +1,6 @@
 #include "game/online/ScrollScript.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
@@ -200,8 +201,8 @@ void ScrollScript::checkAnyChallengesCompleted() {
     const int places = std::min(kTopTen, static_cast<int>(scoreList.size()));
     for (int place = 1; place <= places; ++place) {
         if (scoreList[static_cast<size_t>(place) - 1].name != name) continue;
-        Data::saveChallengeStatus(kTopTenChallenge, 1);
-        if (place <= kTopThree) Data::saveChallengeStatus(kTopThreeChallenge, 1);
+        Data::saveChallengeStatus(kTopTenChallenge, common::ChallengeStatus::achieved);
+        if (place <= kTopThree) Data::saveChallengeStatus(kTopThreeChallenge, common::ChallengeStatus::achieved);
     }
 }
 
