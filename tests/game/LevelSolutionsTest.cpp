@@ -50,8 +50,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {13, kWonByHalfALine},
     {14, kRestsUnderTheInterface},
     {15, kWonByHalfALine},
-    {28, kWonByHalfALine},
-    {29, kWonByHalfALine},
     {37, kRestsUnderTheInterface},
     {38, kRestsUnderTheInterface},
     {39, kNoThreeStarLine},
@@ -68,7 +66,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {54, kNoThreeStarLine | kRestsUnderTheInterface},
     {55, kRestsUnderTheInterface},
     {56, kNoThreeStarLine | kRestsUnderTheInterface},
-    {57, kRestsUnderTheInterface},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };
