@@ -61,8 +61,13 @@ public:
     // Engine systems that advance after the frame's routines (animators) hook in here.
     virtual void advance(float /*deltaTime*/) {}
 
-    template <class T>
-    T* getComponent() const;
+    // The object's first component of type T. This header leaves GameObject incomplete, so
+    // that editing it rebuilds only the sources that use it: the object's type is named
+    // through `Object`, and a source that calls this includes GameObject.hpp or fails to build.
+    template <class T, class Object = GameObject>
+    T* getComponent() const {
+        return static_cast<const Object*>(owner_)->template getComponent<T>();
+    }
 
     // Starts a timed routine owned by this component.
     RoutineHandle startRoutine(Routine routine);
@@ -96,7 +101,8 @@ private:
     bool destroyed_ = false; // marked for destruction at the end of the frame
 };
 
-} // namespace eng
+// The first component of `object` that `matches` accepts, or nullptr: the search by type for
+// code that sees the object only as declared.
+Component* findComponent(const GameObject& object, bool (*matches)(const Component&));
 
-// Component::getComponent is defined beside GameObject.
-#include "engine/core/GameObject.hpp"
+} // namespace eng

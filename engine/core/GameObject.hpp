@@ -162,9 +162,4 @@ T* GameObject::getComponentInParent() const {
     return nullptr;
 }
 
-template <class T>
-T* Component::getComponent() const {
-    return owner_->getComponent<T>();
-}
-
 } // namespace eng
