@@ -80,7 +80,7 @@ struct TypeOf<Handle<T>> {
             ValueType t;
             t.kind = ValueKind::ComponentRef;
             t.componentOn = [](GameObject& o) {
-                return findComponent(o, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+                return findComponent(o, [](Component& c) { return Component::as<T>(&c) != nullptr; });
             };
             t.setTarget = [](void* h, Component* c) { *static_cast<Handle<T>*>(h) = static_cast<T*>(c); };
             t.target = [](const void* h) -> const Component* { return static_cast<const Handle<T>*>(h)->get(); };
