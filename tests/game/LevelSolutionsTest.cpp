@@ -61,7 +61,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {44, kNoThreeStarLine},
     {45, kNoThreeStarLine},
     {48, kNoThreeStarLine},
-    {55, kRestsUnderTheInterface},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };
