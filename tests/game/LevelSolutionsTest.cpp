@@ -50,8 +50,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {13, kWonByHalfALine},
     {14, kRestsUnderTheInterface},
     {15, kWonByHalfALine},
-    {34, kWonByHalfALine | kRestsUnderTheInterface},
-    {35, kWonByHalfALine},
     {37, kRestsUnderTheInterface},
     {38, kRestsUnderTheInterface},
     {39, kNoThreeStarLine},
