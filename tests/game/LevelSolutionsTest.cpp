@@ -54,7 +54,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {38, kRestsUnderTheInterface},
     {39, kNoThreeStarLine},
     {41, kNoThreeStarLine},
-    {42, kWonByHalfALine},
     {43, kRestsUnderTheInterface},
     {44, kNoThreeStarLine},
     {45, kNoThreeStarLine},

@@ -13,6 +13,7 @@
 #include "game/controls/DrawManager.hpp"
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/enemies/electricGooScript.hpp"
 #include "game/controls/SizeIncreaseOnTouchScript.hpp"
 #include "game/controls/SprintToTouch.hpp"
 #include "game/movers/MoveAtRandomTimes.hpp"
@@ -61,7 +62,11 @@ void Sight::look(eng::Scene& scene, float seconds) {
         const bool isHole = piece.compareTag("BlackHoleBoss");
         if (!collider->enabled() || (!isGoo && !isHole && !piece.compareTag("Projectile"))) continue;
         const eng::Vec2 at = collider->bounds().center();
-        const float radius = radiusOf(*collider);
+        float radius = radiusOf(*collider);
+        // An electric goo's dashed ring shows how far its shock reaches: a player keeps out of it.
+        if (auto* volt = piece.getComponent<game::electricGooScript>())
+            radius = std::max(radius, 0.5f * game::electricGooScript::kShockGrowth *
+                                          std::max(volt->colliderSize.x, volt->colliderSize.y));
         auto* drag = piece.getComponent<game::DragAndDrop>();
         if (isGoo && drag && drag->enabled()) {
             goo.push_back({at, radius});
