@@ -38,6 +38,8 @@ private:
     // Seconds until a threat reaches the goo at `at` (within the look-ahead), else nothing.
     std::optional<float> dangerIn(const Sight& sight, eng::Vec2 at, float radius, float horizon) const;
     bool inColumn(const Sight& sight, eng::Vec2 at) const;
+    // On the line a shooting jelly has aimed at.
+    bool inLane(const Sight& sight, eng::Vec2 at) const;
     // Where a portal's goo land.
     bool nearPortal(const Sight& sight, eng::Vec2 at) const;
     // How good `spot` is for the goo `moving`; nothing when it is no place for a goo.
