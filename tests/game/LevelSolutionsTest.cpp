@@ -56,11 +56,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {44, kNoThreeStarLine},
     {45, kNoThreeStarLine},
     {48, kNoThreeStarLine},
-    {49, kWonByHalfALine | kRestsUnderTheInterface},
-    {51, kRestsUnderTheInterface},
-    {52, kWonByHalfALine | kRestsUnderTheInterface},
-    {54, kRestsUnderTheInterface},
-    {55, kRestsUnderTheInterface},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };
