@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Scheduler.hpp"
 #include "engine/core/SceneSystem.hpp"
 
@@ -167,11 +168,6 @@ private:
     mutable bool byTagKnown_ = false;
     GameObject* lastAdded_ = nullptr; // the last object in scene order, while the lists hold
 };
-
-template <class F>
-void Scene::forEachObject(F&& visit, bool includeInactive) const {
-    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->forEachInHierarchy(visit, includeInactive);
-}
 
 template <class T>
 std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
