@@ -51,7 +51,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {14, kRestsUnderTheInterface},
     {15, kWonByHalfALine},
     {37, kRestsUnderTheInterface},
-    {41, kNoThreeStarLine},
     {43, kRestsUnderTheInterface},
     {44, kNoThreeStarLine},
     {45, kNoThreeStarLine},
