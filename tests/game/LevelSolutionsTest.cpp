@@ -50,8 +50,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {13, kWonByHalfALine},
     {14, kRestsUnderTheInterface},
     {15, kWonByHalfALine},
-    {37, kRestsUnderTheInterface},
-    {43, kRestsUnderTheInterface},
     {44, kNoThreeStarLine},
     {45, kNoThreeStarLine},
     {48, kNoThreeStarLine},
