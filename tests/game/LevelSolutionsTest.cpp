@@ -41,8 +41,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
-    {8, kWonByHalfALine},
-    {10, kWonByHalfALine | kRestsUnderTheInterface},
     {11, kWonByHalfALine},
     {12, kWonByHalfALine},
     {13, kWonByHalfALine},
