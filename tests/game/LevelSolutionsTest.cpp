@@ -42,7 +42,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
     {12, kWonByHalfALine},
-    {15, kWonByHalfALine},
     {28, kWonByHalfALine},
     {29, kWonByHalfALine},
     {34, kWonByHalfALine | kRestsUnderTheInterface},
