@@ -42,8 +42,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
     {12, kWonByHalfALine},
-    {28, kWonByHalfALine},
-    {29, kWonByHalfALine},
     {34, kWonByHalfALine | kRestsUnderTheInterface},
     {35, kWonByHalfALine},
     {37, kRestsUnderTheInterface},
@@ -62,7 +60,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {54, kNoThreeStarLine | kRestsUnderTheInterface},
     {55, kRestsUnderTheInterface},
     {56, kNoThreeStarLine | kRestsUnderTheInterface},
-    {57, kRestsUnderTheInterface},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };

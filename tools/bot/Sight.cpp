@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/bosses/BossShooting.hpp"
 #include "game/bosses/LaserCannonScript.hpp"
 #include "game/bosses/LaserReloaderScript.hpp"
 #include "game/controls/CantDragIt.hpp"
@@ -113,6 +114,10 @@ void Sight::lookAtZones(eng::Scene& scene) {
     for (auto* dropper : scene.findObjectsOfType<game::Shooting>())
         if (dropper->firePoint && dropper->sp && dropper->sp->isActiveAndEnabled())
             columns.push_back(dropper->firePoint->transform().position().xy());
+    // A bomber throws straight down from its hand, wherever it walks.
+    for (auto* bomber : scene.findObjectsOfType<game::BossShooting>())
+        if (!bomber->isGameOver && bomber->sprit && bomber->sprit->isActiveAndEnabled())
+            columns.push_back(bomber->transform().position().xy());
     for (auto* patrol : scene.findObjectsOfType<game::TwoPointsPatrolScript>())
         rails.push_back({patrol->Bound1.xy(), patrol->Bound2.xy()});
     for (auto* orbit : scene.findObjectsOfType<game::OrbitScript>())

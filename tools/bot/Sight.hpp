@@ -15,7 +15,7 @@ namespace bot {
 
 // What a player sees of a level on one frame: their own goo, every piece that kills a goo
 // on contact with where it is heading, and the places the level makes dangerous (the
-// columns under the droppers, the rails of patrolling goo, the circles of orbiting blades,
+// columns under the droppers and the bombers, the rails of patrolling goo, the circles of orbiting blades,
 // the boxes that wanderers roam, the portals that throw goo out), and the cannons' loaders
 // with their meters and the ammunition lying ready; the black hole and the lasers that hurt
 // it; the goo a finger does not drag (stuck ones, one that halts and swells while a finger is
