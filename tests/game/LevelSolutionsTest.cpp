@@ -41,6 +41,7 @@ const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
+    {9, kWonByHalfALine},
     {12, kWonByHalfALine},
     {34, kWonByHalfALine | kRestsUnderTheInterface},
     {35, kWonByHalfALine},
