@@ -17,7 +17,6 @@ namespace game {
 namespace {
 constexpr float kFirstShockIn = 5.f;
 constexpr float kShockLasts = 1.5f;
-constexpr float kShockGrowth = 2.5f;
 } // namespace
 
 void electricGooScript::describe(eng::TypeBuilder<electricGooScript>& t) {
