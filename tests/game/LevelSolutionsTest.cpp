@@ -44,7 +44,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {9, kWonByHalfALine},
     {12, kWonByHalfALine},
     {44, kNoThreeStarLine},
-    {45, kNoThreeStarLine},
     {48, kNoThreeStarLine},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
