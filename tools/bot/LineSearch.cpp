@@ -103,7 +103,7 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
     const Gunner gunner(style.feedAt);
     LaserGunner lasers(style.laserUntil);
     Roofer roofer(style.keepRoofs);
-    Holder holder;
+    Holder holder(style.crossWithin, style.holdAhead);
     const Tapper tapper;
     Hand hand{player, gunner, lasers, roofer, holder, tapper, std::nullopt, false};
     Sight sight;
@@ -242,6 +242,14 @@ std::vector<Style> LineSearch::styles() {
     // Drawing levels: a player who draws a roof only when a piece is on its way.
     all.push_back(Style{});
     all.back().keepRoofs = false;
+    // Holding levels: players who cross a column sooner or later after a piece, and look
+    // nearer or further ahead.
+    for (float crossWithin : {0.3f, 0.6f, 0.9f})
+        for (float holdAhead : {0.3f, 0.5f, 0.8f}) {
+            all.push_back(Style{});
+            all.back().crossWithin = crossWithin;
+            all.back().holdAhead = holdAhead;
+        }
     // Laser levels: players who trust the black hole's course for less or longer.
     for (float laserUntil : {1.0f, 1.6f})
         for (float lookAhead : {0.6f, 0.9f, 1.4f})
