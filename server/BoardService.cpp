@@ -235,7 +235,8 @@ Reply BoardService::levelEntry(const std::string& level, const std::string& id) 
         const std::optional<LevelEntry> found = store.levelEntry(number, id);
         if (!found) return error(404, "no such entry");
         return jsonReply(200, {{"id", found->id}, {"level", number}, {"name", found->name}, {"moves", found->moves},
-                               {"timeLeftMs", found->timeLeftMs}, {"status", found->status}, {"reason", found->reason}});
+                               {"timeLeftMs", found->timeLeftMs}, {"status", found->status}, {"reason", found->reason},
+                               {"seed", found->seed}});
     });
 }
 

@@ -30,6 +30,19 @@ void Data::setLossesInARow(int levelIndex, int losses) { store().setInt(lossesKe
 bool Data::isShowMeExplained() { return readBool(Key::isShowMeExplained, false); }
 void Data::saveShowMeExplained() { writeBool(Key::isShowMeExplained, true); }
 
+std::string Data::getWaitingBoardLine(int levelIndex) {
+    return eng::Services::theStore().getString(waitingBoardLineKey(levelIndex), "");
+}
+void Data::saveWaitingBoardLine(int levelIndex, const std::string& line) {
+    eng::Services::theStore().setString(waitingBoardLineKey(levelIndex), line);
+}
+std::string Data::getBoardEntry(int levelIndex) {
+    return eng::Services::theStore().getString(boardEntryKey(levelIndex), "");
+}
+void Data::saveBoardEntry(int levelIndex, const std::string& id) {
+    eng::Services::theStore().setString(boardEntryKey(levelIndex), id);
+}
+
 bool Data::readBool(const std::string& key, bool def) { return store().getInt(key, def ? 1 : 0) == 1; }
 
 void Data::writeBool(const std::string& key, bool value) { store().setInt(key, value ? 1 : 0); }

@@ -15,6 +15,7 @@
 #include "game/achievements/ChildComponent.hpp"
 #include "game/level/Data.hpp"
 #include "game/online/InternetCheckerScript.hpp"
+#include "game/online/LevelBoardOutbox.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <algorithm>
@@ -112,6 +113,8 @@ void ScrollScript::showListing() {
     setRefreshUsable(true);
     showLoading(false);
     checkAnyChallengesCompleted();
+    // The name is registered and the network is here: lines won offline go now.
+    LevelBoardOutbox::sendWaiting();
 }
 
 // The reply to looking up the stored name: someone holds it, or it is free to register.

@@ -124,7 +124,16 @@ void Sight::lookAtZones(eng::Scene& scene) {
         if (orbit->baseGoo) rings.push_back({orbit->baseGoo->transform().position().xy(), orbit->orbitDistance});
     addBoxes<game::RandomPatrol>(scene, boxes);
     addBoxes<game::MoveAtRandomTimes>(scene, boxes);
-    for (auto* portal : scene.findObjectsOfType<game::PortalScript>()) portals.push_back(portal->transform().position().xy());
+    for (auto* portal : scene.findObjectsOfType<game::PortalScript>()) {
+        // One whose own timer is off throws only on the scene's cue, and what it throws falls
+        // from its points: rocks from the cracks of a quake.
+        if (!portal->enabled()) {
+            for (const auto& point : portal->firePoints)
+                if (point) columns.push_back(point->transform().position().xy());
+            continue;
+        }
+        portals.push_back(portal->transform().position().xy());
+    }
     for (auto* loader : scene.findObjectsOfType<game::ReloaderScript>())
         if (loader->Cannon && loader->fillImage)
             loaders.push_back({loader->transform().position().xy(), loader->fillImage->fillAmount});
