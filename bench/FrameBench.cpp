@@ -1,5 +1,6 @@
 // The frame loop under a level-sized load: 100 goo-like pieces moved toward random
 // points by a per-frame component, each with a trigger capsule, and 50 falling bodies.
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

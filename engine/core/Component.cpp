@@ -1,5 +1,6 @@
 #include "engine/core/Component.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 

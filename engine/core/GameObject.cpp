@@ -132,4 +132,10 @@ void GameObject::removeComponent(Component& component) {
     scene_->structureChanged();
 }
 
+Component* findComponent(const GameObject& object, bool (*matches)(Component&)) {
+    for (Component* c : object.components())
+        if (matches(*c)) return c;
+    return nullptr;
+}
+
 } // namespace eng

@@ -1,10 +1,16 @@
 #include "engine/core/Scene.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 
 #include <algorithm>
 
 namespace eng {
+
+template <class F>
+void Scene::forEachObject(F&& visit, bool includeInactive) const {
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->forEachInHierarchy(visit, includeInactive);
+}
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {
     static unsigned long made = 0;

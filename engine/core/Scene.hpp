@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Scheduler.hpp"
 #include "engine/core/SceneSystem.hpp"
 
@@ -157,11 +158,6 @@ private:
     unsigned long tagVersion_ = 0; // rises whenever an object's tag changes
     mutable std::unordered_map<std::string, TagList> tagLists_;
 };
-
-template <class F>
-void Scene::forEachObject(F&& visit, bool includeInactive) const {
-    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->forEachInHierarchy(visit, includeInactive);
-}
 
 template <class T>
 std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {

@@ -27,6 +27,8 @@ constexpr float kSwollenRoom = 0.4f;
 // A falling piece and a goo side by side, centre to centre.
 constexpr float kColumnHalfWidth = 1.05f;
 constexpr float kRailRoom = 1.6f;
+// A jelly's shot and a goo side by side, centre to centre, with a little to spare.
+constexpr float kLaneRoom = 1.2f;
 constexpr float kRingRoom = 1.3f;
 constexpr float kSamePlace = 0.1f;
 // A portal's goo land on its rings and slide on a little way: a goo this near may be hit.
@@ -59,6 +61,11 @@ bool Player::inColumn(const Sight& sight, eng::Vec2 at) const {
     });
 }
 
+bool Player::inLane(const Sight& sight, eng::Vec2 at) const {
+    return std::any_of(sight.lanes.begin(), sight.lanes.end(),
+                       [&](const Sight::Segment& lane) { return distanceToSegment(at, lane.a, lane.b) < kLaneRoom; });
+}
+
 bool Player::nearPortal(const Sight& sight, eng::Vec2 at) const {
     return std::any_of(sight.portals.begin(), sight.portals.end(),
                        [&](eng::Vec2 portal) { return (at - portal).length() < kPortalRoom; });
@@ -83,7 +90,7 @@ std::optional<Player::Drag> Player::decide(const Sight& sight) const {
         const Sight::Goo& goo = sight.goo[i];
         std::optional<float> danger = dangerIn(sight, goo.at, goo.radius, style_.lookAhead);
         // A goo under a dropper goes once nothing nearer is pressing.
-        if (!danger && style_.leaveColumns && (inColumn(sight, goo.at) || nearPortal(sight, goo.at)))
+        if (!danger && style_.leaveColumns && (inColumn(sight, goo.at) || nearPortal(sight, goo.at) || inLane(sight, goo.at)))
             danger = style_.lookAhead + 1.f;
         // Goo that swell close in on each other: one of them goes.
         if (!danger && crowded(sight, i, goo.at)) danger = style_.lookAhead + 0.5f;
@@ -100,7 +107,7 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     if (goo.runSpeed > 0.f && (spot - goo.at).length() > goo.runSpeed * kLongestRun) return std::nullopt;
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < roomBetween(goo, sight.goo[i])) return std::nullopt;
-    if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
+    if (inColumn(sight, spot) || nearPortal(sight, spot) || inLane(sight, spot)) return std::nullopt;
     // A goo under the labels or the clock is one the player cannot see.
     if (game::InterfaceBand::covers(spot, {goo.radius, goo.radius})) return std::nullopt;
     for (const Sight::Loader& loader : sight.loaders)
