@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ChallengeCatalogue.hpp"
 #include "server/BoardStore.hpp"
 
 #include <array>
@@ -11,13 +12,13 @@
 namespace board {
 
 // The order of every board of a store, kept in memory beside the file: per board, the names
-// at each score in byte order, and each name's score. A place is then a sum of at most 298
-// counts and one search among the names tied with it, and the leaders a walk from the top,
+// at each score in byte order, and each name's score. A place is then a sum of at most one
+// count per score and one search among the names tied with it, and the leaders a walk from the top,
 // without asking the file. Each board's version counts its changes, so a reply built from
 // one version can be kept until the next. Safe to use from many threads.
 class BoardOrder {
 public:
-    static constexpr int kScores = 299; // 0 to 298
+    static constexpr int kScores = common::PlayerScore::kHighest + 1; // from 0 up
 
     // A name new to the board, or a name's better score.
     void add(const std::string& board, const std::string& name, int score);

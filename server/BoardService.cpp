@@ -1,5 +1,6 @@
 #include "server/BoardService.hpp"
 
+#include "common/PlayerName.hpp"
 #include "server/HomePage.hpp"
 #include "server/NameRule.hpp"
 #include "server/StoreError.hpp"
@@ -46,7 +47,7 @@ int scoreField(const json& body) {
     const auto found = body.find("score");
     const bool whole = found != body.end() && (found->is_number_integer() || found->is_number_unsigned());
     if (!whole || found->get<long long>() < 0 || found->get<long long>() > BoardService::kHighestScore)
-        throw BadRequest{"score must be a whole number from 0 to 298"};
+        throw BadRequest{"score must be a whole number from 0 to " + std::to_string(BoardService::kHighestScore)};
     return found->get<int>();
 }
 
@@ -55,7 +56,7 @@ void checkBoard(const std::string& board) {
 }
 
 void checkName(const std::string& name) {
-    if (!isValidName(name)) throw BadRequest{"bad name"};
+    if (!common::PlayerName::isValid(name)) throw BadRequest{"bad name"};
 }
 
 // A secret the client made: 32 bytes as 64 lower-case hex characters, like the tokens the
@@ -234,7 +235,8 @@ Reply BoardService::levelEntry(const std::string& level, const std::string& id) 
         const std::optional<LevelEntry> found = store.levelEntry(number, id);
         if (!found) return error(404, "no such entry");
         return jsonReply(200, {{"id", found->id}, {"level", number}, {"name", found->name}, {"moves", found->moves},
-                               {"timeLeftMs", found->timeLeftMs}, {"status", found->status}, {"reason", found->reason}});
+                               {"timeLeftMs", found->timeLeftMs}, {"status", found->status}, {"reason", found->reason},
+                               {"seed", found->seed}});
     });
 }
 

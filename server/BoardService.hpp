@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ChallengeCatalogue.hpp"
 #include "server/BoardStore.hpp"
 #include "server/LevelStore.hpp"
 
@@ -21,12 +22,12 @@ struct Reply {
 class BoardService {
 public:
     static constexpr size_t kLargestBody = 4096;
-    static constexpr int kHighestScore = 298; // 60 levels x 3 stars + 118 challenge stars
+    static constexpr int kHighestScore = common::PlayerScore::kHighest;
     static constexpr int kListed = 100;
     static constexpr int kOnHomePage = 10;
     static constexpr const char* kHomeBoard = "stars";
     static constexpr size_t kLargestLineBody = 256 * 1024;
-    static constexpr int kLevels = 60;
+    static constexpr int kLevels = common::PlayerScore::kLevels;
 
     // Without `levels` there are no level boards.
     explicit BoardService(BoardStore& store, LevelStore* levels = nullptr);

@@ -31,6 +31,7 @@ struct LevelEntry {
     int timeLeftMs = 0;
     std::string status;
     std::string reason;
+    long long seed = 0; // the seed the line is played on, for watching it
 };
 
 // A name's best verified line on a level's board.

@@ -93,7 +93,7 @@ std::optional<LevelEntry> RedisLevelStore::levelEntry(int level, const std::stri
     const json entry = json::parse(text(*raw), nullptr, false);
     if (!entry.is_object()) throw StoreError("redis: a damaged level entry");
     return LevelEntry{id, level, entry.value("name", ""), entry.value("moves", 0), entry.value("timeLeftMs", 0),
-                      entry.value("status", ""), entry.value("reason", "")};
+                      entry.value("status", ""), entry.value("reason", ""), std::stoll(entry.value("seed", "0"))};
 }
 
 std::optional<std::string> RedisLevelStore::verifiedLine(int level, const std::string& id) {

@@ -51,7 +51,7 @@ struct SqliteLevelStore::Statements {
 
     sqlite3* db;
     SqlStatement add{db, "INSERT INTO level_entries(level, name, seed, moves, line) VALUES (?1, ?2, ?3, ?4, ?5)"};
-    SqlStatement find{db, "SELECT name, moves, time_left_ms, status, reason FROM level_entries WHERE level = ?1 AND id = ?2"};
+    SqlStatement find{db, "SELECT name, moves, time_left_ms, status, reason, seed FROM level_entries WHERE level = ?1 AND id = ?2"};
     SqlStatement line{db, "SELECT line FROM level_entries WHERE level = ?1 AND id = ?2 AND status = 'verified'"};
     SqlStatement top{db, "SELECT name, rank, entry FROM level_best WHERE level = ?1 ORDER BY rank, name LIMIT ?2"};
     SqlStatement best{db, "SELECT rank, entry FROM level_best WHERE level = ?1 AND name = ?2"};
@@ -107,7 +107,7 @@ std::optional<LevelEntry> SqliteLevelStore::levelEntry(int level, const std::str
     return inTransaction([&](Statements& db) -> std::optional<LevelEntry> {
         if (!db.find.start().bind(1, level).bind(2, idNumber(id)).step()) return std::nullopt;
         return LevelEntry{id, level, db.find.text(0), static_cast<int>(db.find.integer(1)),
-                          static_cast<int>(db.find.integer(2)), db.find.text(3), db.find.text(4)};
+                          static_cast<int>(db.find.integer(2)), db.find.text(3), db.find.text(4), db.find.integer(5)};
     });
 }
 

@@ -30,7 +30,7 @@ constexpr int kMostCyclesPerFrame = 8;
 template <class Interface>
 Interface* componentAs(GameObject& object) {
     for (Component* c : object.components())
-        if (auto* t = dynamic_cast<Interface*>(c)) return t;
+        if (auto* t = Component::as<Interface>(c)) return t;
     return nullptr;
 }
 Tintable* tintableOf(GameObject& object) { return componentAs<Tintable>(object); }

@@ -10,9 +10,14 @@ bool NullAudioDevice::ended(const Voice& v) const {
 }
 
 int NullAudioDevice::play(const AudioClip& clip, bool loop, float gain) {
-    std::erase_if(voices_, [this](const auto& entry) { return ended(entry.second); });
+    // Voices end only as time passes: one sweep an instant is enough, however many start.
+    if (sweptAt_ != Time::unscaledTime()) {
+        std::erase_if(voices_, [this](const auto& entry) { return ended(entry.second); });
+        sweptAt_ = Time::unscaledTime();
+    }
     int id = ++next_;
-    voices_[id] = {id, clip.name(), clip.duration(), loop, gain, Time::unscaledTime()};
+    const Voice& voice = voices_[id] = {id, clip.name(), clip.duration(), loop, gain, Time::unscaledTime()};
+    if (ended(voice)) sweptAt_.reset(); // an empty clip goes at the next start, as any ended voice
     return id;
 }
 

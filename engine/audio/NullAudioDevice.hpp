@@ -2,6 +2,7 @@
 #include "engine/audio/AudioDevice.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ private:
 
     int next_ = 0;
     std::map<int, Voice> voices_;
+    // When ended voices were last let go; none is left over since, unless one ended as it began.
+    std::optional<double> sweptAt_;
 };
 
 } // namespace eng

@@ -3,6 +3,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace eng {
 namespace {
 TypeLookup g_lookup;
@@ -12,6 +15,24 @@ void Component::installTypeLookup(const TypeLookup& lookup) { g_lookup = lookup;
 
 void Component::stampType() {
     if (!type_ && g_lookup.recordOf) type_ = g_lookup.recordOf(*this);
+    kind_ = kindOf(*this);
+}
+
+void Component::leftAlone(Hook hook) const {
+    if (kind_ == kNoKind) return;
+    if (hooksLeftAlone_.size() <= kind_) hooksLeftAlone_.resize(kind_ + 1, 0);
+    hooksLeftAlone_[kind_] |= hook;
+}
+
+void Component::FixedUpdate() { leftAlone(FixedUpdateHook); }
+void Component::Update() { leftAlone(UpdateHook); }
+void Component::LateUpdate() { leftAlone(LateUpdateHook); }
+void Component::OnGUI() { leftAlone(OnGUIHook); }
+void Component::advance(float) { leftAlone(AdvanceHook); }
+
+unsigned Component::kindOf(const Component& component) {
+    static std::unordered_map<std::type_index, unsigned> kinds;
+    return kinds.try_emplace(std::type_index(typeid(component)), static_cast<unsigned>(kinds.size())).first->second;
 }
 
 Transform& Component::transform() const { return owner_->transform(); }
@@ -21,8 +42,6 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     owner_->scene().syncComponent(*this);
 }
-
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
 const std::string& Component::typeName() const {
     static const std::string unnamed;

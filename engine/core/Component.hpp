@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace eng {
 
@@ -50,19 +52,24 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame hooks below do nothing unless overridden; the first call of a default notes
+    // that the component's class leaves it alone, and the frame loop calls it no more.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-    virtual void OnBecameInvisible() {}
-    virtual void OnGUI() {}
+    virtual void OnGUI();
     // Engine systems that advance after the frame's routines (animators) hook in here.
-    virtual void advance(float /*deltaTime*/) {}
+    virtual void advance(float deltaTime);
 
     template <class T>
     T* getComponent() const;
+    // The component as a T, or nullptr. Whether a class is a T is asked of dynamic_cast
+    // once a class, then remembered by its kind.
+    template <class T>
+    static T* as(Component* component);
 
     // Starts a timed routine owned by this component.
     RoutineHandle startRoutine(Routine routine);
@@ -83,11 +90,25 @@ private:
     friend class Scene;
     friend class ComponentRegistry;
 
-    // The record of this component's type, taken once from the lookup when it joins an object.
+    // The frame hooks a class may leave as they are.
+    enum Hook : unsigned char { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, OnGUIHook = 8, AdvanceHook = 16 };
+    // False once the default of `hook` ran for this component's class.
+    bool mayHave(Hook hook) const { return kind_ >= hooksLeftAlone_.size() || !(hooksLeftAlone_[kind_] & hook); }
+    void leftAlone(Hook hook) const;
+    // By component kind: the frame hooks that class was seen to leave as they are.
+    static inline std::vector<unsigned char> hooksLeftAlone_;
+
+    // Notes this component's class when it joins an object: its type record, taken from the
+    // lookup, and its kind.
     void stampType();
+    // A small number for each component class met in the run, given in the order they are
+    // met: per-type lists remember by it which classes are theirs.
+    static unsigned kindOf(const Component& component);
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    static constexpr unsigned kNoKind = ~0u;
+    unsigned kind_ = kNoKind; // until it joins an object
     Lifetime lifetime_;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -95,6 +116,19 @@ private:
     bool started_ = false;
     bool destroyed_ = false; // marked for destruction at the end of the frame
 };
+
+template <class T>
+T* Component::as(Component* component) {
+    if (component->kind_ == kNoKind) return dynamic_cast<T*>(component);
+    // By kind: 0 not met yet, 1 a T, -1 not a T.
+    static std::vector<signed char> verdicts;
+    if (verdicts.size() <= component->kind_) verdicts.resize(component->kind_ + 1, 0);
+    signed char& verdict = verdicts[component->kind_];
+    if (verdict == 0) verdict = dynamic_cast<T*>(component) ? 1 : -1;
+    if (verdict < 0) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(component);
+    else return dynamic_cast<T*>(component);
+}
 
 } // namespace eng
 

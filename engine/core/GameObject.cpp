@@ -17,15 +17,33 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() { --scene_->objectCount_; }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    scene_->retagged();
+}
+
+bool GameObject::learnActive() const {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+    activeKnown_ = true;
+    return activeInHierarchy_;
+}
+
+void GameObject::forgetActive() {
+    if (!activeKnown_) return;
+    activeKnown_ = false;
+    for (const auto& child : children_) child->forgetActive();
+}
+
+void GameObject::movedInTree() {
+    forgetActive();
+    transform_.forgetWorld();
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    forgetActive();
     scene_->syncActivation(*this);
 }
 
@@ -91,6 +109,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
 GameObject& GameObject::adoptChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     child->scene_ = scene_;
+    child->movedInTree();
     GameObject& adopted = *child;
     children_.push_back(std::move(child));
     scene_->structureChanged();
@@ -103,6 +122,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject& child) {
     std::unique_ptr<GameObject> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    out->movedInTree();
     scene_->structureChanged();
     return out;
 }

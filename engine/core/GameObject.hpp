@@ -31,7 +31,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
     unsigned hideFlags() const { return hideFlags_; }
     // A number told to no other object of this run, in the order objects were made.
@@ -40,7 +40,7 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and every ancestor active, in a running scene.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeKnown_ ? activeInHierarchy_ : learnActive(); }
     // Activating calls Awake (first time) and OnEnable; deactivating calls OnDisable and
     // stops the components' routines.
     void setActive(bool active);
@@ -96,6 +96,13 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform; // forgets kept matrices down the tree
+
+    // Drops what is kept of the place in the tree (active state, world matrices) for this
+    // object and its descendants: it moved to another parent.
+    void movedInTree();
+    void forgetActive();
+    bool learnActive() const;
 
     Scene* scene_;
     std::string name_;
@@ -104,6 +111,10 @@ private:
     long instanceId_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // activeInHierarchy, kept until this object or an ancestor is switched or moved; a known
+    // answer always has a known parent answer, so forgetting stops at the first one forgotten.
+    mutable bool activeKnown_ = false;
+    mutable bool activeInHierarchy_ = false;
     GameObject* parent_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -114,7 +125,7 @@ private:
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = Component::as<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -122,7 +133,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = Component::as<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -161,6 +172,8 @@ T* GameObject::getComponentInParent() const {
         if (T* t = o->getComponent<T>()) return t;
     return nullptr;
 }
+
+inline bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
 template <class T>
 T* Component::getComponent() const {

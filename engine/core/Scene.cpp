@@ -34,6 +34,7 @@ std::vector<GameObject*> Scene::roots() const {
 GameObject& Scene::adoptRoot(std::unique_ptr<GameObject> root) {
     root->scene_ = this;
     root->parent_ = nullptr;
+    root->movedInTree();
     GameObject& adopted = *root;
     roots_.push_back(std::move(root));
     structureChanged();
@@ -72,34 +73,38 @@ GameObject* Scene::find(const std::string& name) const {
     return found;
 }
 
+const std::vector<GameObject*>& Scene::tagged(const std::string& tag) const {
+    TagList& list = tagLists_[tag];
+    if (list.treeVersion != treeVersion_ || list.tagVersion != tagVersion_) {
+        list.objects.clear();
+        forEachObject(
+            [&](GameObject& o) {
+                if (o.compareTag(tag)) list.objects.push_back(&o);
+            },
+            true);
+        list.treeVersion = treeVersion_;
+        list.tagVersion = tagVersion_;
+    }
+    return list.objects;
+}
+
 GameObject* Scene::findWithTag(const std::string& tag) const {
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& o) {
-            if (!found && o.compareTag(tag)) found = &o;
-        },
-        false);
-    return found;
+    for (GameObject* o : tagged(tag))
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    forEachObject(
-        [&](GameObject& o) {
-            if (o.compareTag(tag)) out.push_back(&o);
-        },
-        false);
+    for (GameObject* o : tagged(tag))
+        if (o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 
 GameObject* Scene::findWithTagIncludingInactive(const std::string& tag) const {
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& o) {
-            if (!found && o.hideFlags() == HideNone && o.compareTag(tag)) found = &o;
-        },
-        true);
-    return found;
+    for (GameObject* o : tagged(tag))
+        if (o->hideFlags() == HideNone) return o;
+    return nullptr;
 }
 
 GameObject* Scene::findByPath(const std::string& path) const {
@@ -178,27 +183,27 @@ void Scene::runStart() {
 
 void Scene::runFixedUpdate() {
     for (Component* c : allComponents())
-        if (c->started_ && c->live_ && runs(c)) c->FixedUpdate();
+        if (c->started_ && c->live_ && c->mayHave(Component::FixedUpdateHook) && runs(c)) c->FixedUpdate();
 }
 
 void Scene::runUpdate() {
     for (Component* c : allComponents())
-        if (c->started_ && c->live_ && runs(c)) c->Update();
+        if (c->started_ && c->live_ && c->mayHave(Component::UpdateHook) && runs(c)) c->Update();
 }
 
 void Scene::runAdvance(float deltaTime) {
     for (Component* c : allComponents())
-        if (c->live_ && runs(c)) c->advance(deltaTime);
+        if (c->live_ && c->mayHave(Component::AdvanceHook) && runs(c)) c->advance(deltaTime);
 }
 
 void Scene::runLateUpdate() {
     for (Component* c : allComponents())
-        if (c->started_ && c->live_ && runs(c)) c->LateUpdate();
+        if (c->started_ && c->live_ && c->mayHave(Component::LateUpdateHook) && runs(c)) c->LateUpdate();
 }
 
 void Scene::runOnGUI() {
     for (Component* c : allComponents())
-        if (c->live_ && runs(c)) c->OnGUI();
+        if (c->live_ && c->mayHave(Component::OnGUIHook) && runs(c)) c->OnGUI();
 }
 
 void Scene::finishComponent(Component& c) {

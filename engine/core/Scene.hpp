@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -100,6 +101,7 @@ public:
     unsigned long structureVersion() const { return structureVersion_; }
     // Objects of this scene that exist now, awake or not.
     std::size_t objectCount() const { return objectCount_; }
+    void retagged() { ++tagVersion_; }
 
 private:
     friend class GameObject; // counts itself in and out
@@ -121,6 +123,9 @@ private:
 
     template <class F>
     void forEachObject(F&& visit, bool includeInactive) const;
+    // Every object with this tag in scene order, whatever its state; kept while the tree and
+    // the tags stay the same, so that a burst of lookups between changes walks the tree once.
+    const std::vector<GameObject*>& tagged(const std::string& tag) const;
     const std::vector<Component*>& componentsInOrder() const;
     void destroyNow(GameObject& object);
     void finishComponent(Component& component);
@@ -145,6 +150,12 @@ private:
     mutable std::vector<Component*> cache_;
     unsigned long treeVersion_ = 1; // rises when objects or components come, go or move
     mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
+    struct TagList {
+        unsigned long treeVersion = 0, tagVersion = 0;
+        std::vector<GameObject*> objects;
+    };
+    unsigned long tagVersion_ = 0; // rises whenever an object's tag changes
+    mutable std::unordered_map<std::string, TagList> tagLists_;
 };
 
 template <class F>
@@ -169,7 +180,7 @@ const std::vector<T*>& Scene::componentsOfType() const {
     if (list.version != treeVersion_) {
         list.items.clear();
         for (Component* c : componentsInOrder())
-            if (auto* t = dynamic_cast<T*>(c)) list.items.push_back(t);
+            if (T* t = Component::as<T>(c)) list.items.push_back(t);
         list.version = treeVersion_;
     }
     return list.items;

@@ -29,16 +29,11 @@ Vec3 transformBy(const M& m, Vec3 p) {
             m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]};
 }
 
-// Solves m * result = p for an affine matrix; a degenerate matrix (scale 0) gives the origin.
-Vec3 applyInverse(const M& m, Vec3 p) {
+// Solves m * result = p for an affine matrix, given its inverse's parts.
+Vec3 applyInverse(const M& m, const std::array<float, 9>& k, float scale, Vec3 p) {
     Vec3 q{p.x - m[3], p.y - m[7], p.z - m[11]};
-    float a = m[0], b = m[1], c = m[2], d = m[4], e = m[5], f = m[6], g = m[8], h = m[9], i = m[10];
-    float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
-    if (std::fabs(det) < 1e-12f) return {};
-    float inv = 1.f / det;
-    return {((e * i - f * h) * q.x - (b * i - c * h) * q.y + (b * f - c * e) * q.z) * inv,
-            (-(d * i - f * g) * q.x + (a * i - c * g) * q.y - (a * f - c * d) * q.z) * inv,
-            ((d * h - e * g) * q.x - (a * h - b * g) * q.y + (a * e - b * d) * q.z) * inv};
+    return {(k[0] * q.x - k[1] * q.y + k[2] * q.z) * scale, (-k[3] * q.x + k[4] * q.y - k[5] * q.z) * scale,
+            (k[6] * q.x - k[7] * q.y + k[8] * q.z) * scale};
 }
 } // namespace
 
@@ -83,9 +78,35 @@ Transform::Matrix Transform::localMatrix() const {
     return m;
 }
 
-Transform::Matrix Transform::worldMatrix() const {
-    const Transform* p = parent();
-    return p ? multiply(p->worldMatrix(), localMatrix()) : localMatrix();
+const Transform::Matrix& Transform::worldMatrix() const {
+    if (!worldKnown_) {
+        const Transform* p = parent();
+        world_ = p ? multiply(p->worldMatrix(), localMatrix()) : localMatrix();
+        worldKnown_ = true;
+    }
+    return world_;
+}
+
+const Transform::Inverse& Transform::worldInverse() const {
+    if (!inverseKnown_) {
+        const Matrix& m = worldMatrix();
+        float a = m[0], b = m[1], c = m[2], d = m[4], e = m[5], f = m[6], g = m[8], h = m[9], i = m[10];
+        inverse_.cofactors = {e * i - f * h, b * i - c * h, b * f - c * e, d * i - f * g, a * i - c * g,
+                              a * f - c * d, d * h - e * g, a * h - b * g, a * e - b * d};
+        const auto& k = inverse_.cofactors;
+        float det = a * k[0] - b * k[3] + c * k[6];
+        inverse_.degenerate = std::fabs(det) < 1e-12f;
+        inverse_.scale = inverse_.degenerate ? 0.f : 1.f / det;
+        inverseKnown_ = true;
+    }
+    return inverse_;
+}
+
+void Transform::forgetWorld() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    inverseKnown_ = false;
+    for (const auto& child : owner_.children_) child->transform_.forgetWorld();
 }
 
 Vec3 Transform::position() const {
@@ -95,7 +116,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
-    setLocalPosition(p ? applyInverse(p->worldMatrix(), world) : world);
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
@@ -125,7 +146,11 @@ Vec3 Transform::lossyScale() const {
 
 Vec3 Transform::transformPoint(Vec3 local) const { return transformBy(worldMatrix(), local); }
 
-Vec3 Transform::inverseTransformPoint(Vec3 world) const { return applyInverse(worldMatrix(), world); }
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    const Inverse& inverse = worldInverse();
+    if (inverse.degenerate) return {};
+    return applyInverse(worldMatrix(), inverse.cofactors, inverse.scale, world);
+}
 
 Vec3 Transform::right() const {
     float a = rotationZ() * kDegToRad;
@@ -138,7 +163,7 @@ Vec3 Transform::up() const {
 }
 
 Vec3 Transform::forward() const {
-    const Matrix m = worldMatrix();
+    const Matrix& m = worldMatrix();
     const Vec3 axis{m[2], m[6], m[10]};
     // A flattened object (scale 0 along its depth) still faces the way it is turned.
     if (axis.length() < 1e-6f) return {0.f, 0.f, 1.f};
@@ -150,6 +175,9 @@ unsigned long Transform::version() const {
     return version_ + (p ? p->version() : 0);
 }
 
-void Transform::changed() { ++version_; }
+void Transform::changed() {
+    ++version_;
+    forgetWorld();
+}
 
 } // namespace eng

@@ -65,16 +65,34 @@ public:
     unsigned long version() const;
 
 private:
+    friend class GameObject; // tells it when the object moves in the tree
+
     using Matrix = std::array<float, 12>; // 3x4 affine, row-major
+    // What mapping world points back needs, worked out once a world matrix: the cofactors of
+    // its 3x3 part and one over its determinant. A degenerate one (scale 0) maps to the origin.
+    struct Inverse {
+        std::array<float, 9> cofactors{};
+        float scale = 0.f;
+        bool degenerate = true;
+    };
     Matrix localMatrix() const;
-    Matrix worldMatrix() const;
+    const Matrix& worldMatrix() const;
+    const Inverse& worldInverse() const;
     void changed();
+    // Drops the kept world matrix of this transform and every descendant.
+    void forgetWorld();
 
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1.f, 1.f, 1.f};
     unsigned long version_ = 0;
+    // The world matrix, kept from one change to the next: a known matrix always has a known
+    // parent matrix, so forgetting stops at the first transform already forgotten.
+    mutable Matrix world_{};
+    mutable bool worldKnown_ = false;
+    mutable Inverse inverse_;
+    mutable bool inverseKnown_ = false; // never without the world matrix
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/inspect/StateDump.hpp"
 
+#include "common/Utf8.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/inspect/ScreenRects.hpp"
 #include "engine/core/Log.hpp"
@@ -27,28 +28,11 @@ json components(const GameObject& object) {
     return out;
 }
 
-// The length of the well-formed UTF-8 sequence at `i`, or 0 when the byte there starts none.
-size_t utf8Length(const std::string& s, size_t i) {
-    const auto byte = [&s](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    const size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    // Overlong forms, UTF-16 halves and code points past U+10FFFF.
-    const unsigned char second = byte(i + 1);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-        (lead == 0xF4 && second > 0x8F))
-        return 0;
-    return n;
-}
-
 // A store file may hold any bytes: those that are no UTF-8 are shown as \xNN.
 std::string readable(const std::string& s) {
     std::string out;
     for (size_t i = 0; i < s.size();) {
-        if (const size_t n = utf8Length(s, i)) {
+        if (const size_t n = common::Utf8::sequenceLength(s, i)) {
             out.append(s, i, n);
             i += n;
             continue;

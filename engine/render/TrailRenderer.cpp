@@ -39,7 +39,9 @@ Vec3 TrailRenderer::getPosition(int index) const {
 void TrailRenderer::LateUpdate() {
     if (!shown()) return clear();
     const double now = Time::time();
-    std::erase_if(points_, [&](const Point& p) { return now - p.bornAt >= time; });
+    // Points are laid in time order, so the ones whose time is up are the oldest few.
+    const auto kept = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return !(now - p.bornAt >= time); });
+    points_.erase(points_.begin(), kept);
     if (!emitting) return;
     Vec3 here = transform().position();
     if (points_.empty() || Vec3::distance(points_.back().position, here) >= minVertexDistance)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SightListener.hpp"
 #include "engine/render/WorldDrawable.hpp"
 
 #include <algorithm>
@@ -11,13 +12,16 @@ namespace eng {
 void VisibilitySystem::afterInput() {
     const Camera* camera = Camera::mainOf(scene_);
     if (!camera) return; // without a camera nothing changes sight
-    // In scene order an object's drawables come one after another.
-    std::vector<Handle<GameObject>> seen;
+    // In scene order an object's listeners come one after another.
+    std::vector<Handle<GameObject>>& seen = seenScratch_;
+    seen.clear();
     seenNow_.clear();
-    for (WorldDrawable* drawable : scene_.componentsOfType<WorldDrawable>()) {
-        GameObject* object = &drawable->gameObject();
-        if (!seenNow_.empty() && seenNow_.back() == object) continue;
-        if (drawable->isActiveAndEnabled() && drawable->visibleTo(*camera)) {
+    const GameObject* last = nullptr;
+    for (SightListener* listener : scene_.componentsOfType<SightListener>()) {
+        GameObject* object = &listener->gameObject();
+        if (object == last) continue;
+        last = object;
+        if (inSight(*object, *camera)) {
             seenNow_.push_back(object);
             seen.emplace_back(object);
         }
@@ -29,10 +33,22 @@ void VisibilitySystem::afterInput() {
         if (object && object->activeInHierarchy() && !std::binary_search(seenNow_.begin(), seenNow_.end(), object))
             vanished.push_back(object);
     }
-    seen_ = std::move(seen);
-    for (GameObject* object : vanished)
-        for (Component* c : object->components())
-            if (c->isActiveAndEnabled()) c->OnBecameInvisible();
+    std::swap(seen_, seen);
+    for (GameObject* object : vanished) tellVanished(*object);
+}
+
+bool VisibilitySystem::inSight(const GameObject& object, const Camera& camera) {
+    for (Component* c : object.components()) {
+        auto* drawable = Component::as<WorldDrawable>(c);
+        if (drawable && drawable->isActiveAndEnabled() && drawable->visibleTo(camera)) return true;
+    }
+    return false;
+}
+
+void VisibilitySystem::tellVanished(GameObject& object) {
+    for (Component* c : object.components())
+        if (auto* listener = Component::as<SightListener>(c); listener && c->isActiveAndEnabled())
+            listener->OnBecameInvisible();
 }
 
 } // namespace eng

@@ -29,6 +29,7 @@ std::unique_ptr<Services> Services::doubles(std::unique_ptr<KeyValueStore> store
     s->store = std::move(store);
     s->http = std::make_unique<FakeHttpClient>();
     s->leaderboard = std::make_unique<FakeLeaderboardClient>();
+    s->levelBoards = std::make_unique<LevelBoardClient>(*s->http, "");
     s->links = std::make_unique<RecordingLinkOpener>();
     s->vibration = std::make_unique<RecordingVibration>();
     s->ads = std::make_unique<ScriptedAds>();
@@ -56,6 +57,7 @@ std::unique_ptr<AdNetwork> Services::adsFor(const Settings& settings) {
 void Services::useWeb(std::unique_ptr<HttpClient> client, const std::string& leaderboardUrl) {
     // The old leaderboard goes first: the old client's unfinished replies never reach it.
     leaderboard = std::make_unique<WebLeaderboardClient>(*client, leaderboardUrl);
+    levelBoards = std::make_unique<LevelBoardClient>(*client, leaderboardUrl);
     http = std::move(client);
 }
 
@@ -69,6 +71,7 @@ Services& Services::current() {
 KeyValueStore& Services::theStore() { return *current().store; }
 HttpClient& Services::theHttp() { return *current().http; }
 LeaderboardClient& Services::theLeaderboard() { return *current().leaderboard; }
+LevelBoardClient& Services::theLevelBoards() { return *current().levelBoards; }
 LinkOpener& Services::theLinks() { return *current().links; }
 Vibration& Services::theVibration() { return *current().vibration; }
 AdNetwork& Services::theAds() { return *current().ads; }

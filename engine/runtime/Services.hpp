@@ -2,6 +2,7 @@
 #include "engine/ads/AdNetwork.hpp"
 #include "engine/device/Vibration.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "engine/net/LevelBoardClient.hpp"
 #include "engine/net/LeaderboardClient.hpp"
 #include "engine/net/LinkOpener.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -12,8 +13,8 @@ namespace eng {
 
 class Settings;
 
-// The outside world as the game sees it: the progress store, HTTP, the leaderboard, links,
-// vibration and the advertising SDK.
+// The outside world as the game sees it: the progress store, HTTP, the leaderboard and its
+// level boards, links, vibration and the advertising SDK.
 // Each has a real implementation and a test double; whoever starts the engine chooses,
 // and components reach them through the static accessors.
 class Services {
@@ -21,6 +22,7 @@ public:
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<LeaderboardClient> leaderboard;
+    std::unique_ptr<LevelBoardClient> levelBoards;
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<Vibration> vibration;
     std::unique_ptr<AdNetwork> ads;
@@ -42,7 +44,8 @@ public:
     // watch slow and failed loads.
     static std::unique_ptr<AdNetwork> adsFor(const Settings& settings);
 
-    // Sends HTTP through `client`, and the leaderboard through it to the service at `leaderboardUrl`.
+    // Sends HTTP through `client`, and the leaderboard and the level boards through it to the
+    // service at `leaderboardUrl`.
     void useWeb(std::unique_ptr<HttpClient> client, const std::string& leaderboardUrl);
 
     // The services of the running game.
@@ -50,6 +53,7 @@ public:
     static KeyValueStore& theStore();
     static HttpClient& theHttp();
     static LeaderboardClient& theLeaderboard();
+    static LevelBoardClient& theLevelBoards();
     static LinkOpener& theLinks();
     static Vibration& theVibration();
     static AdNetwork& theAds();

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.hpp"
 
+#include "common/Utf8.hpp"
 #include "engine/input/TextInput.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -25,30 +26,15 @@ void InputField::describe(TypeBuilder<InputField>& t) {
 }
 
 namespace {
-bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // Characters, not bytes: the text is UTF-8.
-int characterCount(const std::string& s) {
-    int n = 0;
-    for (char c : s)
-        if (!continuationByte(c)) ++n;
-    return n;
-}
+int characterCount(const std::string& s) { return static_cast<int>(common::Utf8::characterCount(s)); }
 
 void eraseLastCharacter(std::string& s) {
-    while (!s.empty() && continuationByte(s.back())) s.pop_back();
-    if (!s.empty()) s.pop_back();
+    if (!s.empty()) s = common::Utf8::firstCharacters(s, common::Utf8::characterCount(s) - 1);
 }
 
 std::string cutTo(const std::string& s, int limit) {
-    if (limit <= 0) return s;
-    std::string out;
-    int n = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (!continuationByte(s[i]) && n++ == limit) break;
-        out += s[i];
-    }
-    return out;
+    return limit <= 0 ? s : common::Utf8::firstCharacters(s, static_cast<size_t>(limit));
 }
 } // namespace
 
@@ -95,8 +81,7 @@ void InputField::receive(const std::string& typed) {
     std::string next = text_;
     bool ends = false;
     for (size_t i = 0; i < typed.size() && !ends;) {
-        size_t length = 1;
-        while (i + length < typed.size() && continuationByte(typed[i + length])) ++length;
+        const size_t length = common::Utf8::characterLength(typed, i);
         std::string character = typed.substr(i, length);
         i += length;
         if (character == "\b") eraseLastCharacter(next);

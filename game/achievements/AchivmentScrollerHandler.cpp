@@ -1,5 +1,6 @@
 #include "game/achievements/AchivmentScrollerHandler.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"
@@ -12,6 +13,8 @@
 
 namespace game {
 namespace {
+using common::ChallengeStatus;
+
 const char* const kPrompt = "Choose an achivment for more information";
 } // namespace
 
@@ -27,41 +30,6 @@ void AchivmentScrollerHandler::describe(eng::TypeBuilder<AchivmentScrollerHandle
         .operation("adjustForClosing", &AchivmentScrollerHandler::adjustForClosing);
 }
 
-const std::vector<std::string>& AchivmentScrollerHandler::descriptions() {
-    static const std::vector<std::string> texts{
-        "Finish tutorial",
-        "Watch the Leader Board",
-        "Complete a level with 0 moves",
-        "Complete a level with more than 70 moves",
-        "Complete a level with more than 85 moves",
-        "Complete a level with more than 100 moves",
-        "Complete a level with exactly 79 moves",
-        "Win the ogre goo in less than 20 seconds",
-        "Win the ogre goo in less than 15 seconds",
-        "Win the black hole goo in less than 20 seconds",
-        "Win the black hole goo in less than 15 seconds",
-        "Skip level 10 times",
-        "Skip level 20 times",
-        "Skip level 30 times",
-        "Reach top 10 in leader board",
-        "Reach top 3 in leader board",
-        "Visit our Facebook page",
-        "Visit our Instagram page",
-        "Win more than 200 times",
-        "Win more than 300 times",
-        "Win more than 500 times",
-        "Complete a level with a 3 stars score 20 times in a row",
-        "Complete a level with a 3 stars score 30 times in a row",
-        "Complete a level with a 3 stars score 50 times in a row",
-    };
-    return texts;
-}
-
-const std::vector<int>& AchivmentScrollerHandler::starRewards() {
-    static const std::vector<int> stars{1, 1, 2, 3, 4, 5, 5, 3, 5, 5, 7, 3, 4, 5, 4, 5, 2, 2, 5, 10, 15, 5, 7, 10};
-    return stars;
-}
-
 void AchivmentScrollerHandler::Start() { build(); }
 
 void AchivmentScrollerHandler::build() {
@@ -74,9 +42,10 @@ void AchivmentScrollerHandler::build() {
 std::vector<AchivmentScrollerHandler::Achivment> AchivmentScrollerHandler::getChallengesData() const {
     std::vector<Achivment> records;
     // One record per icon; the catalogue bounds it too.
-    const size_t count = std::min(achivmentImages.size(), descriptions().size());
+    const auto& catalogue = common::ChallengeCatalogue::kChallenges;
+    const size_t count = std::min(achivmentImages.size(), catalogue.size());
     for (size_t id = 0; id < count; ++id)
-        records.push_back(initChallengeData(static_cast<int>(id), starRewards()[id], descriptions()[id]));
+        records.push_back(initChallengeData(catalogue[id].id, catalogue[id].stars, std::string(catalogue[id].text)));
     return records;
 }
 
@@ -104,16 +73,16 @@ void AchivmentScrollerHandler::generateItem(int itemNumber, const Achivment& ach
 
     auto* colour = token->getComponent<AchivmentsImageColorScript>();
     switch (achivment.status) {
-    case 0:
+    case ChallengeStatus::open:
         if (colour) colour->setLock();
         break;
-    case 1:
-    case 2:
+    case ChallengeStatus::achieved:
+    case ChallengeStatus::collected:
         if (colour) colour->setUnLock();
         break;
     default: return;
     }
-    if (achivment.status == 2 && label) label->text = "Done";
+    if (achivment.status == ChallengeStatus::collected && label) label->text = "Done";
 }
 
 // Rebuilds the tokens from the store. Before the window's first build there is nothing to
@@ -134,7 +103,7 @@ void AchivmentScrollerHandler::updateInfoPanel(const std::string& info, const st
     if (!isActive) return setInfo(kPrompt, "");
     UnFlipAllTokens();
     std::string progress;
-    if (status != 0) progress = "Complete";
+    if (status != ChallengeStatus::open) progress = "Complete";
     else if (prog == "0") progress = "In Progress";
     else progress = "Progression: " + prog;
     setInfo(info, progress);

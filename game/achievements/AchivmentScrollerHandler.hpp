@@ -18,8 +18,6 @@ class AchivmentScrollerHandler : public eng::Component {
 public:
     using Achivment = game::Achivment;
 
-    static constexpr int kChallengeCount = 24;
-
     eng::Handle<eng::GameObject> scrollContent;
     eng::PrefabName scrollItemTemplate;
     // One icon per challenge id, in id order; as many tokens as icons.
@@ -29,10 +27,6 @@ public:
     std::vector<Achivment> achivmentData;
 
     static void describe(eng::TypeBuilder<AchivmentScrollerHandler>& t);
-
-    // The catalogue, by id: what the player reads, and the stars paid on collection.
-    static const std::vector<std::string>& descriptions();
-    static const std::vector<int>& starRewards();
 
     void Start() override;
 

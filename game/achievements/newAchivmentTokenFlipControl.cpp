@@ -1,5 +1,6 @@
 #include "game/achievements/newAchivmentTokenFlipControl.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -39,19 +40,19 @@ void newAchivmentTokenFlipControl::Start() {
     }
     if (eng::GameObject* handler = eng::SceneManager::findWithTag("AchivmentHandler"))
         achivmentHandler = handler->getComponent<AchivmentScrollerHandler>();
-    if (recordStatus() == 1) setCompleteScaleAnim();
+    if (recordStatus() == common::ChallengeStatus::achieved) setCompleteScaleAnim();
 }
 
-int newAchivmentTokenFlipControl::recordStatus() const { return data ? data->achivment.status : 0; }
+int newAchivmentTokenFlipControl::recordStatus() const { return data ? data->achivment.status : common::ChallengeStatus::open; }
 
 void newAchivmentTokenFlipControl::clicked() {
     if (isRunining) return;
     // Turning to the back selects this token; turning back to the front clears the choice.
     if (achivmentHandler) achivmentHandler->updateInfoPanel(description, progression, !isTextShowen, recordStatus());
-    if (recordStatus() == 1) {
+    if (recordStatus() == common::ChallengeStatus::achieved) {
         Achivment& record = data->achivment;
         Data::saveStarFromChallenges(record.stars);
-        Data::saveChallengeStatus(record.id, 2);
+        Data::saveChallengeStatus(record.id, common::ChallengeStatus::collected);
         spawnReward();
         startRoutine(ExecuteAfterTime());
         if (text) text->text = "Done";

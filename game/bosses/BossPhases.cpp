@@ -21,6 +21,7 @@ void BossPhases::Phase::describe(eng::TypeBuilder<Phase>& t) {
         .field("title", &Phase::title)
         .field("subtitle", &Phase::subtitle)
         .field("pace", &Phase::pace)
+        .field("walk", &Phase::walk)
         .field("bomb", &Phase::bomb)
         .field("pull", &Phase::pull)
         .field("dives", &Phase::dives)
@@ -70,10 +71,18 @@ void BossPhases::enter(int index) {
     if (cardSubtitle) cardSubtitle->text = phase.subtitle;
     if (card && !phase.title.empty()) card->setTrigger("show");
     if (ogre && phase.pace > 0.f) ogre->speed = phase.pace;
+    if (ogre && phase.walk.size() == 2) walkTo(phase.walk[0], phase.walk[1]);
     if (shooter && !phase.bomb.empty()) shooter->projectile = phase.bomb;
     if (hole && phase.pull > 0.f) hole->pullForce = phase.pull;
     if (hole && hole->containerPatrolAnim && !phase.dives.empty()) hole->containerPatrolAnim->setBool(phase.dives, true);
     if (!phase.arrives.empty() && !arrived(phase.arrives)) waiting.push_back(phase.arrives);
+}
+
+void BossPhases::walkTo(float left, float right) {
+    ogre->minX = left;
+    ogre->maxX = right;
+    // It heads for its new left end first, wherever it stands.
+    ogre->targetPosition = ogre->GetNextPoosition();
 }
 
 } // namespace game

@@ -19,8 +19,8 @@ class BossMovment;
 class BossShooting;
 
 // A boss fight told in phases. Each phase begins at its time on the level's game clock,
-// names itself on the fight's card, and changes the boss: the ogre's pace and what it
-// throws, the hole's pull and which dive paths it takes; what the phase brings (more
+// names itself on the fight's card, and changes the boss: the ogre's pace, where it walks
+// and what it throws, the hole's pull and which dive paths it takes; what the phase brings (more
 // ammunition, more goo: an object waiting inactive in the scene) arrives with it, as soon
 // as no goo or ammunition stands where its pieces appear.
 class BossPhases : public eng::Component {
@@ -31,6 +31,7 @@ public:
         std::string title;        // the card's big line
         std::string subtitle;     // and its small one
         float pace = 0.f;         // the ogre's walking speed; 0 leaves it
+        std::vector<float> walk;  // the ogre's new ends of its walk, left then right; empty leaves them
         eng::PrefabName bomb;     // what the ogre throws; empty leaves it
         float pull = 0.f;         // the hole's pull; 0 leaves it
         std::string dives;        // an animator bool of the hole's paths set true from here
@@ -60,6 +61,8 @@ public:
 private:
     // An arrival comes once nothing of the player's stands where its pieces appear.
     bool arrived(const std::string& path) const;
+    // The ogre walks between new ends from here.
+    void walkTo(float left, float right);
 };
 
 } // namespace game

@@ -5,8 +5,6 @@
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
-#include <vector>
-
 namespace game {
 
 void DrawnWall::describe(eng::TypeBuilder<DrawnWall>&) {}
@@ -20,13 +18,13 @@ void DrawnWall::Awake() {
 // on the object), so the next physics step meets the stroke as it is drawn.
 void DrawnWall::LateUpdate() {
     if (!trail || !edge) return;
-    std::vector<eng::Vec2> points;
+    points_.clear();
     for (int i = 0; i < trail->positionCount(); ++i)
-        points.push_back(transform().inverseTransformPoint(trail->getPosition(i)).xy());
+        points_.push_back(transform().inverseTransformPoint(trail->getPosition(i)).xy());
     // The band reaches the pen itself while it still lays points.
-    if (trail->emitting && !points.empty()) points.push_back({});
-    const bool solid = points.size() >= 2;
-    if (solid && points != edge->points()) edge->setPoints(std::move(points));
+    if (trail->emitting && !points_.empty()) points_.push_back({});
+    const bool solid = points_.size() >= 2;
+    if (solid && points_ != edge->points()) edge->setPoints(points_);
     edge->setEnabled(solid);
 }
 

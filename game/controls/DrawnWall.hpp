@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Vec2.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
+
+#include <vector>
 
 namespace eng {
 class EdgeCollider2D;
@@ -22,6 +25,9 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+
+private:
+    std::vector<eng::Vec2> points_; // this frame's stroke in the wall's own space, kept for its room
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/level/Data.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/runtime/Services.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -9,6 +10,7 @@
 #include <climits>
 
 namespace game {
+using common::ChallengeStatus;
 namespace {
 std::unique_ptr<eng::KeyValueStore>& scratchStore() {
     static std::unique_ptr<eng::KeyValueStore> scratch;
@@ -27,6 +29,19 @@ int Data::getLossesInARow(int levelIndex) { return store().getInt(lossesKey(leve
 void Data::setLossesInARow(int levelIndex, int losses) { store().setInt(lossesKey(levelIndex), losses); }
 bool Data::isShowMeExplained() { return readBool(Key::isShowMeExplained, false); }
 void Data::saveShowMeExplained() { writeBool(Key::isShowMeExplained, true); }
+
+std::string Data::getWaitingBoardLine(int levelIndex) {
+    return eng::Services::theStore().getString(waitingBoardLineKey(levelIndex), "");
+}
+void Data::saveWaitingBoardLine(int levelIndex, const std::string& line) {
+    eng::Services::theStore().setString(waitingBoardLineKey(levelIndex), line);
+}
+std::string Data::getBoardEntry(int levelIndex) {
+    return eng::Services::theStore().getString(boardEntryKey(levelIndex), "");
+}
+void Data::saveBoardEntry(int levelIndex, const std::string& id) {
+    eng::Services::theStore().setString(boardEntryKey(levelIndex), id);
+}
 
 bool Data::readBool(const std::string& key, bool def) { return store().getInt(key, def ? 1 : 0) == 1; }
 
@@ -115,16 +130,18 @@ int Data::isNewChallengeComplete() { return store().getInt(Key::newChallenge, 0)
 
 void Data::saveChallengeStatus(int challengeNumber, int Status) {
     const std::string key = challengeKey(challengeNumber);
-    int current = store().getInt(key, 0);
-    if (Status == 1 && current == 0) {
-        store().setInt(key, 1);
+    const int current = store().getInt(key, ChallengeStatus::open);
+    if (Status == ChallengeStatus::achieved && current == ChallengeStatus::open) {
+        store().setInt(key, ChallengeStatus::achieved);
         setNewChallengeComplete(1);
-    } else if (Status == 2 && current == 1) {
-        store().setInt(key, 2);
+    } else if (Status == ChallengeStatus::collected && current == ChallengeStatus::achieved) {
+        store().setInt(key, ChallengeStatus::collected);
     }
 }
 
-int Data::getChallengeStatus(int challengeNumber) { return store().getInt(challengeKey(challengeNumber), 0); }
+int Data::getChallengeStatus(int challengeNumber) {
+    return store().getInt(challengeKey(challengeNumber), ChallengeStatus::open);
+}
 
 int Data::getChallengeProgression(int challangeNumber) {
     const int id = challangeNumber;

@@ -129,12 +129,23 @@ public:
     static bool isShowMeExplained();
     static void saveShowMeExplained();
 
+    // Level boards: the won line waiting to be posted for a level (its text, "" when none)
+    // and the entry of the line last posted there ("" when none). Both always live in the
+    // progress store, even while a replay plays on its scratch store, so that a reply that
+    // lands during a replay is kept.
+    static std::string getWaitingBoardLine(int levelIndex);
+    static void saveWaitingBoardLine(int levelIndex, const std::string& line);
+    static std::string getBoardEntry(int levelIndex);
+    static void saveBoardEntry(int levelIndex, const std::string& id);
+
     // Key names, written once.
     static std::string isFinishedKey(int levelIndex) { return "isFinished" + std::to_string(levelIndex); }
     static std::string starsKey(int levelIndex) { return "startsCount" + std::to_string(levelIndex); }
     static std::string challengeKey(int id) { return "challenge" + std::to_string(id) + "status"; }
     static std::string bestLineKey(int levelIndex) { return "bestLine" + std::to_string(levelIndex); }
     static std::string lossesKey(int levelIndex) { return "lossesInARow" + std::to_string(levelIndex); }
+    static std::string waitingBoardLineKey(int levelIndex) { return "boardPost" + std::to_string(levelIndex); }
+    static std::string boardEntryKey(int levelIndex) { return "boardEntry" + std::to_string(levelIndex); }
     // A stored boolean is true exactly when the integer is 1.
     static bool readBool(const std::string& key, bool def);
     static void writeBool(const std::string& key, bool value);

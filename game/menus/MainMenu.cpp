@@ -1,5 +1,6 @@
 #include "game/menus/MainMenu.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
@@ -154,12 +155,12 @@ void MainMenu::GoToLevelSelectionScene() {
 }
 
 void MainMenu::GoToLeaderboardScene() {
-    Data::saveChallengeStatus(kLeaderboardChallenge, 1);
+    Data::saveChallengeStatus(kLeaderboardChallenge, common::ChallengeStatus::achieved);
     eng::SceneManager::loadScene("LeaderBoard");
 }
 
 void MainMenu::openSocialPage(int challenge, const std::string& linkKey) {
-    Data::saveChallengeStatus(challenge, 1);
+    Data::saveChallengeStatus(challenge, common::ChallengeStatus::achieved);
     const std::string url = eng::Settings::current().text(linkKey);
     if (!url.empty()) eng::Services::theLinks().open(url);
 }

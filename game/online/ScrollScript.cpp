@@ -1,5 +1,6 @@
 #include "game/online/ScrollScript.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
@@ -14,6 +15,7 @@
 #include "game/achievements/ChildComponent.hpp"
 #include "game/level/Data.hpp"
 #include "game/online/InternetCheckerScript.hpp"
+#include "game/online/LevelBoardOutbox.hpp"
 #include "game/tutorial/TutorialManagerScript.hpp"
 
 #include <algorithm>
@@ -111,6 +113,8 @@ void ScrollScript::showListing() {
     setRefreshUsable(true);
     showLoading(false);
     checkAnyChallengesCompleted();
+    // The name is registered and the network is here: lines won offline go now.
+    LevelBoardOutbox::sendWaiting();
 }
 
 // The reply to looking up the stored name: someone holds it, or it is free to register.
@@ -200,8 +204,8 @@ void ScrollScript::checkAnyChallengesCompleted() {
     const int places = std::min(kTopTen, static_cast<int>(scoreList.size()));
     for (int place = 1; place <= places; ++place) {
         if (scoreList[static_cast<size_t>(place) - 1].name != name) continue;
-        Data::saveChallengeStatus(kTopTenChallenge, 1);
-        if (place <= kTopThree) Data::saveChallengeStatus(kTopThreeChallenge, 1);
+        Data::saveChallengeStatus(kTopTenChallenge, common::ChallengeStatus::achieved);
+        if (place <= kTopThree) Data::saveChallengeStatus(kTopThreeChallenge, common::ChallengeStatus::achieved);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/play/GameMaster.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
@@ -310,14 +311,14 @@ void GameMaster::checkIfAnyWinChallengesCompleted() {
         {23, S == 50},
     };
     for (auto [id, met] : rules)
-        if (met) Data::saveChallengeStatus(id, 1);
+        if (met) Data::saveChallengeStatus(id, common::ChallengeStatus::achieved);
 }
 
 void GameMaster::checkIfSkipLevelChallengesComplete() {
     const int K = Data::getCurrentAmountOfSkips();
-    if (K == 10) Data::saveChallengeStatus(11, 1);
-    else if (K == 20) Data::saveChallengeStatus(12, 1);
-    else if (K == 30) Data::saveChallengeStatus(13, 1);
+    if (K == 10) Data::saveChallengeStatus(11, common::ChallengeStatus::achieved);
+    else if (K == 20) Data::saveChallengeStatus(12, common::ChallengeStatus::achieved);
+    else if (K == 30) Data::saveChallengeStatus(13, common::ChallengeStatus::achieved);
 }
 
 void GameMaster::destroyAllElements() {

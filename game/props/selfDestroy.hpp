@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/core/Component.hpp"
+#include "engine/render/SightListener.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
 namespace game {
 
 // Removes its object once no camera can see it any more: a thrown goo that left the screen.
-class selfDestroy : public eng::Component {
+class selfDestroy : public eng::SightListener {
 public:
     static void describe(eng::TypeBuilder<selfDestroy>& t);
 

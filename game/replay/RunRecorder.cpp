@@ -143,6 +143,7 @@ void RunRecorder::finish() {
     const ReplayLine line{eng::SceneManager::activeScene().name(), static_cast<std::uint32_t>(seed), played.dump(),
                           gm->movesCounter, frameNow()};
     lastWon() = line;
+    wonLine_ = line;
     if (beats(line, bestLine(levelIndex))) Data::saveBestLine(levelIndex, line.toText());
 }
 

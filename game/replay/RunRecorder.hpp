@@ -44,6 +44,8 @@ public:
     ReplayLine currentLine() const;
     // The line of the last run won since the game started, for posting; nothing before a win.
     static const std::optional<ReplayLine>& lastWonLine();
+    // This run's line once it has won the level, ending on the frame of the win; nothing before.
+    const std::optional<ReplayLine>& wonLine() const { return wonLine_; }
     // The level's best winning line in the store; nothing when it has none.
     static std::optional<ReplayLine> bestLine(int buildIndex);
 
@@ -72,6 +74,7 @@ private:
 
     long wokeAt_ = 0;
     std::vector<Event> recorded_;
+    std::optional<ReplayLine> wonLine_;
     std::array<std::optional<Finger>, 10> fingers_;
 };
 

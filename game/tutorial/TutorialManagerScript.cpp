@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialManagerScript.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
+#include "common/PlayerName.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
@@ -13,39 +15,9 @@
 namespace game {
 namespace {
 constexpr int kLevel1 = 2;
-constexpr int kShortestName = 2;
-constexpr int kLongestName = 10;
 
 void show(const eng::Handle<eng::GameObject>& object, bool shown) {
     if (object && object->activeSelf() != shown) object->setActive(shown);
-}
-
-// A UTF-8 text decoded into code points; a broken sequence counts as one character.
-std::vector<char32_t> codePoints(const std::string& text) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        size_t k = 1;
-        for (; k < length && i + k < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(c);
-        i += k;
-    }
-    return out;
-}
-
-// The characters a trim removes: the Unicode white space.
-bool isWhiteSpace(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-// Characters beyond the basic plane take two UTF-16 units.
-int utf16Length(const std::vector<char32_t>& text) {
-    int units = 0;
-    for (char32_t c : text) units += c > 0xFFFF ? 2 : 1;
-    return units;
 }
 
 void stop(eng::Animator* animator) {
@@ -111,7 +83,7 @@ void TutorialManagerScript::nameStep() {
     const eng::InputField* field = entry ? entry->getComponent<eng::InputField>() : nullptr;
     if (field && isNameIsValid(field->text())) {
         saveName(field->text());
-        advance();
+        nextPopUp();
         return;
     }
     if (eng::Text* label = labelOf(0)) label->text = kNameRejection;
@@ -120,12 +92,12 @@ void TutorialManagerScript::nameStep() {
 
 void TutorialManagerScript::greetingStep() {
     if (eng::Text* label = labelOf(1)) label->text = "Hi " + validName + ",\nnice to meet you.";
-    if (ranOut(delayTimerPopUp1)) advance();
+    if (ranOut(delayTimerPopUp1)) nextPopUp();
 }
 
 void TutorialManagerScript::tapStep() {
     show(goo1, true);
-    if (tapped()) advance();
+    if (tapped()) nextPopUp();
 }
 
 void TutorialManagerScript::dragStep() {
@@ -135,7 +107,7 @@ void TutorialManagerScript::dragStep() {
         return;
     }
     showGoodJob();
-    if (ranOut(delayTimerPopUp3)) advance();
+    if (ranOut(delayTimerPopUp3)) nextPopUp();
 }
 
 void TutorialManagerScript::showGoodJob() {
@@ -161,7 +133,7 @@ void TutorialManagerScript::scoreBoardStep() {
         stop(scoreBoard->getComponent<eng::Animator>());
         if (eng::GameObject* aura = scoreBoard->findChild("Aura")) aura->setActive(false);
     }
-    advance();
+    nextPopUp();
 }
 
 // Stays here until the finish control ends the tutorial.
@@ -189,17 +161,11 @@ void TutorialManagerScript::setFinishPopUp4() { finishedPopup4 = true; }
 
 void TutorialManagerScript::finishedTutorial() {
     Data::saveDidTutorial();
-    Data::saveChallengeStatus(0, 1);
+    Data::saveChallengeStatus(0, common::ChallengeStatus::achieved);
     eng::SceneManager::loadScene(kLevel1);
 }
 
-bool TutorialManagerScript::isNameIsValid(const std::string& name) {
-    const std::vector<char32_t> typed = codePoints(name);
-    bool blank = true;
-    for (char32_t c : typed) blank = blank && isWhiteSpace(c);
-    const int length = utf16Length(typed);
-    return !blank && length >= kShortestName && length <= kLongestName;
-}
+bool TutorialManagerScript::isNameIsValid(const std::string& name) { return common::PlayerName::isValid(name); }
 
 void TutorialManagerScript::saveName(const std::string& name) {
     validName = name;

@@ -45,8 +45,9 @@ public:
     void setFinishPopUp3();
     void setFinishPopUp4();
     void finishedTutorial();
-    // A name of 2 to 10 UTF-16 units as typed, not blank once trimmed. The leaderboard's
-    // name change follows the same rule.
+    // The player-name rule the leaderboard service applies too (common/PlayerName): 2 to 10
+    // UTF-16 units of valid UTF-8 as typed, no control characters, not blank once trimmed.
+    // The leaderboard's name change follows the same rule.
     static bool isNameIsValid(const std::string& name);
     void saveName(const std::string& name);
     // A touch that begins at normal speed, or a press of the primary pointer button.
@@ -63,7 +64,7 @@ private:
     void showGoodJob();
     // Counts a timer down by the frame time; true once it has gone below zero.
     static bool ranOut(float& timer);
-    void advance() { ++popUpIndex; }
+    void nextPopUp() { ++popUpIndex; }
     eng::GameObject* popUp(int index) const;
     // The "text" label of a pop-up, or nullptr.
     eng::Text* labelOf(int index) const;

@@ -9,6 +9,7 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/RenderComponents.hpp"
+#include "engine/render/SightListener.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/store/MemoryStore.hpp"
@@ -18,7 +19,7 @@
 namespace {
 
 // Counts the notices that its object went out of sight.
-class SightProbe : public eng::Component {
+class SightProbe : public eng::SightListener {
 public:
     int vanished = 0;
     void OnBecameInvisible() override { ++vanished; }

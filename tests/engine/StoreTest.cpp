@@ -423,7 +423,8 @@ TEST_F(SqliteStoreFile, AHeadlessRunWhoseWinCouldNotBeSavedEndsWithExitThreeAndA
     RawDb other(path);
     other.exec("CREATE TABLE IF NOT EXISTS t(a); BEGIN IMMEDIATE; INSERT INTO t VALUES (1)");
     const std::string dump = folder.file("dump.json"), err = folder.file("err.txt");
-    // Level 1 is won by waiting out its clock; the win stores eight values (its line among them).
+    // Level 1 is won by waiting out its clock; the win stores nine values (its line among them,
+    // and the same line waiting for the level board).
     const std::string command = std::string("'") + PLINKORA_BINARY + "' --headless --scene Level1 --frames 1500 --store '" +
                                 path + "' --dump '" + dump + "' 2>'" + err + "' >/dev/null";
     const int status = std::system(command.c_str());
@@ -432,10 +433,10 @@ TEST_F(SqliteStoreFile, AHeadlessRunWhoseWinCouldNotBeSavedEndsWithExitThreeAndA
     EXPECT_EQ(WEXITSTATUS(status), 3);
     const auto lines = lastLines(err);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "plinkora: progress not saved to the store: 8 writes wait: database is locked");
+    EXPECT_EQ(lines.back(), "plinkora: progress not saved to the store: 9 writes wait: database is locked");
     std::ifstream in(dump);
     const auto state = nlohmann::json::parse(in);
-    EXPECT_EQ(state["storeProblem"], "8 writes wait: database is locked");
+    EXPECT_EQ(state["storeProblem"], "9 writes wait: database is locked");
     EXPECT_EQ(state["store"]["isFinished2"], 1) << "the game itself carried on with its progress";
     EXPECT_TRUE(eng::SqliteStore(path).entries().empty()) << "nothing reached the file";
 }

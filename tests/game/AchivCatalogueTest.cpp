@@ -2,6 +2,7 @@
 // progress figure comes from, and the badge announcing a new challenge.
 #include "game/MenuFixture.hpp"
 
+#include "common/ChallengeCatalogue.hpp"
 #include "game/achievements/AchivmentScrollerHandler.hpp"
 #include "game/achievements/detectNewAchivment.hpp"
 #include "game/level/Data.hpp"
@@ -65,6 +66,9 @@ TEST_F(Catalogue, AFreshStoreListsAllTwentyFourChallengesOpenWorth118Stars) {
         stars += records[id].stars;
     }
     EXPECT_EQ(stars, 118);
+    // The leaderboard's highest score is derived from the same table.
+    EXPECT_EQ(common::ChallengeCatalogue::totalStars(), 118);
+    EXPECT_EQ(common::PlayerScore::kHighest, 298);
 }
 
 TEST_F(Catalogue, ProgressFiguresComeFromTheCountersOrTheStatus) {

@@ -1,6 +1,7 @@
 // The part of the play area that a level's interface covers, checked against the real level
-// canvas as the game lays it out: every point of the labels, the clock and the pause button
-// that lies over the play area is inside it, on a 16:9 screen and on a wider one.
+// canvas as the game lays it out: every point of the labels, the clock, the pause button and
+// the banner shown while paused that lies over the play area is inside it, on a 16:9 screen
+// and on a wider one.
 #include "support/GameProgram.hpp"
 
 #include "game/level/InterfaceBand.hpp"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -26,15 +29,19 @@ protected:
 };
 } // namespace
 
-TEST_P(InterfaceBandOnScreen, HoldsEveryPointOfTheLabelsClockAndPauseButtonOverThePlayArea) {
+TEST_P(InterfaceBandOnScreen, HoldsEveryPointOfTheLabelsClockPauseButtonAndBannerOverThePlayArea) {
     const auto [width, height] = GetParam();
     const auto dump = game_program::play(
         dir_, "--scene Level3 --frames 5 --size " + std::to_string(width) + "x" + std::to_string(height), "[]");
+    std::vector<std::pair<std::string, nlohmann::json>> rects;
+    for (const char* path : {"Canvas/LevelIndex", "Canvas/ClockBadge", "Canvas/MovesCounter", "Canvas/PauseButton"})
+        rects.emplace_back(path, game_program::object(dump, path)["rect"]);
+    for (const auto& banner : dump["ads"]["banners"]) rects.emplace_back("the banner", banner["rect"]);
+    ASSERT_EQ(rects.size(), 5u) << "the level has its banner";
     // The whole play area's height fills a screen this wide: pixels to world units.
     const float unit = 2.f * kHalfHeight / static_cast<float>(height);
-    for (const char* path : {"Canvas/LevelIndex", "Canvas/ClockBadge", "Canvas/MovesCounter", "Canvas/PauseButton"}) {
-        SCOPED_TRACE(path);
-        const auto& rect = game_program::object(dump, path)["rect"];
+    for (const auto& [name, rect] : rects) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(rect.is_array());
         const float x0 = (rect[0].get<float>() - width / 2.f) * unit, y0 = (rect[1].get<float>() - height / 2.f) * unit;
         const float x1 = x0 + rect[2].get<float>() * unit, y1 = y0 + rect[3].get<float>() * unit;

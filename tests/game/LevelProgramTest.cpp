@@ -130,13 +130,14 @@ struct MoverField {
     const char* type;
     const char* field;
     int early, late; // frames
+    bool popUp = false; // the level opens on an explanation, closed first
 };
 const MoverField kMoverFields[] = {
     {"Level25", "Mine", "RandomPatrol", "targetPosition", 30, 400},
-    {"Level35", "MineEast", "RandomPatrol", "targetPosition", 30, 400},
-    {"Level34", "VoltNorth", "TwoPointsPatrolScript", "isAngry", 60, 330},
-    {"Level34", "VoltSouth", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
-    {"Level35", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
+    {"Level35", "Quake/CrackEast", "RandomPatrol", "targetPosition", 130, 400, true},
+    {"Level22", "Volt", "TwoPointsPatrolScript", "isAngry", 130, 420, true},
+    {"Level34", "VoltEast", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
+    {"Level25", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
     {"Level36", "Jelly", "AngryJellyScript", "isAngry", 60, 330},
     {"Level38", "Shooter", "ShootingJellyScript", "timeCounter", 30, 90},
     {"Level42", "ElectricRide/Electric", "electricGooScript", "isAngry", 60, 330},
@@ -153,8 +154,9 @@ const nlohmann::json& fieldsOf(const nlohmann::json& object, const std::string& 
 TEST_F(LevelProgram, TheDumpShowsTheMoversAtWork) {
     for (const MoverField& c : kMoverFields) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.path + " " + c.type + "." + c.field);
-        const auto early = fieldsOf(object(play(c.scene, "[]", c.early, "3"), c.path), c.type);
-        const auto late = fieldsOf(object(play(c.scene, "[]", c.late, "3"), c.path), c.type);
+        const char* input = c.popUp ? kCloseOpeningPopUp : "[]";
+        const auto early = fieldsOf(object(play(c.scene, input, c.early, "3"), c.path), c.type);
+        const auto late = fieldsOf(object(play(c.scene, input, c.late, "3"), c.path), c.type);
         ASSERT_TRUE(early.contains(c.field));
         EXPECT_NE(early[c.field], late[c.field]);
     }

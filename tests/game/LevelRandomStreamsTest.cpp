@@ -1,6 +1,12 @@
 // A level's events come from a random stream of their own: what a player does to their
-// goo (a grab's sound, its effects) never shifts when or where the hazards come.
+// goo (a grab's sound, its effects) never shifts when or where the hazards come, and what
+// was played before the level never shifts them either.
 #include "support/GameProgram.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "game/HeadlessGame.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,6 +28,29 @@ std::vector<nlohmann::json> fallingPieces(const nlohmann::json& dump) {
     for (const auto& object : dump["objects"])
         if (object["tag"] == "Projectile" && object["activeInHierarchy"] == true) pieces.push_back(object["position"]);
     return pieces;
+}
+
+game::HeadlessGame::Setup seeded(std::uint32_t seed) {
+    game::HeadlessGame::Setup setup;
+    setup.folders = {PLINKORA_ASSETS, PLINKORA_GENERATED};
+    setup.seed = seed;
+    return setup;
+}
+
+// Where every object of the level on screen stands, by its path.
+std::vector<std::pair<std::string, eng::Vec3>> everyPlace(game::HeadlessGame& game) {
+    std::vector<std::pair<std::string, eng::Vec3>> places;
+    for (eng::GameObject* root : game.scene().roots())
+        root->forEachInHierarchy([&places](eng::GameObject& o) { places.emplace_back(o.path(), o.transform().position()); });
+    return places;
+}
+
+// The level woken with `seed`, after `frames` of it.
+std::vector<std::pair<std::string, eng::Vec3>> playedFirst(const std::string& level, std::uint32_t seed, int frames) {
+    game::HeadlessGame game(seeded(seed));
+    game.load(level);
+    game.step(frames);
+    return everyPlace(game);
 }
 
 class LevelRandomStreams : public ::testing::Test {
@@ -46,5 +75,25 @@ TEST_F(LevelRandomStreams, TheHazardsAtALaterFrameDoNotDependOnTheGrabsMadeEarli
         const auto untouched = piecesAfter(seed, "[]");
         ASSERT_FALSE(untouched.empty()) << "something falls by the last frame";
         EXPECT_EQ(piecesAfter(seed, taps), untouched) << "two grabs of a goo out of the way";
+    }
+}
+
+TEST(LevelSeeds, ALevelWokenWithASeedPlaysAsItDoesWhenPlayedFirstWhateverCameBefore) {
+    // Jellies that pick their next spot, a shooter on a random clock and blades: draws
+    // all through the first seconds.
+    const std::string level = "Level44";
+    constexpr std::uint32_t kSeed = 5;
+    constexpr int kFrames = 420;
+    const auto first = playedFirst(level, kSeed, kFrames);
+    ASSERT_NE(playedFirst(level, kSeed + 1, kFrames), first) << "the seed decides where the level's threats go";
+    for (const char* before : {"Level3", "Level44", "MainMenu"}) {
+        SCOPED_TRACE(std::string("after ") + before);
+        game::HeadlessGame game(seeded(kSeed));
+        game.load(before);
+        game.step(200);
+        game.engine().requestLoad(game.engine().buildIndexOf(level), kSeed);
+        game.step(); // the load happens at the end of this frame
+        game.step(kFrames);
+        EXPECT_EQ(everyPlace(game), first);
     }
 }

@@ -1,9 +1,10 @@
 // Every level through the game program: doing nothing loses it (the warm-up, level 1, is
 // won that way), and each stored line of the level bot is checked on its own: a person's
-// hand can play it, replayed on its seed it wins with three stars, and the seed-1 line cut
-// at half the clock loses, so the level is played to its end. A designer who changes a
-// level runs plinkora-bot again to refresh its lines.
+// hand can play it, replayed on its seed it wins with three stars, no goo of it rests under
+// the interface, and the seed-1 line cut at half the clock loses, so the level is played to
+// its end. A designer who changes a level runs plinkora-bot again to refresh its lines.
 #include "support/GameProgram.hpp"
+#include "support/InterfaceRests.hpp"
 
 #include "engine/inspect/InputScript.hpp"
 #include "engine/inspect/LineLimits.hpp"
@@ -26,12 +27,15 @@ const fs::path kAssets = PLINKORA_ASSETS;
 // Room after the clock for the outcome panel to open.
 constexpr int kExtraSeconds = 4;
 constexpr int kFramesPerSecond = 60;
+// More than any level's clock and its opening pop-ups.
+constexpr int kLongestClock = 120;
 
 // What a level still awaiting its rework falls short of. The test expects exactly that
 // shortfall, so a level leaves the list as soon as its rework makes it pass.
 enum Shortfall : unsigned {
     kNoThreeStarLine = 1u << 0, // some seed has no line within a person's limits that wins with three stars
     kWonByHalfALine = 1u << 1,  // the seed-1 line cut at half the clock still wins
+    kRestsUnderTheInterface = 1u << 2, // a stored line parks a goo under the clock, a label, the pause button or the banner
 };
 const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
@@ -40,30 +44,26 @@ const std::map<int, unsigned> kAwaitingRework = {
     {7, kWonByHalfALine},
     {8, kWonByHalfALine},
     {9, kWonByHalfALine},
-    {10, kWonByHalfALine},
+    {10, kWonByHalfALine | kRestsUnderTheInterface},
     {11, kWonByHalfALine},
     {12, kWonByHalfALine},
     {13, kWonByHalfALine},
+    {14, kRestsUnderTheInterface},
     {15, kWonByHalfALine},
-    {22, kWonByHalfALine},
-    {23, kWonByHalfALine},
-    {28, kWonByHalfALine},
-    {29, kWonByHalfALine},
-    {34, kWonByHalfALine},
-    {35, kWonByHalfALine},
+    {37, kRestsUnderTheInterface},
+    {38, kRestsUnderTheInterface},
     {39, kNoThreeStarLine},
     {41, kNoThreeStarLine},
     {42, kWonByHalfALine},
+    {43, kRestsUnderTheInterface},
     {44, kNoThreeStarLine},
     {45, kNoThreeStarLine},
-    {46, kNoThreeStarLine},
     {48, kNoThreeStarLine},
-    {49, kWonByHalfALine},
-    {50, kNoThreeStarLine},
-    {51, kNoThreeStarLine},
-    {52, kWonByHalfALine},
-    {54, kNoThreeStarLine},
-    {56, kNoThreeStarLine},
+    {49, kWonByHalfALine | kRestsUnderTheInterface},
+    {51, kRestsUnderTheInterface},
+    {52, kWonByHalfALine | kRestsUnderTheInterface},
+    {54, kRestsUnderTheInterface},
+    {55, kRestsUnderTheInterface},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };
@@ -209,6 +209,35 @@ TEST_P(EveryLevel, ItsSeedOneLineCutAtHalfTheClockLoses) {
         EXPECT_TRUE(won) << scene() << " is lost when cut at half the clock: take it off the rework list";
     } else {
         EXPECT_FALSE(won) << line << " cut at half the clock still wins: the level is decided early";
+    }
+}
+
+TEST_P(EveryLevel, ItsStoredLinesLeaveNoGooRestingUnderTheInterface) {
+    int seedsWithARest = 0;
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const fs::path line = storedLine(scene(), seed);
+        ASSERT_FALSE(line.empty()) << "no stored line: run plinkora-bot " << scene();
+        game::HeadlessGame::Setup setup;
+        setup.folders = {kAssets.string(), PLINKORA_GENERATED};
+        setup.seed = static_cast<std::uint32_t>(seed);
+        game::HeadlessGame game(std::move(setup));
+        game.load(scene());
+        game.play(eng::InputScript::load(line.string()));
+        game.step();
+        InterfaceRests rests(game.engine());
+        const long lastFrame = (kLongestClock + kExtraSeconds) * kFramesPerSecond;
+        while (!game.result().won && !game.result().lost && game.frame() < lastFrame) {
+            rests.watch(game.frame());
+            game.step();
+        }
+        if (!(shortfallOf(GetParam()) & kRestsUnderTheInterface)) {
+            EXPECT_FALSE(rests.firstRest()) << line << ": " << *rests.firstRest();
+        }
+        seedsWithARest += rests.firstRest().has_value();
+    }
+    if (shortfallOf(GetParam()) & kRestsUnderTheInterface) {
+        EXPECT_GT(seedsWithARest, 0) << scene() << " rests no goo under the interface: take it off the rework list";
     }
 }
 

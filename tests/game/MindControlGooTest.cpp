@@ -1,5 +1,5 @@
 // The mind-control goo of the real "Level57": its calm and angry phases, its pull, and the
-// lines it writes when it starts.
+// lines it writes when it starts; the level opens with a pop-up that explains the pull.
 #include "LevelFixture.hpp"
 
 #include "engine/audio/AudioSource.hpp"
@@ -21,11 +21,14 @@ protected:
     eng::GameObject& puller() { return *h->find("Puller"); }
     MindControlGoo& mind() { return *puller().getComponent<MindControlGoo>(); }
     std::string face() { return mind().face->getComponent<eng::SpriteRenderer>()->sprite.name; }
+    // Runs on to `seconds` of play: the puller, like the level's 30-second clock, waits
+    // while the opening pop-up shows, and a moment of play has passed since it closed.
+    void playUntil(float seconds) { h->runSeconds(seconds - (30.f - gm().timer)); }
 };
 } // namespace
 
 TEST_F(MindGoo, WritesTheIdentityOfEveryGooItWillPullWhenItStarts) {
-    ASSERT_EQ(mind().goos.size(), 5u) << "four goo and the puller itself";
+    ASSERT_EQ(mind().goos.size(), 4u) << "three goo and the puller itself";
     for (const auto& goo : mind().goos) EXPECT_TRUE(h->logContains("ID: " + std::to_string(goo->instanceId())));
     EXPECT_EQ(mind().randomPatrolScript.get(), puller().getComponent<game::RandomPatrol>());
     EXPECT_EQ(mind().happyFace.name, "jelly_face_smirk") << "a threat never wears the player's smile";
@@ -33,7 +36,7 @@ TEST_F(MindGoo, WritesTheIdentityOfEveryGooItWillPullWhenItStarts) {
 }
 
 TEST_F(MindGoo, FirstPullsFourSecondsInForTwoSecondsStandingStillThenEverySevenOrEight) {
-    h->runSeconds(3.9f);
+    playUntil(3.9f);
     EXPECT_FALSE(mind().isAngry);
     h->runSeconds(0.2f);
     ASSERT_TRUE(mind().isAngry);
@@ -56,9 +59,9 @@ TEST_F(MindGoo, FirstPullsFourSecondsInForTwoSecondsStandingStillThenEverySevenO
 }
 
 TEST_F(MindGoo, PullsEachGooTwoStepsOfItsForceAPhysicsStepTowardsItself) {
-    h->runSeconds(4.05f);
+    playUntil(4.05f);
     ASSERT_TRUE(mind().isAngry);
-    eng::GameObject& goo = *h->find("GooNW");
+    eng::GameObject& goo = *h->find("GooWest");
     const eng::Vec3 from = goo.transform().position();
     const eng::Vec3 centre = puller().transform().position();
     h->runSeconds(0.5f); // 25 physics steps
@@ -69,17 +72,19 @@ TEST_F(MindGoo, PullsEachGooTwoStepsOfItsForceAPhysicsStepTowardsItself) {
 }
 
 TEST_F(MindGoo, StandsStillWhilePausedAndDropsItsEffectWhenTheLevelEnds) {
-    h->runSeconds(4.05f);
+    playUntil(4.05f);
     ASSERT_TRUE(mind().isAngry);
     game::LevelState::current().gameIsPaused = true;
     const float left = mind().MindControlPhaseTime;
-    const eng::Vec3 goo = h->find("GooNW")->transform().position();
+    const eng::Vec3 goo = h->find("GooWest")->transform().position();
     h->runSeconds(0.5f);
     EXPECT_EQ(mind().MindControlPhaseTime, left);
-    EXPECT_EQ(h->find("GooNW")->transform().position(), goo);
+    EXPECT_EQ(h->find("GooWest")->transform().position(), goo);
     game::LevelState::current().gameIsPaused = false;
     gm().GameOver();
-    h->step(3);
+    // The puller reads the ending on its next physics step; a loss plays in slow motion, so
+    // that comes only every few frames.
+    h->step(8);
     EXPECT_EQ(mind().pe, nullptr) << "the effect goes when the level is over";
     EXPECT_FALSE(puller().getComponent<eng::AudioSource>()->isPlaying());
 }

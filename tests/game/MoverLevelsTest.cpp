@@ -4,6 +4,7 @@
 #include "LevelPopUps.hpp"
 #include "support/Harness.hpp"
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -85,7 +86,7 @@ TEST(PortalLevel, ClearingEachLandingSpotWinsOnEverySeed) {
                                  {1.8f, 1.6f},  {-1.8f, -1.6f}, {1.8f, -1.6f}, {-4.2f, -1.2f}};
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(seed);
-        auto h = startSeeded("Level35", seed);
+        auto h = startSeeded("Level24", seed);
         std::vector<eng::Vec2> spots;
         for (const char* land : {"LandEast", "LandWest", "LandNorth", "LandSouth"})
             spots.push_back(h->find(land)->transform().position().xy());
@@ -94,7 +95,7 @@ TEST(PortalLevel, ClearingEachLandingSpotWinsOnEverySeed) {
             ASSERT_LT(nextParking, std::size(parking)) << "room for every thrown goo";
             h->drag(from, parking[nextParking++], 1);
         };
-        // The two goo in the mines' bands go first.
+        // The goo under the dropper and the one beside the portal's eastern rim go first.
         park(h->find("GooA")->transform().position().xy());
         park(h->find("GooB")->transform().position().xy());
         while (!lost(*h) && !won(*h)) {
@@ -108,4 +109,50 @@ TEST(PortalLevel, ClearingEachLandingSpotWinsOnEverySeed) {
         }
         EXPECT_TRUE(won(*h));
     }
+}
+
+// The quake: nothing shakes or falls while the opening pop-up shows; once it is closed, the
+// ground shakes before every fall, and each rock drops from one of the two cracks.
+TEST(QuakeLevel, RocksFallFromTheCracksOnlyAfterTheGroundShakes) {
+    Harness h;
+    eng::Random::seed(1);
+    h.load("Level35");
+    h.step();
+    eng::GameObject* camera = h.find("Main Camera");
+    const eng::Vec3 still = camera->transform().position();
+    // The quake's own shake, told apart from the one a popped goo gives.
+    const auto* shake = camera->getComponent<eng::Animator>();
+    const auto rocks = [&] {
+        std::vector<eng::GameObject*> found;
+        for (eng::GameObject* piece : h.scene().findAllWithTag("Projectile"))
+            if (piece->name() == "FallingRock") found.push_back(piece);
+        return found;
+    };
+    h.runSeconds(5.f);
+    EXPECT_TRUE(rocks().empty()) << "the pop-up holds the quake";
+    EXPECT_EQ(camera->transform().position(), still);
+    ASSERT_TRUE(h.click("TutorialCanvas/TutorialPopUp/Card/CloseButton"));
+
+    int shakes = 0;
+    bool shaking = false, shookSinceLastRock = false;
+    size_t seen = 0;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        h.step();
+        const bool nowShaking = shake->currentStateName() == "shake";
+        if (nowShaking && !shaking) ++shakes, shookSinceLastRock = true;
+        shaking = nowShaking;
+        const std::vector<eng::GameObject*> now = rocks();
+        if (now.size() == seen) continue;
+        ASSERT_EQ(now.size(), seen + 1) << "one rock at a time";
+        EXPECT_TRUE(shookSinceLastRock || seen % 2 == 1) << "every quake shakes before its first rock";
+        shookSinceLastRock = false;
+        const eng::Vec2 at = now.back()->transform().position().xy();
+        const auto fromACrack = [&](const char* crack) {
+            return (h.find(std::string("Quake/") + crack)->transform().position().xy() - at).length() < 0.05f;
+        };
+        EXPECT_TRUE(fromACrack("CrackWest") || fromACrack("CrackEast")) << at.x << ", " << at.y;
+        seen = now.size();
+    }
+    EXPECT_EQ(shakes, 3) << "a quake every four seconds";
+    EXPECT_EQ(seen, 6u) << "two rocks a quake";
 }

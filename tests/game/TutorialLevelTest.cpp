@@ -84,6 +84,8 @@ TEST_F(TutorialLevel, TheNameRuleCountsUtf16UnitsAndStoresTheNameAsTyped) {
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", true},  // 5 such: 10 units
         {"Bob\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false}, // 7 characters, 11 units
         {"J\xC3\xBCrgen", true},          // two-byte letters count once
+        {"Al\xC2\x9B", false},            // no control characters
+        {"Al\xC3", false},                // nor a broken letter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -66,6 +66,7 @@ TEST_P(LevelBoard, AStoredWinningLineIsVerifiedListedAndCanBeWatched) {
     EXPECT_EQ(entry["status"], "verified") << entry;
     EXPECT_EQ(entry["moves"], moves);
     EXPECT_EQ(entry["reason"], "");
+    EXPECT_EQ(entry["seed"], 1) << "a watcher plays the line on its own seed";
 
     const Answer list = board.get("/levels/12/entries?around=" + mira);
     ASSERT_EQ(list.status, 200) << list.text;

@@ -59,3 +59,17 @@ int BoardProcess::scoreOf(const std::string& name) const {
     if (!res || res->status != 200) return -1;
     return json::parse(res->body).at("score");
 }
+
+json BoardProcess::get(const std::string& path) const {
+    httplib::Client client(url());
+    auto res = client.Get(path);
+    json body = res ? json::parse(res->body, nullptr, false) : json();
+    return body.is_discarded() ? json() : body;
+}
+
+json BoardProcess::post(const std::string& path, const json& body) const {
+    httplib::Client client(url());
+    auto res = client.Post(path, body.dump(), "application/json");
+    json answer = res ? json::parse(res->body, nullptr, false) : json();
+    return answer.is_discarded() ? json() : answer;
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include "server/ChildProcess.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +22,10 @@ public:
     void seed(const std::string& name, int score) const { registerName(name, score); }
     // The best score under `name`; -1 when nobody holds it.
     int scoreOf(const std::string& name) const;
+    // The JSON body the service answers a GET of `path` with; null when none came.
+    nlohmann::json get(const std::string& path) const;
+    // The same for a POST of `body`.
+    nlohmann::json post(const std::string& path, const nlohmann::json& body) const;
     // Ends the service with `signal`: from then on connections are refused.
     void stop(int signal);
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }

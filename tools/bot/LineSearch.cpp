@@ -1,8 +1,10 @@
 #include "LineSearch.hpp"
 
 #include "Gunner.hpp"
+#include "Holder.hpp"
 #include "LaserGunner.hpp"
 #include "LevelRun.hpp"
+#include "Roofer.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -99,11 +101,13 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
     const Player player(style);
     const Gunner gunner(style.feedAt);
     LaserGunner lasers(style.laserUntil);
+    Roofer roofer(style.keepRoofs);
+    Holder holder;
+    Hand hand{player, gunner, lasers, roofer, holder, std::nullopt, false};
     Sight sight;
     const long end = lastFrame(run);
     long busyUntil = 0;
     long popUpSince = -1;
-    std::optional<eng::Vec2> holding; // where the finger holds a piece of ammunition over the loader
     while (!run.over() && run.nextFrame() < end) {
         const long now = run.nextFrame();
         sight.look(run.scene(), now ? LevelRun::kFrame : 0.f);
@@ -115,7 +119,7 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
             }
         } else if (now >= busyUntil) {
             popUpSince = -1;
-            busyUntil = now + act(run, player, gunner, lasers, sight, holding);
+            busyUntil = now + act(run, hand, sight);
         }
         run.frame();
     }
@@ -131,41 +135,76 @@ long moveFinger(LevelRun& run, long frame, eng::Vec2 from, eng::Vec2 to) {
     return frame + frames;
 }
 
+// A goo that runs to a sliding finger: the finger goes down where the goo is to go and keeps
+// sliding a little there until the goo has arrived; the frame it lifts on.
+long leadRunner(LevelRun& run, long frame, const Player::Drag& lead) {
+    constexpr float kWiggle = 0.08f; // world units either way, far under a finger's speed
+    const float seconds = (lead.to - lead.from).length() / lead.runSpeed;
+    const long frames = static_cast<long>(std::ceil(seconds / LevelRun::kFrame)) + 2;
+    run.schedule(touchEvent(frame, "began", lead.to));
+    for (long k = 1; k <= frames; ++k)
+        run.schedule(touchEvent(frame + k, "moved", lead.to + eng::Vec2{k % 2 ? kWiggle : -kWiggle, 0.f}));
+    run.schedule(touchEvent(frame + frames + 1, "ended", lead.to));
+    return frame + frames + 1;
+}
+
+// Where a finger goes down to halt a goo: low in the middle, clear of every button.
+constexpr eng::Vec2 kPressAt{0.f, -4.2f};
+
 // One decision of the player on the frame `run` is about to run; the frames it keeps the
 // finger busy, the pause after a lift included.
-long LineSearch::act(LevelRun& run, const Player& player, const Gunner& gunner, LaserGunner& lasers,
-                     const Sight& sight, std::optional<eng::Vec2>& holding) {
+long LineSearch::act(LevelRun& run, Hand& hand, const Sight& sight) {
     const long now = run.nextFrame();
-    if (holding) {
-        const std::optional<eng::Vec2> into = gunner.dropInto(sight);
+    const float seconds = static_cast<float>(now) * LevelRun::kFrame;
+    if (hand.holding) {
+        const std::optional<eng::Vec2> into = hand.gunner.dropInto(sight);
         // A goo in danger matters more than a well-timed shot: the piece drops into the
         // loader as the meter stands, and the finger is free for the goo.
-        if (!into && player.decide(sight)) {
-            run.schedule(touchEvent(now, "ended", *holding));
-            holding.reset();
+        if (!into && hand.player.decide(sight)) {
+            run.schedule(touchEvent(now, "ended", *hand.holding));
+            hand.holding.reset();
             return 1 + kBetweenMoves;
         }
         if (!into) return 0;
-        const long lift = moveFinger(run, now, *holding, *into) + 1;
+        const long lift = moveFinger(run, now, *hand.holding, *into) + 1;
         run.schedule(touchEvent(lift, "ended", *into));
-        holding.reset();
+        hand.holding.reset();
         return lift - now + kBetweenMoves;
     }
-    if (const std::optional<Player::Drag> drag = player.decide(sight)) {
+    switch (hand.holder.decide(sight, hand.pressing)) {
+    case Holder::Act::Press:
+        run.schedule(touchEvent(now, "began", kPressAt));
+        hand.pressing = true;
+        return 1;
+    case Holder::Act::Lift:
+        run.schedule(touchEvent(now, "ended", kPressAt));
+        hand.pressing = false;
+        return 1 + kBetweenMoves;
+    case Holder::Act::Wait:
+        if (hand.pressing) return 0;
+        break;
+    }
+    if (const std::optional<Roofer::Stroke> stroke = hand.roofer.stroke(sight, seconds)) {
+        const int frames = framesToMove(stroke->from, stroke->to);
+        run.schedule(dragEvent(now, {stroke->from, stroke->to}, frames));
+        hand.roofer.drawn(*stroke, seconds + static_cast<float>(frames) * LevelRun::kFrame);
+        return frames + 1 + kBetweenMoves;
+    }
+    if (const std::optional<Player::Drag> drag = hand.player.decide(sight)) {
+        if (drag->runSpeed > 0.f) return leadRunner(run, now, *drag) - now + kBetweenMoves;
         const int frames = framesToMove(drag->from, drag->to);
         run.schedule(dragEvent(now, *drag, frames));
         return frames + 1 + kBetweenMoves;
     }
-    const float seconds = static_cast<float>(now) * LevelRun::kFrame;
-    if (const std::optional<LaserGunner::Feed> feed = lasers.feed(sight, secondsToMove, seconds)) {
+    if (const std::optional<LaserGunner::Feed> feed = hand.lasers.feed(sight, secondsToMove, seconds)) {
         const int frames = framesToMove(feed->from, feed->to);
         run.schedule(dragEvent(now, {feed->from, feed->to}, frames));
-        lasers.fired(seconds + static_cast<float>(frames) * LevelRun::kFrame);
+        hand.lasers.fired(seconds + static_cast<float>(frames) * LevelRun::kFrame);
         return frames + 1 + kBetweenMoves;
     }
-    if (const std::optional<Gunner::Pickup> pickup = gunner.pickUp(sight)) {
+    if (const std::optional<Gunner::Pickup> pickup = hand.gunner.pickUp(sight)) {
         run.schedule(touchEvent(now, "began", pickup->from));
-        holding = pickup->over;
+        hand.holding = pickup->over;
         return moveFinger(run, now, pickup->from, pickup->over) - now + 1;
     }
     return 0;
@@ -193,6 +232,9 @@ std::vector<Style> LineSearch::styles() {
         all.push_back(Style{});
         all.back().feedAt = feedAt;
     }
+    // Drawing levels: a player who draws a roof only when a piece is on its way.
+    all.push_back(Style{});
+    all.back().keepRoofs = false;
     // Laser levels: players who trust the black hole's course for less or longer.
     for (float laserUntil : {1.0f, 1.6f})
         for (float lookAhead : {0.6f, 0.9f, 1.4f})

@@ -12,8 +12,10 @@
 namespace bot {
 
 class Gunner;
+class Holder;
 class LaserGunner;
 class LevelRun;
+class Roofer;
 
 // One line of play on a level and a seed, and how it ended.
 struct Line {
@@ -49,8 +51,18 @@ public:
     static std::vector<Style> styles();
 
 private:
-    static long act(LevelRun& run, const Player& player, const Gunner& gunner, LaserGunner& lasers,
-                    const Sight& sight, std::optional<eng::Vec2>& holding);
+    // Everything a player does with their one finger, and what it holds down.
+    struct Hand {
+        const Player& player;
+        const Gunner& gunner;
+        LaserGunner& lasers;
+        Roofer& roofer;
+        Holder& holder;
+        std::optional<eng::Vec2> holding; // where the finger holds a piece of ammunition over the loader
+        bool pressing = false;            // the finger is down to halt a goo
+    };
+
+    static long act(LevelRun& run, Hand& hand, const Sight& sight);
 
     const eng::AssetFolders& folders_;
     std::string scene_;

@@ -2,6 +2,7 @@
 
 #include "Geometry.hpp"
 
+#include "engine/inspect/LineLimits.hpp"
 #include "game/level/InterfaceBand.hpp"
 
 #include <algorithm>
@@ -30,6 +31,12 @@ constexpr float kSamePlace = 0.1f;
 constexpr float kPortalRoom = 4.2f;
 // Ammunition dropped into a cannon's loader falls through this much room around it.
 constexpr float kLoaderRoom = 2.2f;
+// A drag moves its goo a little under the fastest a person moves a finger, as the lines play it.
+constexpr float kDragSpeed = 0.95f * eng::LineLimits::kFastestFinger;
+constexpr float kDragStep = 0.02f; // seconds between the points of a drag that are looked at
+// A goo that runs to the finger is led no further than it runs in this many seconds: the
+// field changes while it runs.
+constexpr float kLongestRun = 1.0f;
 
 bool inBox(const Sight::Box& box, eng::Vec2 p, float room) {
     return p.x > box.min.x - room && p.x < box.max.x + room && p.y > box.min.y - room && p.y < box.max.y + room;
@@ -68,12 +75,13 @@ std::optional<Player::Drag> Player::decide(const Sight& sight) const {
     }
     std::sort(endangered.begin(), endangered.end());
     for (const auto& [soon, i] : endangered)
-        if (const std::optional<eng::Vec2> spot = bestSpot(sight, i)) return Drag{sight.goo[i].at, *spot};
+        if (const std::optional<eng::Vec2> spot = bestSpot(sight, i)) return Drag{sight.goo[i].at, *spot, sight.goo[i].runSpeed};
     return std::nullopt;
 }
 
 std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 spot) const {
     const Sight::Goo& goo = sight.goo[moving];
+    if (goo.runSpeed > 0.f && (spot - goo.at).length() > goo.runSpeed * kLongestRun) return std::nullopt;
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
     if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
@@ -115,7 +123,22 @@ bool Player::clearWay(const Sight& sight, size_t moving, eng::Vec2 to) const {
         if (i != moving && passes(sight.goo[i].at, kGooApart * 0.8f)) return false;
     for (const Sight::Threat& threat : sight.threats)
         if (passes(threat.at, threat.radius + sight.goo[moving].radius + 0.15f)) return false;
-    return true;
+    return !meetsOnTheWay(sight, moving, to);
+}
+
+// A threat that moves into the way while the goo travels blocks it as well: a sprinting
+// goo on its rail, a mine crossing the line of the drag.
+bool Player::meetsOnTheWay(const Sight& sight, size_t moving, eng::Vec2 to) const {
+    const Sight::Goo& goo = sight.goo[moving];
+    const float seconds = (to - goo.at).length() / (goo.runSpeed > 0.f ? goo.runSpeed : kDragSpeed);
+    for (float t = kDragStep; t < seconds; t += kDragStep) {
+        const eng::Vec2 at = goo.at + (to - goo.at) * (t / seconds);
+        for (const Sight::Threat& threat : sight.threats) {
+            const float room = threat.radius + goo.radius + 0.15f;
+            if ((threat.after(t) - at).length() < room && (threat.at - goo.at).length() > room) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<eng::Vec2> Player::bestSpot(const Sight& sight, size_t moving) const {

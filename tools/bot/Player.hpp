@@ -17,6 +17,7 @@ struct Style {
     float clearEnough = 4.f;    // room beyond which a spot is no better (far spots outrun chasers)
     float feedAt = 0.95f;       // the loader meter's reading at which a cannon is fed
     float laserUntil = 1.3f;    // how far into a beam's live time the black hole is aimed for
+    bool keepRoofs = true;      // on drawing levels, redraw each roof as soon as it fades
 };
 
 // A player who, each frame, finds the goo most in danger and drags it to the quietest spot
@@ -25,6 +26,7 @@ class Player {
 public:
     struct Drag {
         eng::Vec2 from, to;
+        float runSpeed = 0.f; // a goo that runs to the finger is led there, not dragged
     };
 
     explicit Player(Style style) : style_(style) {}
@@ -41,6 +43,7 @@ private:
     // How good `spot` is for the goo `moving`; nothing when it is no place for a goo.
     std::optional<float> worth(const Sight& sight, size_t moving, eng::Vec2 spot) const;
     bool clearWay(const Sight& sight, size_t moving, eng::Vec2 to) const;
+    bool meetsOnTheWay(const Sight& sight, size_t moving, eng::Vec2 to) const;
     std::optional<eng::Vec2> bestSpot(const Sight& sight, size_t moving) const;
 
     Style style_;

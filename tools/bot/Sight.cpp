@@ -5,11 +5,16 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/bosses/BossShooting.hpp"
 #include "game/bosses/LaserCannonScript.hpp"
 #include "game/bosses/LaserReloaderScript.hpp"
+#include "game/controls/CantDragIt.hpp"
 #include "game/controls/DragAndDrop.hpp"
+#include "game/controls/DrawManager.hpp"
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/controls/SizeIncreaseOnTouchScript.hpp"
+#include "game/controls/SprintToTouch.hpp"
 #include "game/movers/MoveAtRandomTimes.hpp"
 #include "game/movers/OrbitScript.hpp"
 #include "game/movers/RandomPatrol.hpp"
@@ -46,6 +51,8 @@ void Sight::look(eng::Scene& scene, float seconds) {
     threats.clear();
     ammunition.clear();
     hole.reset();
+    stuck.clear();
+    sweller.reset();
     clock_ += seconds;
     std::map<const eng::GameObject*, Track> next;
     for (auto* collider : scene.findObjectsOfType<eng::Collider2D>()) {
@@ -60,13 +67,24 @@ void Sight::look(eng::Scene& scene, float seconds) {
             goo.push_back({at, radius});
             continue;
         }
+        if (auto* runner = piece.getComponent<game::SprintToTouch>(); isGoo && runner) {
+            goo.push_back({at, radius, runner->speed});
+            continue;
+        }
         const auto [threat, noticed] = follow(&piece, at, radius, seconds, next);
+        // The player's own goo are seen at once: they were there from the start.
+        if (isGoo && piece.getComponent<game::SizeIncreaseOnTouchScript>()) {
+            sweller = threat;
+            continue;
+        }
+        if (isGoo && piece.getComponent<game::CantDragIt>()) stuck.push_back({at, radius});
         if (!noticed) continue;
         threats.push_back(threat);
         if (isHole) hole = threat;
         if (drag && drag->enabled() && threat.velocity.length() < kAtRest) ammunition.push_back(at);
     }
     tracks_ = std::move(next);
+    draws = !scene.findObjectsOfType<game::DrawManager>().empty();
     lookAtZones(scene);
 }
 
@@ -96,13 +114,26 @@ void Sight::lookAtZones(eng::Scene& scene) {
     for (auto* dropper : scene.findObjectsOfType<game::Shooting>())
         if (dropper->firePoint && dropper->sp && dropper->sp->isActiveAndEnabled())
             columns.push_back(dropper->firePoint->transform().position().xy());
+    // A bomber throws straight down from its hand, wherever it walks.
+    for (auto* bomber : scene.findObjectsOfType<game::BossShooting>())
+        if (!bomber->isGameOver && bomber->sprit && bomber->sprit->isActiveAndEnabled())
+            columns.push_back(bomber->transform().position().xy());
     for (auto* patrol : scene.findObjectsOfType<game::TwoPointsPatrolScript>())
         rails.push_back({patrol->Bound1.xy(), patrol->Bound2.xy()});
     for (auto* orbit : scene.findObjectsOfType<game::OrbitScript>())
         if (orbit->baseGoo) rings.push_back({orbit->baseGoo->transform().position().xy(), orbit->orbitDistance});
     addBoxes<game::RandomPatrol>(scene, boxes);
     addBoxes<game::MoveAtRandomTimes>(scene, boxes);
-    for (auto* portal : scene.findObjectsOfType<game::PortalScript>()) portals.push_back(portal->transform().position().xy());
+    for (auto* portal : scene.findObjectsOfType<game::PortalScript>()) {
+        // One whose own timer is off throws only on the scene's cue, and what it throws falls
+        // from its points: rocks from the cracks of a quake.
+        if (!portal->enabled()) {
+            for (const auto& point : portal->firePoints)
+                if (point) columns.push_back(point->transform().position().xy());
+            continue;
+        }
+        portals.push_back(portal->transform().position().xy());
+    }
     for (auto* loader : scene.findObjectsOfType<game::ReloaderScript>())
         if (loader->Cannon && loader->fillImage)
             loaders.push_back({loader->transform().position().xy(), loader->fillImage->fillAmount});

@@ -15,16 +15,19 @@ namespace bot {
 
 // What a player sees of a level on one frame: their own goo, every piece that kills a goo
 // on contact with where it is heading, and the places the level makes dangerous (the
-// columns under the droppers, the rails of patrolling goo, the circles of orbiting blades,
+// columns under the droppers and the bombers, the rails of patrolling goo, the circles of orbiting blades,
 // the boxes that wanderers roam, the portals that throw goo out), and the cannons' loaders
 // with their meters and the ammunition lying ready; the black hole and the lasers that hurt
-// it. Like a person, it takes a moment to
-// notice a new piece: a threat counts from a reaction time after it is first drawn.
+// it; the goo a finger does not drag (stuck ones, one that halts and swells while a finger is
+// down, ones that run to a sliding finger) and whether a finger draws here. Like a person, it
+// takes a moment to notice a new piece: a threat counts from a reaction time after it is
+// first drawn.
 class Sight {
 public:
     struct Goo {
         eng::Vec2 at;
         float radius = 0.f;
+        float runSpeed = 0.f; // a goo that runs to a sliding finger instead of being dragged
     };
     struct Threat {
         eng::Vec2 at;
@@ -70,6 +73,9 @@ public:
     std::vector<eng::Vec2> ammunition; // pieces a cannon's loader takes, lying still
     std::vector<Laser> lasers;
     std::optional<Threat> hole; // the black hole, once noticed: it swallows the goo it touches
+    std::vector<Goo> stuck;     // goo that stay where they are, each one a threat to the others
+    std::optional<Threat> sweller; // the goo that halts while a finger is down, with its course
+    bool draws = false;         // a touch lays a stroke that falling pieces rest on
 
 private:
     struct Track {

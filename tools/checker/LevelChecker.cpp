@@ -111,7 +111,7 @@ void LevelChecker::checkPlayArea(const std::string& name, const Scene& level, Re
         const Vec2 reach{std::abs(size.x) / 2.f, std::abs(size.y) / 2.f};
         if (o->compareTag("Bubbles") && game::InterfaceBand::covers(at, reach))
             report.warnings.push_back("scenes/" + name + ".json: " + o->path() +
-                                      " lies under the interface (the clock, the labels or the pause button)");
+                                      " lies under the interface (the clock, the labels, the pause button or the banner shown while paused)");
         if (std::abs(at.x) + reach.x <= half.x && std::abs(at.y) + reach.y <= half.y) continue;
         report.warnings.push_back("scenes/" + name + ".json: " + o->path() + " reaches outside the play area (x " +
                                   rounded(-half.x) + " to " + rounded(half.x) + ", y " + rounded(-half.y) + " to " +

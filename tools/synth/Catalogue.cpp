@@ -45,7 +45,6 @@ std::vector<Recipe> catalogue() {
         {"inflate", Kind::Loop, effects::inflate},
         {"menuMusic", Kind::Loop, music::menuLoop},
         {"levelMusic", Kind::Loop, music::levelLoop},
-        {"bossMusic", Kind::Loop, music::bossLoop},
         {"themeMeadow", Kind::Loop, themes::meadow},
         {"themeWorkshop", Kind::Loop, themes::workshop},
         {"themeJungle", Kind::Loop, themes::jungle},

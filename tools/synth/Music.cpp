@@ -97,15 +97,6 @@ void playArpeggio(Sequencer& seq, const std::vector<Chord>& bars, double gain) {
     }
 }
 
-// Short chord hits on the offbeats, the boss fight's alarm.
-void playStabs(Sequencer& seq, const std::vector<Chord>& bars, double gain) {
-    constexpr double offbeats[] = {0.5, 1.5, 2.75, 3.5};
-    for (std::size_t bar = 0; bar < bars.size(); ++bar)
-        for (double beat : offbeats)
-            for (int tone : bars[bar].tones)
-                seq.place(voices::pluck(midiHz(tone), 0.18), static_cast<double>(bar * kBeatsPerBar) + beat, gain);
-}
-
 }  // namespace
 
 Clip menuLoop() {
@@ -149,28 +140,6 @@ Clip levelLoop() {
     playPattern(seq, beats, 1.0, 2.0, 0.3, [&] { return voices::snare(rng); });
     playPattern(seq, beats, 0.0, 1.0, 0.07, [&] { return voices::hat(rng, 0.025); });
     playPattern(seq, beats, 0.5, 1.0, 0.11, [&] { return voices::hat(rng, 0.045); });
-    return seq.loop();
-}
-
-Clip bossLoop() {
-    const Chord am{{57, 60, 64}, 33};
-    const Chord f{{57, 60, 65}, 29};
-    const Chord dm{{57, 62, 65}, 38};
-    const Chord e{{56, 59, 64}, 40};
-    const std::vector<Chord> bars{am, f, dm, e};
-    const int beats = static_cast<int>(bars.size()) * kBeatsPerBar;
-    Sequencer seq(140.0, beats);
-    Rng rng(9003);
-    playPads(seq, bars, 0.12);
-    playBass(seq, bars,
-             {{0, 0.3, 0}, {0.5, 0.3, 0}, {1, 0.3, 0}, {1.5, 0.3, 12},
-              {2, 0.3, 0}, {2.5, 0.3, 0}, {3, 0.3, 7}, {3.5, 0.3, 10}},
-             0.45);
-    playStabs(seq, bars, 0.1);
-    playPattern(seq, beats, 0.0, 1.0, 0.6, [] { return voices::kick(1.0); });
-    playPattern(seq, beats, 0.75, 4.0, 0.45, [] { return voices::kick(0.8); });
-    playPattern(seq, beats, 1.0, 2.0, 0.35, [&] { return voices::snare(rng); });
-    playPattern(seq, beats, 0.0, 0.5, 0.07, [&] { return voices::hat(rng, 0.03); });
     return seq.loop();
 }
 

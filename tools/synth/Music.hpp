@@ -8,7 +8,5 @@ namespace synth::music {
 Clip menuLoop();
 // In a level: livelier, 120 bpm, eight bars with bass, arpeggio, lead and drums.
 Clip levelLoop();
-// The ogre's fight: tense, 140 bpm, four minor bars of pounding bass, stabs and drums.
-Clip bossLoop();
 
 }  // namespace synth::music
