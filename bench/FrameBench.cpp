@@ -3,6 +3,7 @@
 // field 16 by 8 units. Scaled as the peer's bench is (bench/frame-vs-peer.sh): BENCH_K=k
 // multiplies every count by k, on the same field (crowded) or, with BENCH_WIDE=1, on a field
 // k times wider (the same density).
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

@@ -2,6 +2,7 @@
 // labels and a particle effect, drawn the way a headless screenshot is.
 #include "engine/runtime/Engine.hpp"
 #include "engine/app/EngineComponents.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/render/Camera.hpp"

@@ -67,6 +67,12 @@ HttpAnswer BoardServer::answer(const HttpRequest& request) {
     return answer;
 }
 
+bool BoardServer::answersAtOnce(const HttpRequest& request) const {
+    if (request.method != "GET" || !service_.readsFromMemory()) return false;
+    const std::vector<std::string> at = HttpTarget::parse(request.target).segments;
+    return at.size() >= 3 && at[0] == "boards" && at[2] == "entries";
+}
+
 bool BoardServer::allowed(const std::string& origin) const {
     return !allowedOrigin_.empty() && !origin.empty() && (allowedOrigin_ == "*" || origin == allowedOrigin_);
 }

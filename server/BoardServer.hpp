@@ -39,6 +39,8 @@ public:
 
     std::optional<HttpAnswer> beforeBody(const HttpRequest& request) override;
     HttpAnswer answer(const HttpRequest& request) override;
+    // Star-board reads from a store that keeps its order in memory.
+    bool answersAtOnce(const HttpRequest& request) const override;
     HttpAnswer refusal(int status, const std::string& message) override;
     void finished(const HttpRequest& request, const HttpAnswer& sent, long long micros) override;
 

@@ -31,6 +31,8 @@ public:
 
     // Without `levels` there are no level boards.
     explicit BoardService(BoardStore& store, LevelStore* levels = nullptr);
+    // Whether the star board's entries and listings are read from memory alone.
+    bool readsFromMemory() const { return store_.readsFromMemory(); }
 
     Reply registerName(const std::string& board, const std::string& body);
     Reply postScore(const std::string& board, const std::string& body);

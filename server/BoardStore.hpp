@@ -47,6 +47,8 @@ public:
     virtual WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) = 0;
     // The first `top` entries, the entry of `name` when given and on the board, and the count.
     virtual Listing listing(const std::string& board, const std::optional<std::string>& name, int top) = 0;
+    // Whether entry() and listing() read only memory, never a disk or the network.
+    virtual bool readsFromMemory() const { return false; }
 };
 
 } // namespace board

@@ -131,11 +131,16 @@ void HttpConnection::bodyRead(error_code error) {
     endDeadline();
     if (error) return refuseRequest(error);
     request_.body = std::move(parser_->get().body());
+    if (handler_.answersAtOnce(request_)) {
+        long long micros = 0;
+        HttpAnswer reply = answered(micros);
+        return respond(std::move(reply), micros);
+    }
     // Nothing else happens on this connection until the answer is back on its strand.
-    net::post(workers_, [self = shared_from_this()] { self->answer(); });
+    net::post(workers_, [self = shared_from_this()] { self->answerOnWorker(); });
 }
 
-void HttpConnection::answer() {
+HttpAnswer HttpConnection::answered(long long& micros) {
     const auto start = std::chrono::steady_clock::now();
     HttpAnswer reply;
     try {
@@ -143,8 +148,13 @@ void HttpConnection::answer() {
     } catch (const std::exception&) {
         reply = handler_.refusal(500, "internal error");
     }
-    const auto micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    return reply;
+}
+
+void HttpConnection::answerOnWorker() {
+    long long micros = 0;
+    HttpAnswer reply = answered(micros);
     net::post(stream_.get_executor(), [self = shared_from_this(), reply = std::move(reply), micros]() mutable {
         self->respond(std::move(reply), micros);
     });

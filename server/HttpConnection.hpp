@@ -27,7 +27,8 @@ public:
     // `open` (when given) counts the connections being served; this one was counted in and
     // is counted out when it ends.
     // Requests are answered on `workers`, so an answer that waits (on a disk, on Redis)
-    // never holds up the threads that read and write connections.
+    // never holds up the threads that read and write connections; one the handler answers
+    // from memory is answered where it was read.
     HttpConnection(boost::asio::ip::tcp::socket socket, HttpHandler& handler, const HttpLimits& limits,
                    std::atomic<size_t>* open, boost::asio::thread_pool& workers);
     ~HttpConnection();
@@ -46,7 +47,9 @@ private:
     void headerRead(boost::beast::error_code error);
     void readBody();
     void bodyRead(boost::beast::error_code error);
-    void answer();
+    // The handler's answer to the request read, and the microseconds it took.
+    HttpAnswer answered(long long& micros);
+    void answerOnWorker();
     void respond(HttpAnswer answer, long long micros);
     void written(boost::beast::error_code error, bool keepAlive);
     // A request refused while being read: its reply, then the connection ends.

@@ -14,6 +14,9 @@ public:
     // once and the connection closed (the request's body stays unread). `request.body` is empty.
     virtual std::optional<HttpAnswer> beforeBody(const HttpRequest& request) = 0;
     virtual HttpAnswer answer(const HttpRequest& request) = 0;
+    // Whether answer() for this request only reads memory, never a disk or the network: it is
+    // then answered on the thread that read it, without the hand-over to a worker and back.
+    virtual bool answersAtOnce(const HttpRequest&) const { return false; }
     // The reply for a request the HTTP layer refuses itself (framing, limits, time).
     virtual HttpAnswer refusal(int status, const std::string& message) = 0;
     // Called once per reply sent; `micros` is the time taken to answer, or -1 when the

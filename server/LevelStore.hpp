@@ -69,7 +69,8 @@ class LevelStore {
 public:
     virtual ~LevelStore() = default;
 
-    // Keeps the line as pending work for the verifiers; its entry id.
+    // Keeps the line as pending work for the verifiers; its entry id. The same claim again
+    // (name, seed, moves and line) is the same entry, whatever became of it.
     virtual std::string addPending(const LevelPost& post) = 0;
     virtual std::optional<LevelEntry> levelEntry(int level, const std::string& id) = 0;
     // The line of a verified entry.

@@ -13,10 +13,14 @@ using nlohmann::json;
 namespace board {
 namespace {
 
-// KEYS: next id, entries, lines, work. ARGV: name, seed, moves, line. Not safe to send twice:
-// it makes a new entry each time.
+// KEYS: next id, entries, lines, work, claims. ARGV: name, seed, moves, line. The same claim
+// again (a post sent twice) answers with its first entry, so the script is safe to send twice.
 constexpr const char* kAdd = R"(
+local claim = redis.sha1hex(ARGV[1] .. '\n' .. ARGV[2] .. '\n' .. ARGV[3] .. '\n' .. ARGV[4])
+local known = redis.call('HGET', KEYS[5], claim)
+if known and redis.call('HEXISTS', KEYS[2], known) == 1 then return known end
 local id = tostring(redis.call('INCR', KEYS[1]))
+redis.call('HSET', KEYS[5], claim, id)
 redis.call('HSET', KEYS[2], id, cjson.encode({name = ARGV[1], seed = ARGV[2], moves = tonumber(ARGV[3]),
   status = 'pending', reason = '', timeLeftMs = 0}))
 redis.call('HSET', KEYS[3], id, ARGV[4])
@@ -80,10 +84,10 @@ RedisReply RedisLevelStore::onLevel(int level, std::vector<std::string> argv, Re
 
 std::string RedisLevelStore::addPending(const LevelPost& post) {
     const RedisReply id = onLevel(post.level,
-                                  {"EVAL", kAdd, "4", key(post.level, "next"), key(post.level, "entries"),
-                                   key(post.level, "lines"), key(post.level, "work"), post.name,
-                                   std::to_string(post.seed), std::to_string(post.moves), post.line},
-                                  RedisCluster::Repeat::Never);
+                                  {"EVAL", kAdd, "5", key(post.level, "next"), key(post.level, "entries"),
+                                   key(post.level, "lines"), key(post.level, "work"), key(post.level, "claims"),
+                                   post.name, std::to_string(post.seed), std::to_string(post.moves), post.line},
+                                  RedisCluster::Repeat::Safe);
     return text(*id);
 }
 

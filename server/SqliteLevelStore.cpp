@@ -15,6 +15,7 @@ CREATE TABLE IF NOT EXISTS level_entries(
   moves INTEGER NOT NULL, line TEXT NOT NULL, status TEXT NOT NULL DEFAULT 'pending',
   reason TEXT NOT NULL DEFAULT '', time_left_ms INTEGER NOT NULL DEFAULT 0, held_until INTEGER);
 CREATE INDEX IF NOT EXISTS level_entries_pending ON level_entries(id) WHERE status = 'pending';
+CREATE INDEX IF NOT EXISTS level_entries_names ON level_entries(level, name);
 CREATE TABLE IF NOT EXISTS level_best(
   level INTEGER NOT NULL, name TEXT NOT NULL, rank INTEGER NOT NULL, entry INTEGER NOT NULL,
   PRIMARY KEY (level, name)) WITHOUT ROWID;
@@ -51,6 +52,8 @@ struct SqliteLevelStore::Statements {
 
     sqlite3* db;
     SqlStatement add{db, "INSERT INTO level_entries(level, name, seed, moves, line) VALUES (?1, ?2, ?3, ?4, ?5)"};
+    SqlStatement claimed{db, "SELECT id FROM level_entries WHERE level = ?1 AND name = ?2 AND seed = ?3 AND moves = ?4 "
+                             "AND line = ?5"};
     SqlStatement find{db, "SELECT name, moves, time_left_ms, status, reason, seed FROM level_entries WHERE level = ?1 AND id = ?2"};
     SqlStatement line{db, "SELECT line FROM level_entries WHERE level = ?1 AND id = ?2 AND status = 'verified'"};
     SqlStatement top{db, "SELECT name, rank, entry FROM level_best WHERE level = ?1 ORDER BY rank, name LIMIT ?2"};
@@ -98,6 +101,9 @@ template <class Change> auto SqliteLevelStore::inTransaction(Change change) {
 
 std::string SqliteLevelStore::addPending(const LevelPost& post) {
     return inTransaction([&](Statements& db) {
+        // The same claim again (a post sent twice) is its first entry.
+        if (db.claimed.start().bind(1, post.level).bind(2, post.name).bind(3, post.seed).bind(4, post.moves).bind(5, post.line).step())
+            return std::to_string(db.claimed.integer(0));
         db.add.start().bind(1, post.level).bind(2, post.name).bind(3, post.seed).bind(4, post.moves).bind(5, post.line).step();
         return std::to_string(sqlite3_last_insert_rowid(db.db));
     });

@@ -29,6 +29,8 @@ public:
                           const std::string& tokenHash) override;
     std::optional<Entry> entry(const std::string& board, const std::string& name) override;
     WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) override;
+    // Places and leaders come from the order kept in memory.
+    bool readsFromMemory() const override { return true; }
     Listing listing(const std::string& board, const std::optional<std::string>& name, int top) override;
 
     struct Connection;

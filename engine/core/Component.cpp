@@ -1,5 +1,6 @@
 #include "engine/core/Component.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 
@@ -21,7 +22,9 @@ void Component::stampType() {
 void Component::leftAlone(Hook hook) const {
     if (kind_ == kNoKind) return;
     if (hooksLeftAlone_.size() <= kind_) hooksLeftAlone_.resize(kind_ + 1, 0);
+    if (hooksLeftAlone_[kind_] & hook) return;
     hooksLeftAlone_[kind_] |= hook;
+    ++hooksLeftSeen_;
 }
 
 void Component::FixedUpdate() { leftAlone(FixedUpdateHook); }

@@ -38,8 +38,12 @@ public:
     Transform& transform() const;
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    // Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active in the hierarchy. Like `getComponent` below,
+    // it names the object's type through `Object`: a source that calls it includes GameObject.hpp.
+    template <class Object = GameObject>
+    bool isActiveAndEnabled() const {
+        return enabled_ && static_cast<const Object*>(owner_)->activeInHierarchy();
+    }
     // The registered type of this component, or nullptr for an unregistered one.
     const TypeInfo* typeInfo() const { return type_; }
     // The registered name ("SpriteRenderer", "GameMaster"), or "" when unregistered.
@@ -64,8 +68,13 @@ public:
     // Engine systems that advance after the frame's routines (animators) hook in here.
     virtual void advance(float deltaTime);
 
-    template <class T>
-    T* getComponent() const;
+    // The object's first component of type T. This header leaves GameObject incomplete, so
+    // that editing it rebuilds only the sources that use it: the object's type is named
+    // through `Object`, and a source that calls this includes GameObject.hpp or fails to build.
+    template <class T, class Object = GameObject>
+    T* getComponent() const {
+        return static_cast<const Object*>(owner_)->template getComponent<T>();
+    }
     // The component as a T, or nullptr. Whether a class is a T is asked of dynamic_cast
     // once a class, then remembered by its kind.
     template <class T>
@@ -97,6 +106,9 @@ private:
     void leftAlone(Hook hook) const;
     // By component kind: the frame hooks that class was seen to leave as they are.
     static inline std::vector<unsigned char> hooksLeftAlone_;
+    // Rises each time a class is seen to leave one more hook alone.
+    static unsigned long hooksLeftSeen() { return hooksLeftSeen_; }
+    static inline unsigned long hooksLeftSeen_ = 0;
 
     // Notes this component's class when it joins an object: its type record, taken from the
     // lookup, and its kind.
@@ -130,7 +142,8 @@ T* Component::as(Component* component) {
     else return dynamic_cast<T*>(component);
 }
 
-} // namespace eng
+// The first component of `object` that `matches` accepts, or nullptr: the search by type for
+// code that sees the object only as declared.
+Component* findComponent(const GameObject& object, bool (*matches)(Component&));
 
-// Component::getComponent is defined beside GameObject.
-#include "engine/core/GameObject.hpp"
+} // namespace eng

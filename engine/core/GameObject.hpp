@@ -173,11 +173,4 @@ T* GameObject::getComponentInParent() const {
     return nullptr;
 }
 
-inline bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
-
-template <class T>
-T* Component::getComponent() const {
-    return owner_->getComponent<T>();
-}
-
 } // namespace eng

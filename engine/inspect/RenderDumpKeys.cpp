@@ -1,5 +1,6 @@
 #include "engine/inspect/RenderDumpKeys.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/inspect/ScreenRects.hpp"
 #include "engine/inspect/StateDump.hpp"
 #include "engine/render/Camera.hpp"

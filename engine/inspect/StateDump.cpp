@@ -1,6 +1,7 @@
 #include "engine/inspect/StateDump.hpp"
 
 #include "common/Utf8.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/inspect/ScreenRects.hpp"
 #include "engine/core/Log.hpp"

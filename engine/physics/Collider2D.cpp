@@ -1,4 +1,5 @@
 #include "engine/physics/Collider2D.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/physics/RoundCore.hpp"
 
 #include "engine/core/Scene.hpp"

@@ -1,5 +1,6 @@
 #include "engine/physics/EdgeCollider2D.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

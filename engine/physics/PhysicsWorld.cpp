@@ -2,6 +2,7 @@
 
 #include <box2d/b2_circle_shape.h>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxLimits.hpp"

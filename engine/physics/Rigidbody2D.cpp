@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxLimits.hpp"
 #include "engine/physics/PhysicsWorld.hpp"

@@ -79,7 +79,9 @@ struct TypeOf<Handle<T>> {
         static const ValueType type = [] {
             ValueType t;
             t.kind = ValueKind::ComponentRef;
-            t.componentOn = [](GameObject& o) -> Component* { return o.getComponent<T>(); };
+            t.componentOn = [](GameObject& o) {
+                return findComponent(o, [](Component& c) { return Component::as<T>(&c) != nullptr; });
+            };
             t.setTarget = [](void* h, Component* c) { *static_cast<Handle<T>*>(h) = static_cast<T*>(c); };
             t.target = [](const void* h) -> const Component* { return static_cast<const Handle<T>*>(h)->get(); };
             return t;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneHost.hpp"
 #include "engine/core/SceneManager.hpp"

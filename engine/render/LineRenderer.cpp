@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
 

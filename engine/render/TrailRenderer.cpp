@@ -1,5 +1,6 @@
 #include "engine/render/TrailRenderer.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"

@@ -1,5 +1,6 @@
 #include "engine/render/WorldDrawable.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 
 namespace eng {

@@ -1,5 +1,6 @@
 #include "engine/render/WorldRenderer.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/WorldDrawable.hpp"

@@ -1,5 +1,6 @@
 #include "engine/scene_io/ObjectReader.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/scene_io/ValueCodec.hpp"

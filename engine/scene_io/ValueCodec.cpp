@@ -1,5 +1,6 @@
 #include "engine/scene_io/ValueCodec.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
 
 #include <climits>

@@ -1,5 +1,6 @@
 #include "engine/ui/DragEvents.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
 namespace eng {

@@ -1,5 +1,6 @@
 #include "engine/ui/UiComponents.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/TextInput.hpp"

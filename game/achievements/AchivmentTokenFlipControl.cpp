@@ -1,6 +1,7 @@
 #include "game/achievements/AchivmentTokenFlipControl.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/achievements/AchivmentWindowScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/achievements/AchivmentsImageColorScript.hpp"
 #include "game/level/Data.hpp"

@@ -1,6 +1,7 @@
 #include "game/ads/SkipLevelAdScript.hpp"
 
 #include "engine/ads/RewardedAd.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"

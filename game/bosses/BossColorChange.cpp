@@ -1,5 +1,6 @@
 #include "game/bosses/BossColorChange.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

@@ -1,5 +1,6 @@
 #include "game/bosses/HealthBarScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 

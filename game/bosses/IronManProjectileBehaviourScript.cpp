@@ -1,5 +1,6 @@
 #include "game/bosses/IronManProjectileBehaviourScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"

@@ -1,6 +1,7 @@
 #include "game/bosses/LaserCannonScript.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

@@ -1,5 +1,6 @@
 #include "game/bosses/LaserReloaderScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/bosses/GooContainer.hpp"

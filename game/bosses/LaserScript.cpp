@@ -1,6 +1,7 @@
 #include "game/bosses/LaserScript.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"

@@ -1,6 +1,7 @@
 #include "game/controls/CannonMovment.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

@@ -1,5 +1,6 @@
 #include "game/controls/CannonShot.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

@@ -1,6 +1,7 @@
 #include "game/controls/DragAndDrop.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"

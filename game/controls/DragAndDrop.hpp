@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Vec2.hpp"
 #include "engine/reflect/AssetName.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/controls/Projectile.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

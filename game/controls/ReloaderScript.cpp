@@ -1,5 +1,6 @@
 #include "game/controls/ReloaderScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

@@ -1,5 +1,6 @@
 #include "game/controls/followCamera.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"

@@ -1,5 +1,6 @@
 #include "game/controls/followShotSpot.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/enemies/AngryJellyScript.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"

@@ -1,5 +1,6 @@
 #include "game/enemies/ZombieGooBehavourScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"

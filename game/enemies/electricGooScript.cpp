@@ -1,6 +1,7 @@
 #include "game/enemies/electricGooScript.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 constexpr float kFirstShockIn = 5.f;
 constexpr float kShockLasts = 1.5f;
-constexpr float kShockGrowth = 2.5f;
 } // namespace
 
 void electricGooScript::describe(eng::TypeBuilder<electricGooScript>& t) {

@@ -23,6 +23,9 @@ class GameMaster;
 // goo piece or a projectile touches it.
 class electricGooScript : public eng::Component {
 public:
+    // How many times its own size the contact area grows to during a shock.
+    static constexpr float kShockGrowth = 2.5f;
+
     eng::SpriteName angryFace;
     eng::SpriteName happyFace;
     eng::SpriteName angryGoo;

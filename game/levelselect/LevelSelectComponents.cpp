@@ -1,5 +1,6 @@
 #include "game/levelselect/LevelSelectComponents.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "game/levelselect/CameraControls.hpp"
 #include "game/levelselect/LevelSelctionMenuButtonControl.hpp"

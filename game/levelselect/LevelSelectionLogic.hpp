@@ -2,6 +2,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/core/Vec3.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 #include "game/levelselect/LevelList.hpp"
 

@@ -1,6 +1,7 @@
 #include "game/levelselect/PageMusic.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/levelselect/PageSwiper.hpp"
 

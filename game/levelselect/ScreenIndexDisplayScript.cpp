@@ -1,5 +1,6 @@
 #include "game/levelselect/ScreenIndexDisplayScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -1,5 +1,6 @@
 #include "game/levelselect/screenIndexScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"
 

@@ -1,6 +1,7 @@
 #include "game/menus/ClickSound.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/play/GameSounds.hpp"
 

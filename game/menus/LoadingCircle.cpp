@@ -1,5 +1,6 @@
 #include "game/menus/LoadingCircle.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

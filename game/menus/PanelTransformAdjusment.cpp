@@ -1,5 +1,6 @@
 #include "game/menus/PanelTransformAdjusment.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/device/Screen.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -1,6 +1,7 @@
 #include "game/menus/RateUsScript.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/level/Data.hpp"
 #include "game/menus/RateUsSmallScript.hpp"

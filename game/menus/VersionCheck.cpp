@@ -1,6 +1,7 @@
 #include "game/menus/VersionCheck.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/runtime/Services.hpp"
 #include "engine/runtime/Settings.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

@@ -1,6 +1,7 @@
 #include "game/menus/backgroundmusicscript.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/menus/blockScreenControl.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
 

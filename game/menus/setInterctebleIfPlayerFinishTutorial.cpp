@@ -1,5 +1,6 @@
 #include "game/menus/setInterctebleIfPlayerFinishTutorial.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/level/Data.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/movers/MoveAtRandomTimes.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

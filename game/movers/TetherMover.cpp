@@ -1,5 +1,6 @@
 #include "game/movers/TetherMover.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "game/level/LevelState.hpp"

@@ -1,5 +1,6 @@
 #include "game/play/GameOverScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/ads/RestartPacing.hpp"

@@ -1,5 +1,6 @@
 #include "game/play/GameWinPanelStarSystem.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Image.hpp"

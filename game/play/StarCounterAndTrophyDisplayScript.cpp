@@ -1,5 +1,6 @@
 #include "game/play/StarCounterAndTrophyDisplayScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/level/Data.hpp"

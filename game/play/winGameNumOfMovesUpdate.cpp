@@ -1,5 +1,6 @@
 #include "game/play/winGameNumOfMovesUpdate.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/ui/Text.hpp"
 

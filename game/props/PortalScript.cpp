@@ -1,5 +1,6 @@
 #include "game/props/PortalScript.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"

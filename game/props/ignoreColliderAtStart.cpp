@@ -1,5 +1,6 @@
 #include "game/props/ignoreColliderAtStart.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"

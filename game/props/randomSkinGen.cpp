@@ -1,5 +1,6 @@
 #include "game/props/randomSkinGen.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"

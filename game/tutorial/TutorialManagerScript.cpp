@@ -3,6 +3,7 @@
 #include "common/ChallengeCatalogue.hpp"
 #include "common/PlayerName.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"

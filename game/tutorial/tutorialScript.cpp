@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorialScript.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/reflect/TypeBuilder.hpp"

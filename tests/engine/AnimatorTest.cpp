@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/AnimatorStateListener.hpp"
 #include "engine/anim/Tintable.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"

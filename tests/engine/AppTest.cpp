@@ -1,4 +1,5 @@
 // The input script's reading and the state dump's shape.
+#include "engine/core/GameObject.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/inspect/InputScript.hpp"

@@ -1,4 +1,5 @@
 #include "engine/core/AssetLocator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/Screen.hpp"

@@ -1,5 +1,7 @@
 #include "engine/core/Scene.hpp"
 
+#include "engine/core/GameObject.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>

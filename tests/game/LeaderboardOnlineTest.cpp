@@ -1,5 +1,6 @@
 // The leaderboard screen with the real HTTP client against the leaderboard service program
 // on a loopback port, killed while the screen is open.
+#include "engine/core/GameObject.hpp"
 #include "support/BoardProcess.hpp"
 #include "support/Harness.hpp"
 

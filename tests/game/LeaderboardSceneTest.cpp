@@ -1,5 +1,6 @@
 // The connectivity probe and the leaderboard screen on the real "LeaderBoard" scene, with
 // the HTTP double answering the probe and the leaderboard double holding the board.
+#include "engine/core/GameObject.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/net/FakeHttpClient.hpp"

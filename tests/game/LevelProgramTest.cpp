@@ -138,9 +138,9 @@ const MoverField kMoverFields[] = {
     {"Level22", "Volt", "TwoPointsPatrolScript", "isAngry", 130, 420, true},
     {"Level34", "VoltEast", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
     {"Level25", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
-    {"Level36", "Jelly", "AngryJellyScript", "isAngry", 60, 330},
-    {"Level38", "Shooter", "ShootingJellyScript", "timeCounter", 30, 90},
-    {"Level42", "ElectricRide/Electric", "electricGooScript", "isAngry", 60, 330},
+    {"Level36", "Jelly", "AngryJellyScript", "isAngry", 130, 428, true},
+    {"Level38", "Shooter", "ShootingJellyScript", "timeCounter", 130, 190, true},
+    {"Level42", "ElectricRide/Electric", "electricGooScript", "isAngry", 130, 420, true},
 };
 
 const nlohmann::json& fieldsOf(const nlohmann::json& object, const std::string& type) {

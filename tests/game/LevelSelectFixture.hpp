@@ -1,6 +1,7 @@
 #pragma once
 // The level map opened through the real scene "LevelSelector", with helpers that read it
 // the way a player sees it: markers, star displays, the page strip and its cover.
+#include "engine/core/GameObject.hpp"
 #include "support/AssetsWithoutScene.hpp"
 #include "support/Harness.hpp"
 

@@ -1,4 +1,5 @@
 // The rate prompt over a level and the small rate button of the main menu.
+#include "engine/core/GameObject.hpp"
 #include "game/level/LevelState.hpp"
 #include "support/Harness.hpp"
 

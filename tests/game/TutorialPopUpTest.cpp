@@ -1,5 +1,6 @@
 // The explanation pop-up over a level: it holds the level still while it shows and hands
 // it back when the player closes it.
+#include "engine/core/GameObject.hpp"
 #include "game/level/LevelState.hpp"
 #include "support/Harness.hpp"
 

@@ -3,6 +3,7 @@
 #include "support/Harness.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/runtime/Services.hpp"
 #include "engine/runtime/Settings.hpp"
 #include "engine/core/Scene.hpp"

@@ -68,7 +68,7 @@ void clearLevels(const std::string& kind) {
     if (kind == "sqlite") return;
     board::RedisCluster redis(kind == "redis" ? RedisServers::get().single() : RedisServers::get().cluster().front());
     for (int level = 1; level <= board::RedisLevelStore::kLevels; ++level)
-        for (const char* part : {"next", "entries", "lines", "board", "best", "work"}) {
+        for (const char* part : {"next", "entries", "lines", "board", "best", "work", "claims"}) {
             const std::string key = "plinkora:{level-" + std::to_string(level) + "}:" + part;
             redis.command({"DEL", key}, key, board::RedisCluster::Repeat::Safe);
         }

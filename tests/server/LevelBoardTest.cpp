@@ -78,6 +78,38 @@ TEST_P(LevelBoard, AStoredWinningLineIsVerifiedListedAndCanBeWatched) {
     EXPECT_EQ(watched.body, line) << "the line as posted, for the replay player";
 }
 
+// A post whose reply was lost is sent again as it was: it is the same entry, replayed once.
+TEST_P(LevelBoard, TheSamePostSentAgainIsTheSameEntry) {
+    std::string mira = "Mira";
+    const std::string token = player(mira);
+    const int moves = movesOf("Level12.1");
+    const Answer first = post(12, mira, token, 1, moves, storedLine("Level12.1"));
+    const Answer again = post(12, mira, token, 1, moves, storedLine("Level12.1"));
+    ASSERT_EQ(first.status, 202) << first.text;
+    ASSERT_EQ(again.status, 202) << again.text;
+    const std::string id = first.body.value("id", "");
+    EXPECT_EQ(again.body.value("id", ""), id);
+    EXPECT_EQ(decided(12, id)["status"], "verified");
+    EXPECT_EQ(post(12, mira, token, 1, moves, storedLine("Level12.1")).body.value("id", ""), id) << "once decided too";
+
+    struct Other {
+        const char* label;
+        long long seed;
+        int moves;
+        const char* line;
+    };
+    for (const Other o : {Other{"other moves", 1, moves + 1, "Level12.1"}, Other{"another seed", 2, moves, "Level12.1"},
+                          Other{"another line", 2, movesOf("Level12.2"), "Level12.2"}}) {
+        const Answer other = post(12, mira, token, o.seed, o.moves, storedLine(o.line));
+        EXPECT_EQ(other.status, 202) << o.label;
+        EXPECT_NE(other.body.value("id", ""), id) << o.label;
+    }
+    std::string otto = "Otto";
+    const std::string ottoToken = player(otto);
+    EXPECT_NE(post(12, otto, ottoToken, 1, moves, storedLine("Level12.1")).body.value("id", ""), id)
+        << "another name's post of the same line is its own";
+}
+
 TEST_P(LevelBoard, EachNameKeepsItsBestLineFewestMovesFirst) {
     std::string miraName = "Mira", ottoName = "Otto";
     const std::string mira = player(miraName), otto = player(ottoName);

@@ -1,5 +1,6 @@
 #include "support/PointerFollower.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider2D.hpp"

@@ -22,9 +22,13 @@ constexpr float kGrid = 0.4f;
 constexpr float kTimeStep = 0.05f;
 // Room between two goo, centre to centre.
 constexpr float kGooApart = 2.0f;
+// Room kept beyond that between goo that swell, for the growing they do before the next look.
+constexpr float kSwollenRoom = 0.4f;
 // A falling piece and a goo side by side, centre to centre.
 constexpr float kColumnHalfWidth = 1.05f;
 constexpr float kRailRoom = 1.6f;
+// A jelly's shot and a goo side by side, centre to centre, with a little to spare.
+constexpr float kLaneRoom = 1.2f;
 constexpr float kRingRoom = 1.3f;
 constexpr float kSamePlace = 0.1f;
 // A portal's goo land on its rings and slide on a little way: a goo this near may be hit.
@@ -57,9 +61,26 @@ bool Player::inColumn(const Sight& sight, eng::Vec2 at) const {
     });
 }
 
+bool Player::inLane(const Sight& sight, eng::Vec2 at) const {
+    return std::any_of(sight.lanes.begin(), sight.lanes.end(),
+                       [&](const Sight::Segment& lane) { return distanceToSegment(at, lane.a, lane.b) < kLaneRoom; });
+}
+
 bool Player::nearPortal(const Sight& sight, eng::Vec2 at) const {
     return std::any_of(sight.portals.begin(), sight.portals.end(),
                        [&](eng::Vec2 portal) { return (at - portal).length() < kPortalRoom; });
+}
+
+// Room between two goo, centre to centre: more for goo that have swollen.
+float Player::roomBetween(const Sight::Goo& a, const Sight::Goo& b) const {
+    return std::max(kGooApart, a.radius + b.radius + style_.margin + kSwollenRoom);
+}
+
+bool Player::crowded(const Sight& sight, size_t moving, eng::Vec2 at) const {
+    for (size_t i = 0; i < sight.goo.size(); ++i)
+        if (i != moving && (sight.goo[i].at - at).length() < sight.goo[i].radius + sight.goo[moving].radius + style_.margin)
+            return true;
+    return false;
 }
 
 std::optional<Player::Drag> Player::decide(const Sight& sight) const {
@@ -69,8 +90,10 @@ std::optional<Player::Drag> Player::decide(const Sight& sight) const {
         const Sight::Goo& goo = sight.goo[i];
         std::optional<float> danger = dangerIn(sight, goo.at, goo.radius, style_.lookAhead);
         // A goo under a dropper goes once nothing nearer is pressing.
-        if (!danger && style_.leaveColumns && (inColumn(sight, goo.at) || nearPortal(sight, goo.at)))
+        if (!danger && style_.leaveColumns && (inColumn(sight, goo.at) || nearPortal(sight, goo.at) || inLane(sight, goo.at)))
             danger = style_.lookAhead + 1.f;
+        // Goo that swell close in on each other: one of them goes.
+        if (!danger && crowded(sight, i, goo.at)) danger = style_.lookAhead + 0.5f;
         if (danger) endangered.emplace_back(*danger, i);
     }
     std::sort(endangered.begin(), endangered.end());
@@ -83,8 +106,8 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     const Sight::Goo& goo = sight.goo[moving];
     if (goo.runSpeed > 0.f && (spot - goo.at).length() > goo.runSpeed * kLongestRun) return std::nullopt;
     for (size_t i = 0; i < sight.goo.size(); ++i)
-        if (i != moving && (sight.goo[i].at - spot).length() < kGooApart) return std::nullopt;
-    if (inColumn(sight, spot) || nearPortal(sight, spot)) return std::nullopt;
+        if (i != moving && (sight.goo[i].at - spot).length() < roomBetween(goo, sight.goo[i])) return std::nullopt;
+    if (inColumn(sight, spot) || nearPortal(sight, spot) || inLane(sight, spot)) return std::nullopt;
     // A goo under the labels or the clock is one the player cannot see.
     if (game::InterfaceBand::covers(spot, {goo.radius, goo.radius})) return std::nullopt;
     for (const Sight::Loader& loader : sight.loaders)

@@ -38,6 +38,11 @@ private:
     // Seconds until a threat reaches the goo at `at` (within the look-ahead), else nothing.
     std::optional<float> dangerIn(const Sight& sight, eng::Vec2 at, float radius, float horizon) const;
     bool inColumn(const Sight& sight, eng::Vec2 at) const;
+    // On the line a shooting jelly has aimed at.
+    bool inLane(const Sight& sight, eng::Vec2 at) const;
+    float roomBetween(const Sight::Goo& a, const Sight::Goo& b) const;
+    // Whether another goo has come too near the goo `moving` standing at `at`.
+    bool crowded(const Sight& sight, size_t moving, eng::Vec2 at) const;
     // Where a portal's goo land.
     bool nearPortal(const Sight& sight, eng::Vec2 at) const;
     // How good `spot` is for the goo `moving`; nothing when it is no place for a goo.

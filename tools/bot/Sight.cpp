@@ -13,6 +13,8 @@
 #include "game/controls/DrawManager.hpp"
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
+#include "game/enemies/ShootingJellyScript.hpp"
+#include "game/enemies/electricGooScript.hpp"
 #include "game/controls/SizeIncreaseOnTouchScript.hpp"
 #include "game/controls/SprintToTouch.hpp"
 #include "game/movers/MoveAtRandomTimes.hpp"
@@ -29,6 +31,8 @@ namespace {
 constexpr float kMaxAcceleration = 12.f;
 // Slower than this (units a second) a piece lies still.
 constexpr float kAtRest = 0.05f;
+// Far enough past a jelly's mark for its shot to leave the play area.
+constexpr float kLaneLength = 30.f;
 
 float radiusOf(eng::Collider2D& collider) {
     const eng::Vec2 size = collider.bounds().size();
@@ -61,7 +65,11 @@ void Sight::look(eng::Scene& scene, float seconds) {
         const bool isHole = piece.compareTag("BlackHoleBoss");
         if (!collider->enabled() || (!isGoo && !isHole && !piece.compareTag("Projectile"))) continue;
         const eng::Vec2 at = collider->bounds().center();
-        const float radius = radiusOf(*collider);
+        float radius = radiusOf(*collider);
+        // An electric goo's dashed ring shows how far its shock reaches: a player keeps out of it.
+        if (auto* volt = piece.getComponent<game::electricGooScript>())
+            radius = std::max(radius, 0.5f * game::electricGooScript::kShockGrowth *
+                                          std::max(volt->colliderSize.x, volt->colliderSize.y));
         auto* drag = piece.getComponent<game::DragAndDrop>();
         if (isGoo && drag && drag->enabled()) {
             goo.push_back({at, radius});
@@ -107,6 +115,7 @@ std::pair<Sight::Threat, bool> Sight::follow(const eng::GameObject* piece, eng::
 void Sight::lookAtZones(eng::Scene& scene) {
     columns.clear();
     rails.clear();
+    lanes.clear();
     rings.clear();
     boxes.clear();
     portals.clear();
@@ -118,6 +127,12 @@ void Sight::lookAtZones(eng::Scene& scene) {
     for (auto* bomber : scene.findObjectsOfType<game::BossShooting>())
         if (!bomber->isGameOver && bomber->sprit && bomber->sprit->isActiveAndEnabled())
             columns.push_back(bomber->transform().position().xy());
+    for (auto* jelly : scene.findObjectsOfType<game::ShootingJellyScript>())
+        if (jelly->tempMark && jelly->shootingPosition) {
+            const eng::Vec2 muzzle = jelly->shootingPosition->transform().position().xy();
+            const eng::Vec2 mark = jelly->tempMark->transform().position().xy();
+            lanes.push_back({muzzle, muzzle + (mark - muzzle).normalized() * kLaneLength});
+        }
     for (auto* patrol : scene.findObjectsOfType<game::TwoPointsPatrolScript>())
         rails.push_back({patrol->Bound1.xy(), patrol->Bound2.xy()});
     for (auto* orbit : scene.findObjectsOfType<game::OrbitScript>())

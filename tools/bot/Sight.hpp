@@ -66,6 +66,7 @@ public:
     std::vector<Threat> threats;
     std::vector<eng::Vec2> columns; // an emitter's muzzle, firing downwards
     std::vector<Segment> rails;
+    std::vector<Segment> lanes; // a shooting jelly's aim: from its muzzle through its mark and on
     std::vector<Ring> rings;
     std::vector<Box> boxes;
     std::vector<eng::Vec2> portals;

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/core/GameObject.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider2D.hpp"
