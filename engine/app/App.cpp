@@ -53,6 +53,8 @@ constexpr std::uint32_t kHeadlessSeed = 12345u;
 // The most frames a window runs to catch up with real time before it shows one: a slower
 // machine slows the game down rather than letting it jump.
 constexpr int kMostFramesOwed = 4;
+// The share of a frame's time by which a frame may be played early.
+constexpr double kEarlyShare = 0.25;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -290,7 +292,9 @@ bool App::windowedFrame() {
     const Uint64 now = SDL_GetPerformanceCounter();
     owedSeconds_ = std::min(owedSeconds_ + static_cast<double>(now - lastCounter_) / frequency, kMostFramesOwed * step);
     lastCounter_ = now;
-    const int due = static_cast<int>(owedSeconds_ / step);
+    // A frame nearly due is played now: the pacing wakes the loop about when a frame is due,
+    // and a turn that found it a hair early would show nothing until the next one.
+    const int due = static_cast<int>(owedSeconds_ / step + kEarlyShare);
     owedSeconds_ -= due * step;
     const int frames = due * Time::fastForward();
     const std::function<void()> none;
