@@ -67,7 +67,7 @@ TEST_F(BrokenLevelFiles, ABrokenFileTheLevelCanReachEndsTheRunWithExitTwoNamingI
         std::string says;
     };
     const std::vector<Case> cases{
-        // Level10's droppers name the falling hazard they drop.
+        // Level5's droppers name the falling hazard they drop.
         {"a prefab a prefab names", "prefabs/FallingHazard.json", R"("angularDamping": 0.5)", R"("angularDamping": -1)",
          "FallingHazard.json: components[1].angularDamping: expected a number from 0 to 1000, got -1"},
         {"an animator controller", "animations/levelPauseMenu.json", R"("type": "trigger")", R"("type": "sometimes")",
@@ -78,12 +78,12 @@ TEST_F(BrokenLevelFiles, ABrokenFileTheLevelCanReachEndsTheRunWithExitTwoNamingI
         SCOPED_TRACE(c.what);
         const std::string original = readText(dir_ / "assets" / c.file);
         spoil(c.file, c.from, c.to);
-        const Outcome r = run("Level10", 5);
+        const Outcome r = run("Level5", 5);
         std::ofstream(dir_ / "assets" / c.file) << original;
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.lastLine.find(c.says), std::string::npos) << r.lastLine;
     }
-    EXPECT_EQ(run("Level10", 5).exitCode, 0) << "the files as they ship play";
+    EXPECT_EQ(run("Level5", 5).exitCode, 0) << "the files as they ship play";
 }
 
 TEST_F(BrokenLevelFiles, ALaterSceneWithABrokenFileEndsTheRunWhenItIsAskedFor) {

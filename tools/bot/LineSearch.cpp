@@ -171,7 +171,7 @@ long LineSearch::act(LevelRun& run, Hand& hand, const Sight& sight) {
         hand.holding.reset();
         return lift - now + kBetweenMoves;
     }
-    switch (hand.holder.decide(sight, hand.pressing)) {
+    switch (hand.holder.decide(sight, hand.pressing, seconds)) {
     case Holder::Act::Press:
         run.schedule(touchEvent(now, "began", kPressAt));
         hand.pressing = true;
