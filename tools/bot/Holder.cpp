@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bot {
 namespace {
 // Room kept between the goo and a falling piece, in world units.
 constexpr float kMargin = 0.15f;
 constexpr float kPieceRadius = 0.4f;
-// A column stays safe to cross this long after a piece has fallen through it.
-constexpr float kOpenFor = 0.6f;
 // When play starts no dropper has fired yet: every column is open for this long.
 constexpr float kOpeningGrace = 1.5f;
-// How far ahead (seconds of the goo's walk) the player looks before pressing and before lifting.
-constexpr float kPressAhead = 0.5f;
-constexpr float kLiftAhead = 0.6f;
+// Lifting looks a little further ahead than pressing, so the finger does not flicker.
+constexpr float kLiftFurther = 0.1f;
 // Slower than this (units a second) the goo stands.
 constexpr float kStanding = 0.05f;
 constexpr float kInBox = 0.05f;
@@ -25,22 +23,27 @@ Holder::Act Holder::decide(const Sight& sight, bool down, float now) {
     const Sight::Threat& goo = *sight.sweller;
     watchColumns(sight, now);
     if (goo.velocity.length() > kStanding) course_ = goo.velocity;
-    if (down) return meetsAClosedColumn(sight, course_.x * kLiftAhead, now) ? Act::Wait : Act::Lift;
-    return meetsAClosedColumn(sight, course_.x * kPressAhead, now) ? Act::Press : Act::Wait;
+    if (down) return meetsAClosedColumn(sight, course_.x * (lookAhead_ + kLiftFurther), now) ? Act::Wait : Act::Lift;
+    return meetsAClosedColumn(sight, course_.x * lookAhead_, now) ? Act::Press : Act::Wait;
 }
 
 void Holder::watchColumns(const Sight& sight, float now) {
     const Sight::Threat& goo = *sight.sweller;
     falling_.resize(sight.columns.size(), false);
-    lastThrough_.resize(sight.columns.size(), now + kOpeningGrace - kOpenFor);
+    lowestSeen_.resize(sight.columns.size(), 0.f);
+    lastThrough_.resize(sight.columns.size(), now + kOpeningGrace - crossWithin_);
     for (size_t c = 0; c < sight.columns.size(); ++c) {
         const eng::Vec2 muzzle = sight.columns[c];
-        const bool falling = std::any_of(sight.threats.begin(), sight.threats.end(), [&](const Sight::Threat& piece) {
-            return std::fabs(piece.at.x - muzzle.x) < kPieceRadius && piece.at.y < muzzle.y + kPieceRadius &&
-                   piece.at.y > goo.at.y - goo.radius;
-        });
-        if (falling_[c] && !falling) lastThrough_[c] = now;
-        falling_[c] = falling;
+        std::optional<float> lowest; // the lowest piece falling through the column
+        for (const Sight::Threat& piece : sight.threats)
+            if (std::fabs(piece.at.x - muzzle.x) < kPieceRadius && piece.at.y < muzzle.y + kPieceRadius &&
+                piece.at.y > goo.at.y - goo.radius)
+                lowest = std::min(lowest.value_or(piece.at.y), piece.at.y);
+        // A piece that leaves the column low has fallen past the goo; one lost sight of higher
+        // up has not.
+        if (falling_[c] && !lowest && lowestSeen_[c] < goo.at.y + goo.radius) lastThrough_[c] = now;
+        falling_[c] = lowest.has_value();
+        if (lowest) lowestSeen_[c] = *lowest;
     }
 }
 
@@ -56,7 +59,7 @@ bool Holder::meetsAClosedColumn(const Sight& sight, float walk, float now) const
             goo.at.x >= box.min.x - kInBox && goo.at.x <= box.max.x + kInBox)
             to = std::clamp(to, box.min.x, box.max.x);
     for (size_t c = 0; c < sight.columns.size(); ++c) {
-        const bool open = !falling_[c] && now - lastThrough_[c] < kOpenFor;
+        const bool open = !falling_[c] && now - lastThrough_[c] < crossWithin_;
         if (!open && !inColumn(sight, c, goo.at.x) && inColumn(sight, c, to)) return true;
     }
     return false;

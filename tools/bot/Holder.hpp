@@ -14,6 +14,8 @@ class Holder {
 public:
     enum class Act { Wait, Press, Lift };
 
+    Holder(float crossWithin, float lookAhead) : crossWithin_(crossWithin), lookAhead_(lookAhead) {}
+
     // What to do at `now` (seconds), the finger being down or not.
     Act decide(const Sight& sight, bool down, float now);
 
@@ -25,8 +27,11 @@ private:
     bool meetsAClosedColumn(const Sight& sight, float walk, float now) const;
     bool inColumn(const Sight& sight, size_t column, float x) const;
 
+    float crossWithin_; // seconds after a piece has fallen through a column that it is safe to cross
+    float lookAhead_;   // seconds of the goo's walk ahead that are looked at
     eng::Vec2 course_;               // the goo's velocity when last seen moving
     std::vector<bool> falling_;      // by column: a piece is falling through it now
+    std::vector<float> lowestSeen_;  // by column: how low its falling piece was last seen
     std::vector<float> lastThrough_; // by column: when the last piece fell past the goo, seconds
 };
 

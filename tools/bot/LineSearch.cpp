@@ -5,6 +5,7 @@
 #include "LaserGunner.hpp"
 #include "LevelRun.hpp"
 #include "Roofer.hpp"
+#include "Tapper.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -102,8 +103,9 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
     const Gunner gunner(style.feedAt);
     LaserGunner lasers(style.laserUntil);
     Roofer roofer(style.keepRoofs);
-    Holder holder;
-    Hand hand{player, gunner, lasers, roofer, holder, std::nullopt, false};
+    Holder holder(style.crossWithin, style.holdAhead);
+    const Tapper tapper;
+    Hand hand{player, gunner, lasers, roofer, holder, tapper, std::nullopt, false};
     Sight sight;
     const long end = lastFrame(run);
     long busyUntil = 0;
@@ -190,6 +192,11 @@ long LineSearch::act(LevelRun& run, Hand& hand, const Sight& sight) {
         hand.roofer.drawn(*stroke, seconds + static_cast<float>(frames) * LevelRun::kFrame);
         return frames + 1 + kBetweenMoves;
     }
+    if (const std::optional<eng::Vec2> walker = hand.tapper.tap(sight)) {
+        run.schedule(touchEvent(now, "began", *walker));
+        run.schedule(touchEvent(now + 1, "ended", *walker));
+        return 2 + kBetweenMoves;
+    }
     if (const std::optional<Player::Drag> drag = hand.player.decide(sight)) {
         if (drag->runSpeed > 0.f) return leadRunner(run, now, *drag) - now + kBetweenMoves;
         const int frames = framesToMove(drag->from, drag->to);
@@ -235,6 +242,14 @@ std::vector<Style> LineSearch::styles() {
     // Drawing levels: a player who draws a roof only when a piece is on its way.
     all.push_back(Style{});
     all.back().keepRoofs = false;
+    // Holding levels: players who cross a column sooner or later after a piece, and look
+    // nearer or further ahead.
+    for (float crossWithin : {0.3f, 0.6f, 0.9f})
+        for (float holdAhead : {0.3f, 0.5f, 0.8f}) {
+            all.push_back(Style{});
+            all.back().crossWithin = crossWithin;
+            all.back().holdAhead = holdAhead;
+        }
     // Laser levels: players who trust the black hole's course for less or longer.
     for (float laserUntil : {1.0f, 1.6f})
         for (float lookAhead : {0.6f, 0.9f, 1.4f})
