@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "game/enemies/AngryJellyScript.hpp"
+#include "game/enemies/HunterPrey.hpp"
 #include "game/enemies/MindControlGoo.hpp"
 #include "game/enemies/ShootingJellyScript.hpp"
 #include "game/enemies/ZombieGooBehavourScript.hpp"
@@ -18,6 +19,7 @@ void registerEnemyComponents() {
     r.add<AngryJellyScript>("AngryJellyScript");
     r.add<ShootingJellyScript>("ShootingJellyScript");
     r.add<redJellyScript>("redJellyScript");
+    r.add<HunterPrey>("HunterPrey");
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 // Laser cannons on the real "Level60": the live window of a beam, the one shared live flag,
 // the range that starts as "in", the loader and the beam's look.
+
 #include "LevelFixture.hpp"
 
 #include "engine/anim/Animator.hpp"
@@ -10,6 +11,7 @@
 #include "game/bosses/BlackHoleBossBehavior.hpp"
 #include "game/bosses/LaserCannonScript.hpp"
 #include "game/bosses/LaserScript.hpp"
+#include "game/movers/MoveTowardsBehavior.hpp"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +151,52 @@ TEST_F(Lasers, AfterTheHoleIsBeatenTheCannonsStillFireButHitNothing) {
     h->runSeconds(1.f);
     EXPECT_EQ(roots("LaserBeam"), 1);
     EXPECT_TRUE(winPanelShown());
+}
+
+namespace {
+// The lasers of "Level58" face targets, hunters that chase the goo, and no black hole.
+class LasersOnTargets : public LevelFixture {
+protected:
+    void SetUp() override { start("Level58"); }
+    eng::GameObject* hunter() { return h->find("Hunter1"); }
+    // The hunter stands still in the left cannon's range, and a goo goes into its loader.
+    void fireOnAStillHunter() {
+        hunter()->getComponent<game::MoveTowardsBehavior>()->speed = 0.f;
+        hunter()->transform().setPosition(h->find("CannonLeft")->transform().position() + eng::Vec3{0.f, 2.f, 0.f});
+        h->find("GooWest/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+        h->step(2);
+    }
+};
+} // namespace
+
+TEST_F(LasersOnTargets, ALiveBeamBurstsATargetInItsRangeOnce) {
+    fireOnAStillHunter();
+    h->runSeconds(0.6f);
+    EXPECT_NE(hunter(), nullptr) << "still charging";
+    h->runSeconds(0.2f);
+    EXPECT_EQ(hunter(), nullptr) << "burst once the beam went live";
+    EXPECT_EQ(roots("BombBurst"), 1);
+    EXPECT_FALSE(h->find("CannonLeft")->getComponent<LaserCannonScript>()->laserIsActive) << "one beam, one target";
+    EXPECT_FALSE(gameOverShown());
+}
+
+TEST_F(LasersOnTargets, ATargetOutOfRangeIsLeftAlone) {
+    hunter()->getComponent<game::MoveTowardsBehavior>()->speed = 0.f;
+    h->find("GooWest/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+    h->runSeconds(2.f);
+    EXPECT_NE(hunter(), nullptr);
+    EXPECT_EQ(roots("BombBurst"), 0);
+}
+
+TEST_F(LasersOnTargets, FeedingTheLastGooLosesTheLevel) {
+    for (const char* goo : {"GooEast", "GooNorthWest"}) {
+        h->find(std::string(goo) + "/Goo")->transform().setPosition(h->find("LoaderRight")->transform().position());
+        h->step(3);
+        EXPECT_FALSE(gameOverShown()) << "goo are left to save";
+    }
+    for (const char* goo : {"GooNorthEast", "GooWest"}) {
+        h->find(std::string(goo) + "/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+        h->step(3);
+    }
+    EXPECT_TRUE(gameOverShown()) << "nothing left to save";
 }

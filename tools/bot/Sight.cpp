@@ -51,6 +51,7 @@ void Sight::look(eng::Scene& scene, float seconds) {
     threats.clear();
     ammunition.clear();
     hole.reset();
+    targets.clear();
     stuck.clear();
     sweller.reset();
     clock_ += seconds;
@@ -59,7 +60,8 @@ void Sight::look(eng::Scene& scene, float seconds) {
         eng::GameObject& piece = collider->gameObject();
         const bool isGoo = piece.compareTag("Bubbles");
         const bool isHole = piece.compareTag("BlackHoleBoss");
-        if (!collider->enabled() || (!isGoo && !isHole && !piece.compareTag("Projectile"))) continue;
+        const bool isTarget = piece.compareTag("Marker");
+        if (!collider->enabled() || (!isGoo && !isHole && !isTarget && !piece.compareTag("Projectile"))) continue;
         const eng::Vec2 at = collider->bounds().center();
         const float radius = radiusOf(*collider);
         auto* drag = piece.getComponent<game::DragAndDrop>();
@@ -79,6 +81,10 @@ void Sight::look(eng::Scene& scene, float seconds) {
         }
         if (isGoo && piece.getComponent<game::CantDragIt>()) stuck.push_back({at, radius});
         if (!noticed) continue;
+        if (isTarget) {
+            targets.push_back(threat);
+            continue;
+        }
         threats.push_back(threat);
         if (isHole) hole = threat;
         if (drag && drag->enabled() && threat.velocity.length() < kAtRest) ammunition.push_back(at);
