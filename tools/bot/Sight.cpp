@@ -57,6 +57,7 @@ void Sight::look(eng::Scene& scene, float seconds) {
     threats.clear();
     ammunition.clear();
     hole.reset();
+    targets.clear();
     stuck.clear();
     sweller.reset();
     clock_ += seconds;
@@ -65,7 +66,8 @@ void Sight::look(eng::Scene& scene, float seconds) {
         eng::GameObject& piece = collider->gameObject();
         const bool isGoo = piece.compareTag("Bubbles");
         const bool isHole = piece.compareTag("BlackHoleBoss");
-        if (!collider->enabled() || (!isGoo && !isHole && !piece.compareTag("Projectile"))) continue;
+        const bool isTarget = piece.compareTag("Marker");
+        if (!collider->enabled() || (!isGoo && !isHole && !isTarget && !piece.compareTag("Projectile"))) continue;
         const eng::Vec2 at = collider->bounds().center();
         float radius = radiusOf(*collider);
         // An electric goo's dashed ring shows how far its shock reaches: a player keeps out of it.
@@ -91,6 +93,10 @@ void Sight::look(eng::Scene& scene, float seconds) {
         }
         if (isGoo && piece.getComponent<game::CantDragIt>()) stuck.push_back({at, radius});
         if (!noticed) continue;
+        if (isTarget) {
+            targets.push_back(threat);
+            continue;
+        }
         threats.push_back(threat);
         if (isHole) hole = threat;
         if (drag && drag->enabled() && threat.velocity.length() < kAtRest) ammunition.push_back(at);
