@@ -11,6 +11,7 @@
 #include "game/bosses/BlackHoleBossBehavior.hpp"
 #include "game/bosses/LaserCannonScript.hpp"
 #include "game/bosses/LaserScript.hpp"
+#include "game/movers/MoveTowardsBehavior.hpp"
 #include "game/movers/RandomPatrol.hpp"
 
 #include <gtest/gtest.h>
@@ -199,4 +200,15 @@ TEST_F(LasersOnTargets, FeedingTheLastGooLosesTheLevel) {
         h->step(3);
     }
     EXPECT_TRUE(gameOverShown()) << "nothing left to save";
+}
+
+TEST_F(LasersOnTargets, AHunterChasesTheNearestGooAndTurnsOnTheNextOnceItsGooIsFed) {
+    h->find("Hunter1Wave")->setActive(true);
+    h->step(2);
+    auto* chaser = h->find("Hunter1Wave/Hunter1")->getComponent<game::MoveTowardsBehavior>();
+    ASSERT_NE(chaser, nullptr);
+    EXPECT_EQ(chaser->otherObject.get(), h->find("GooWest/Goo")) << "the goo nearest its entry";
+    h->find("GooWest/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+    h->step(3);
+    EXPECT_EQ(chaser->otherObject.get(), h->find("GooLow/Goo")) << "the nearest goo still left";
 }

@@ -44,8 +44,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {9, kWonByHalfALine},
     {12, kWonByHalfALine},
     {48, kNoThreeStarLine},
-    {58, kWonByHalfALine},
-    {59, kNoThreeStarLine},
 };
 
 unsigned shortfallOf(int level) {
