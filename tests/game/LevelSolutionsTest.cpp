@@ -41,7 +41,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
-    {12, kWonByHalfALine},
     {37, kRestsUnderTheInterface},
     {41, kNoThreeStarLine},
     {43, kRestsUnderTheInterface},
