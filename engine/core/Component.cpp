@@ -22,7 +22,9 @@ void Component::stampType() {
 void Component::leftAlone(Hook hook) const {
     if (kind_ == kNoKind) return;
     if (hooksLeftAlone_.size() <= kind_) hooksLeftAlone_.resize(kind_ + 1, 0);
+    if (hooksLeftAlone_[kind_] & hook) return;
     hooksLeftAlone_[kind_] |= hook;
+    ++hooksLeftSeen_;
 }
 
 void Component::FixedUpdate() { leftAlone(FixedUpdateHook); }

@@ -106,6 +106,9 @@ private:
     void leftAlone(Hook hook) const;
     // By component kind: the frame hooks that class was seen to leave as they are.
     static inline std::vector<unsigned char> hooksLeftAlone_;
+    // Rises each time a class is seen to leave one more hook alone.
+    static unsigned long hooksLeftSeen() { return hooksLeftSeen_; }
+    static inline unsigned long hooksLeftSeen_ = 0;
 
     // Notes this component's class when it joins an object: its type record, taken from the
     // lookup, and its kind.

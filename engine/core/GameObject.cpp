@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -19,8 +20,8 @@ GameObject::~GameObject() { --scene_->objectCount_; }
 
 void GameObject::setTag(std::string tag) {
     if (tag == tag_) return;
-    tag_ = std::move(tag);
-    scene_->retagged();
+    std::string oldTag = std::exchange(tag_, std::move(tag));
+    scene_->retagged(*this, oldTag);
 }
 
 bool GameObject::learnActive() const {
@@ -113,6 +114,7 @@ GameObject& GameObject::adoptChild(std::unique_ptr<GameObject> child) {
     GameObject& adopted = *child;
     children_.push_back(std::move(child));
     scene_->structureChanged();
+    scene_->objectAdded(adopted);
     return adopted;
 }
 
@@ -124,6 +126,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject& child) {
     out->parent_ = nullptr;
     out->movedInTree();
     scene_->structureChanged();
+    scene_->forgetTags();
     return out;
 }
 

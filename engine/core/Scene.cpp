@@ -4,6 +4,7 @@
 #include "engine/core/Time.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace eng {
 
@@ -44,6 +45,7 @@ GameObject& Scene::adoptRoot(std::unique_ptr<GameObject> root) {
     GameObject& adopted = *root;
     roots_.push_back(std::move(root));
     structureChanged();
+    objectAdded(adopted);
     return adopted;
 }
 
@@ -53,6 +55,7 @@ std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
     std::unique_ptr<GameObject> out = std::move(*it);
     roots_.erase(it);
     structureChanged();
+    forgetTags();
     return out;
 }
 
@@ -80,18 +83,43 @@ GameObject* Scene::find(const std::string& name) const {
 }
 
 const std::vector<GameObject*>& Scene::tagged(const std::string& tag) const {
-    TagList& list = tagLists_[tag];
-    if (list.treeVersion != treeVersion_ || list.tagVersion != tagVersion_) {
-        list.objects.clear();
-        forEachObject(
-            [&](GameObject& o) {
-                if (o.compareTag(tag)) list.objects.push_back(&o);
-            },
-            true);
-        list.treeVersion = treeVersion_;
-        list.tagVersion = tagVersion_;
+    if (!byTagKnown_) {
+        byTag_.clear();
+        forEachObject([this](GameObject& o) { byTag_[o.tag()].push_back(&o); }, true);
+        byTagKnown_ = true;
     }
-    return list.objects;
+    static const std::vector<GameObject*> none;
+    auto it = byTag_.find(tag);
+    return it == byTag_.end() ? none : it->second;
+}
+
+void Scene::objectAdded(GameObject& object) {
+    if (!byTagKnown_) return;
+    if (!object.children_.empty() || !isLast(object)) return forgetTags();
+    byTag_[object.tag()].push_back(&object);
+    lastAdded_ = &object;
+}
+
+void Scene::retagged(GameObject& object, const std::string& oldTag) {
+    ++structureVersion_;
+    if (!byTagKnown_) return;
+    auto it = byTag_.find(oldTag);
+    if (&object != lastAdded_ || it == byTag_.end() || it->second.empty() || it->second.back() != &object)
+        return forgetTags();
+    it->second.pop_back();
+    byTag_[object.tag()].push_back(&object);
+}
+
+void Scene::forgetTags() {
+    byTagKnown_ = false;
+    lastAdded_ = nullptr;
+}
+
+bool Scene::isLast(const GameObject& object) const {
+    const GameObject* o = &object;
+    for (; o->parent_; o = o->parent_)
+        if (o->parent_->children_.back().get() != o) return false;
+    return !roots_.empty() && roots_.back().get() == o;
 }
 
 GameObject* Scene::findWithTag(const std::string& tag) const {
@@ -150,6 +178,18 @@ const std::vector<Component*>& Scene::componentsInOrder() const {
     return cache_;
 }
 
+std::vector<Component*> Scene::withHook(Component::Hook hook) const {
+    HookList& list = hookLists_[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hook)))];
+    if (list.treeVersion != treeVersion_ || list.hooksLeftSeen != Component::hooksLeftSeen()) {
+        list.items.clear();
+        for (Component* c : componentsInOrder())
+            if (c->mayHave(hook)) list.items.push_back(c);
+        list.treeVersion = treeVersion_;
+        list.hooksLeftSeen = Component::hooksLeftSeen();
+    }
+    return list.items;
+}
+
 void Scene::syncActivation(GameObject& root) {
     root.forEachInHierarchy([this](GameObject& o) {
         for (Component* c : o.components()) syncComponent(*c);
@@ -188,28 +228,28 @@ void Scene::runStart() {
 }
 
 void Scene::runFixedUpdate() {
-    for (Component* c : allComponents())
-        if (c->started_ && c->live_ && c->mayHave(Component::FixedUpdateHook) && runs(c)) c->FixedUpdate();
+    for (Component* c : withHook(Component::FixedUpdateHook))
+        if (c->started_ && c->live_ && runs(c)) c->FixedUpdate();
 }
 
 void Scene::runUpdate() {
-    for (Component* c : allComponents())
-        if (c->started_ && c->live_ && c->mayHave(Component::UpdateHook) && runs(c)) c->Update();
+    for (Component* c : withHook(Component::UpdateHook))
+        if (c->started_ && c->live_ && runs(c)) c->Update();
 }
 
 void Scene::runAdvance(float deltaTime) {
-    for (Component* c : allComponents())
-        if (c->live_ && c->mayHave(Component::AdvanceHook) && runs(c)) c->advance(deltaTime);
+    for (Component* c : withHook(Component::AdvanceHook))
+        if (c->live_ && runs(c)) c->advance(deltaTime);
 }
 
 void Scene::runLateUpdate() {
-    for (Component* c : allComponents())
-        if (c->started_ && c->live_ && c->mayHave(Component::LateUpdateHook) && runs(c)) c->LateUpdate();
+    for (Component* c : withHook(Component::LateUpdateHook))
+        if (c->started_ && c->live_ && runs(c)) c->LateUpdate();
 }
 
 void Scene::runOnGUI() {
-    for (Component* c : allComponents())
-        if (c->live_ && c->mayHave(Component::OnGUIHook) && runs(c)) c->OnGUI();
+    for (Component* c : withHook(Component::OnGUIHook))
+        if (c->live_ && runs(c)) c->OnGUI();
 }
 
 void Scene::finishComponent(Component& c) {
@@ -233,6 +273,7 @@ void Scene::destroyNow(GameObject& object) {
         std::erase_if(roots_, [&](const auto& r) { return r.get() == &object; });
     }
     structureChanged();
+    forgetTags();
 }
 
 void Scene::destroyMarked() {

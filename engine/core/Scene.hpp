@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.hpp"
 #include "engine/core/SceneSystem.hpp"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,15 +98,14 @@ public:
         ++structureVersion_;
         ++treeVersion_;
     }
-    // Rises whenever objects or components are added, removed, moved in the tree, or
-    // switched on or off; lookups that scan the scene keep their answer while it holds.
+    // Rises whenever objects or components are added, removed, moved in the tree, switched
+    // on or off, or retagged; lookups that scan the scene keep their answer while it holds.
     unsigned long structureVersion() const { return structureVersion_; }
     // Objects of this scene that exist now, awake or not.
     std::size_t objectCount() const { return objectCount_; }
-    void retagged() { ++tagVersion_; }
 
 private:
-    friend class GameObject; // counts itself in and out
+    friend class GameObject; // counts itself in and out, and tells the tag lists of its changes
     // The per-type lists, one slot for each component type asked for.
     struct TypeList {
         virtual ~TypeList() = default;
@@ -124,10 +124,18 @@ private:
 
     template <class F>
     void forEachObject(F&& visit, bool includeInactive) const;
-    // Every object with this tag in scene order, whatever its state; kept while the tree and
-    // the tags stay the same, so that a burst of lookups between changes walks the tree once.
+    // Every object with this tag in scene order, whatever its state.
     const std::vector<GameObject*>& tagged(const std::string& tag) const;
+    // Keeping the tag lists: an object that joins last in scene order, or is given a tag while
+    // it is still the last, is filed as it comes; any other change of the tree drops them, and
+    // the next lookup files every object again.
+    void objectAdded(GameObject& object);
+    void retagged(GameObject& object, const std::string& oldTag);
+    void forgetTags();
+    bool isLast(const GameObject& object) const;
     const std::vector<Component*>& componentsInOrder() const;
+    // The components whose class may have `hook`, in scene order: what a frame step visits.
+    std::vector<Component*> withHook(Component::Hook hook) const;
     void destroyNow(GameObject& object);
     void finishComponent(Component& component);
 
@@ -151,12 +159,14 @@ private:
     mutable std::vector<Component*> cache_;
     unsigned long treeVersion_ = 1; // rises when objects or components come, go or move
     mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
-    struct TagList {
-        unsigned long treeVersion = 0, tagVersion = 0;
-        std::vector<GameObject*> objects;
+    struct HookList {
+        unsigned long treeVersion = 0, hooksLeftSeen = 0;
+        std::vector<Component*> items;
     };
-    unsigned long tagVersion_ = 0; // rises whenever an object's tag changes
-    mutable std::unordered_map<std::string, TagList> tagLists_;
+    mutable std::array<HookList, 5> hookLists_; // by hook bit
+    mutable std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    mutable bool byTagKnown_ = false;
+    GameObject* lastAdded_ = nullptr; // the last object in scene order, while the lists hold
 };
 
 template <class T>

@@ -323,11 +323,14 @@ void GameMaster::checkIfSkipLevelChallengesComplete() {
 }
 
 void GameMaster::destroyAllElements() {
-    for (eng::GameObject* goo : eng::SceneManager::activeScene().findAllWithTag("Bubbles")) {
+    eng::Scene& active = eng::SceneManager::activeScene();
+    if (elementsGoneAt == active.structureVersion()) return;
+    for (eng::GameObject* goo : active.findAllWithTag("Bubbles")) {
         GooTouch::hide(*goo);
         for (auto* trail : goo->getComponentsInChildren<eng::TrailRenderer>()) trail->setEnabled(false);
     }
-    for (eng::GameObject* effect : eng::SceneManager::activeScene().findAllWithTag("pe")) eng::SceneManager::destroy(effect);
+    for (eng::GameObject* effect : active.findAllWithTag("pe")) eng::SceneManager::destroy(effect);
+    elementsGoneAt = active.structureVersion();
 }
 
 eng::Routine GameMaster::holdThenOpen(float hold, float timeScale, void (GameMaster::*opening)()) {

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilderFwd.hpp"
 #include "game/level/Referee.hpp"
 
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -94,6 +95,9 @@ public:
 
 private:
     long touchMoveFrame = -1; // the frame whose touch was last counted as a move
+    // The scene's structure version when destroyAllElements last ran: a loss that many goo
+    // share opens its panel once per goo, and a pass over an unchanged scene changes nothing.
+    std::optional<unsigned long> elementsGoneAt;
     bool isBossLevel() const;
     void runClock();
     std::string clockText() const;

@@ -138,7 +138,7 @@ const MoverField kMoverFields[] = {
     {"Level22", "Volt", "TwoPointsPatrolScript", "isAngry", 130, 420, true},
     {"Level34", "VoltEast", "TwoPointsPatrolScript", "timeBtweenAngryPhaseCounter", 60, 120},
     {"Level25", "Portal", "PortalScript", "gooSpawnTimer", 30, 90},
-    {"Level36", "Jelly", "AngryJellyScript", "isAngry", 60, 330},
+    {"Level36", "Jelly", "AngryJellyScript", "isAngry", 130, 428, true},
     {"Level38", "Shooter", "ShootingJellyScript", "timeCounter", 130, 190, true},
     {"Level42", "ElectricRide/Electric", "electricGooScript", "isAngry", 130, 420, true},
 };

@@ -102,7 +102,7 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
     const Gunner gunner(style.feedAt);
     LaserGunner lasers(style.laserUntil);
     Roofer roofer(style.keepRoofs);
-    Holder holder;
+    Holder holder(style.crossWithin, style.holdAhead);
     Hand hand{player, gunner, lasers, roofer, holder, std::nullopt, false};
     Sight sight;
     const long end = lastFrame(run);
@@ -171,7 +171,7 @@ long LineSearch::act(LevelRun& run, Hand& hand, const Sight& sight) {
         hand.holding.reset();
         return lift - now + kBetweenMoves;
     }
-    switch (hand.holder.decide(sight, hand.pressing)) {
+    switch (hand.holder.decide(sight, hand.pressing, seconds)) {
     case Holder::Act::Press:
         run.schedule(touchEvent(now, "began", kPressAt));
         hand.pressing = true;
@@ -235,6 +235,14 @@ std::vector<Style> LineSearch::styles() {
     // Drawing levels: a player who draws a roof only when a piece is on its way.
     all.push_back(Style{});
     all.back().keepRoofs = false;
+    // Holding levels: players who cross a column sooner or later after a piece, and look
+    // nearer or further ahead.
+    for (float crossWithin : {0.3f, 0.6f, 0.9f})
+        for (float holdAhead : {0.3f, 0.5f, 0.8f}) {
+            all.push_back(Style{});
+            all.back().crossWithin = crossWithin;
+            all.back().holdAhead = holdAhead;
+        }
     // Laser levels: players who trust the black hole's course for less or longer.
     for (float laserUntil : {1.0f, 1.6f})
         for (float lookAhead : {0.6f, 0.9f, 1.4f})

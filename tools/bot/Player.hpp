@@ -18,6 +18,8 @@ struct Style {
     float feedAt = 0.95f;       // the loader meter's reading at which a cannon is fed
     float laserUntil = 1.3f;    // how far into a beam's live time the black hole is aimed for
     bool keepRoofs = true;      // on drawing levels, redraw each roof as soon as it fades
+    float crossWithin = 0.6f;   // a goo held short of a column crosses this soon after a piece fell through
+    float holdAhead = 0.5f;     // seconds of its walk ahead that a held goo is looked after for
 };
 
 // A player who, each frame, finds the goo most in danger and drags it to the quietest spot
