@@ -41,8 +41,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
-    {44, kNoThreeStarLine},
-    {45, kNoThreeStarLine},
     {48, kNoThreeStarLine},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
