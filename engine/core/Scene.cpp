@@ -220,11 +220,21 @@ bool runs(const Component* c) { return c->isActiveAndEnabled() && !c->gameObject
 } // namespace
 
 void Scene::runStart() {
-    for (Component* c : allComponents()) {
+    // Only components not started yet are visited: the list is made again when components
+    // come or go, and loses the started ones after each pass.
+    if (unstartedVersion_ != treeVersion_) {
+        unstarted_.clear();
+        for (Component* c : componentsInOrder())
+            if (!c->started_) unstarted_.push_back(c);
+        unstartedVersion_ = treeVersion_;
+    }
+    const std::vector<Component*> pending = unstarted_;
+    for (Component* c : pending) {
         if (c->started_ || !c->live_ || !runs(c)) continue;
         c->started_ = true;
         c->Start();
     }
+    if (unstartedVersion_ == treeVersion_) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Scene::runFixedUpdate() {

@@ -164,6 +164,8 @@ private:
         std::vector<Component*> items;
     };
     mutable std::array<HookList, 5> hookLists_; // by hook bit
+    std::vector<Component*> unstarted_; // in scene order, at treeVersion
+    unsigned long unstartedVersion_ = 0;
     mutable std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     mutable bool byTagKnown_ = false;
     GameObject* lastAdded_ = nullptr; // the last object in scene order, while the lists hold

@@ -145,7 +145,7 @@ void LevelBoardView::showOwn(const std::optional<Client::Place>& own) {
 
 void LevelBoardView::showOwnEntry(const Client::Entry& entry) {
     if (!ownStatus || entry.status == "verified") return; // a verified line that lost to a better one
-    ownStatus->text = entry.status == "refused" ? "Your line was refused: " + entry.reason : "Your line is being checked";
+    ownStatus->text = entry.status == "refused" ? "Refused: " + entry.reason : "Your line is being checked";
 }
 
 void LevelBoardView::watch(const std::string& id) {

@@ -159,7 +159,7 @@ TEST_F(LevelBoardProgram, ARefusedLineShowsItsReasonOnTheLevelsCard) {
 
     const json screen = runWith(board, "LeaderBoard", 60, std::string("[") + kLevelsTab + "]");
     EXPECT_EQ(text(screen, "Canvas/LevelCard/OwnStatus"),
-              "Your line was refused: the line wins in " + std::to_string(moves) + " moves, not the " +
+              "Refused: the line wins in " + std::to_string(moves) + " moves, not the " +
                   std::to_string(moves - 2) + " claimed");
     EXPECT_EQ(text(screen, "Canvas/LevelCard/OwnPlace"), "-");
     EXPECT_EQ(text(screen, "Canvas/LevelBoards/Message"), "No line has won this level here yet");

@@ -5,6 +5,7 @@
 #include "LaserGunner.hpp"
 #include "LevelRun.hpp"
 #include "Roofer.hpp"
+#include "Tapper.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -103,7 +104,8 @@ Line LineSearch::play(const Style& style, const std::string& how) const {
     LaserGunner lasers(style.laserUntil);
     Roofer roofer(style.keepRoofs);
     Holder holder(style.crossWithin, style.holdAhead);
-    Hand hand{player, gunner, lasers, roofer, holder, std::nullopt, false};
+    const Tapper tapper;
+    Hand hand{player, gunner, lasers, roofer, holder, tapper, std::nullopt, false};
     Sight sight;
     const long end = lastFrame(run);
     long busyUntil = 0;
@@ -189,6 +191,11 @@ long LineSearch::act(LevelRun& run, Hand& hand, const Sight& sight) {
         run.schedule(dragEvent(now, {stroke->from, stroke->to}, frames));
         hand.roofer.drawn(*stroke, seconds + static_cast<float>(frames) * LevelRun::kFrame);
         return frames + 1 + kBetweenMoves;
+    }
+    if (const std::optional<eng::Vec2> walker = hand.tapper.tap(sight)) {
+        run.schedule(touchEvent(now, "began", *walker));
+        run.schedule(touchEvent(now + 1, "ended", *walker));
+        return 2 + kBetweenMoves;
     }
     if (const std::optional<Player::Drag> drag = hand.player.decide(sight)) {
         if (drag->runSpeed > 0.f) return leadRunner(run, now, *drag) - now + kBetweenMoves;

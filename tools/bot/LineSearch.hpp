@@ -15,6 +15,7 @@ class Gunner;
 class Holder;
 class LaserGunner;
 class LevelRun;
+class Tapper;
 class Roofer;
 
 // One line of play on a level and a seed, and how it ended.
@@ -58,6 +59,7 @@ private:
         LaserGunner& lasers;
         Roofer& roofer;
         Holder& holder;
+        const Tapper& tapper;
         std::optional<eng::Vec2> holding; // where the finger holds a piece of ammunition over the loader
         bool pressing = false;            // the finger is down to halt a goo
     };

@@ -14,6 +14,7 @@
 #include "game/controls/ReloaderScript.hpp"
 #include "game/controls/Shooting.hpp"
 #include "game/enemies/ShootingJellyScript.hpp"
+#include "game/enemies/ZombieGooBehavourScript.hpp"
 #include "game/enemies/electricGooScript.hpp"
 #include "game/controls/SizeIncreaseOnTouchScript.hpp"
 #include "game/controls/SprintToTouch.hpp"
@@ -52,6 +53,7 @@ void addBoxes(eng::Scene& scene, std::vector<Sight::Box>& boxes) {
 
 void Sight::look(eng::Scene& scene, float seconds) {
     goo.clear();
+    walkers.clear();
     threats.clear();
     ammunition.clear();
     hole.reset();
@@ -79,6 +81,8 @@ void Sight::look(eng::Scene& scene, float seconds) {
             goo.push_back({at, radius, runner->speed});
             continue;
         }
+        if (auto* walker = piece.getComponent<game::ZombieGooBehavourScript>())
+            walkers.push_back({at, radius, walker->isConfused});
         const auto [threat, noticed] = follow(&piece, at, radius, seconds, next);
         // The player's own goo are seen at once: they were there from the start.
         if (isGoo && piece.getComponent<game::SizeIncreaseOnTouchScript>()) {

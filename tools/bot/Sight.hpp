@@ -29,6 +29,11 @@ public:
         float radius = 0.f;
         float runSpeed = 0.f; // a goo that runs to a sliding finger instead of being dragged
     };
+    struct Walker {
+        eng::Vec2 at;
+        float radius = 0.f;
+        bool dazed = false; // its face shows it is confused
+    };
     struct Threat {
         eng::Vec2 at;
         eng::Vec2 velocity;
@@ -63,6 +68,7 @@ public:
     void look(eng::Scene& scene, float seconds);
 
     std::vector<Goo> goo;
+    std::vector<Walker> walkers; // zombie goo, which a tap dazes
     std::vector<Threat> threats;
     std::vector<eng::Vec2> columns; // an emitter's muzzle, firing downwards
     std::vector<Segment> rails;
