@@ -4,6 +4,7 @@
 #include "game/enemies/AngryJellyScript.hpp"
 #include "game/enemies/MindControlGoo.hpp"
 #include "game/enemies/ShootingJellyScript.hpp"
+#include "game/enemies/ThreatArea.hpp"
 #include "game/enemies/ZombieGooBehavourScript.hpp"
 #include "game/enemies/electricGooScript.hpp"
 #include "game/enemies/redJellyScript.hpp"
@@ -18,6 +19,7 @@ void registerEnemyComponents() {
     r.add<AngryJellyScript>("AngryJellyScript");
     r.add<ShootingJellyScript>("ShootingJellyScript");
     r.add<redJellyScript>("redJellyScript");
+    r.add<ThreatArea>("ThreatArea");
 }
 
 } // namespace game
