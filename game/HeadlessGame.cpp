@@ -9,6 +9,7 @@
 #include "engine/scene_io/BuildSettings.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "game/GameRegistration.hpp"
+#include "game/ads/HouseAdCopy.hpp"
 #include "game/play/GameMaster.hpp"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ std::unique_ptr<eng::Engine> HeadlessGame::makeEngine(eng::AssetLocator assets, 
     eng::registerEngineComponents();
     registerGameComponents();
     resetGameFlags();
+    eng::HouseAdArt::use(HouseAdCopy::inFolder(assets.assetsDir()));
     return std::make_unique<eng::Engine>(std::move(assets), std::move(build), std::move(services), run);
 }
 

@@ -32,8 +32,10 @@ std::optional<std::uint32_t> seedOf(const std::string& name, const std::string& 
 } // namespace
 
 std::string ReplayLine::toText() const {
-    return json{{"level", level}, {"seed", seed}, {"moves", moves}, {"frames", frames}, {"script", json::parse(script)}}
-        .dump();
+    // The script is compact JSON as the library writes it already: it goes in as it stands,
+    // among the other keys in the order the library would sort them.
+    return "{\"frames\":" + json(frames).dump() + ",\"level\":" + json(level).dump() + ",\"moves\":" + json(moves).dump() +
+           ",\"script\":" + script + ",\"seed\":" + json(seed).dump() + "}";
 }
 
 std::optional<ReplayLine> ReplayLine::fromText(const std::string& text) {

@@ -12,7 +12,7 @@ namespace game {
 struct ReplayLine {
     std::string level; // the scene name, "Level5"
     std::uint32_t seed = 0;
-    std::string script;
+    std::string script; // compact JSON, as the JSON library writes it
     int moves = 0;
     long frames = 0;
 

@@ -1,5 +1,7 @@
 // The game's program as outside tools run it: exit codes, the one-line messages, and what
 // a headless run writes.
+#include "support/GameProgram.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -36,11 +38,7 @@ std::vector<std::string> lines(const fs::path& file) {
 class GameProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = game_program::scratchFolder("plinkora-cli-");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

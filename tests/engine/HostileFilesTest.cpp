@@ -1,5 +1,7 @@
 // Files a hostile or careless hand could write: each is refused with one message naming the
 // file and the JSON path, quickly, without exhausting the stack or the memory.
+#include "support/GameProgram.hpp"
+
 #include "engine/app/EngineComponents.hpp"
 #include "engine/core/AssetLocator.hpp"
 #include "engine/core/Scene.hpp"
@@ -9,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,10 +78,7 @@ class HostileScenes : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::registerEngineComponents();
-        dir_ = fs::temp_directory_path() /
-               ("plinkora-hostile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
+        dir_ = game_program::scratchFolder("plinkora-hostile-");
         fs::create_directories(dir_ / "scenes");
         fs::create_directories(dir_ / "prefabs");
     }

@@ -17,6 +17,8 @@ struct Case {
     std::optional<Limit> broken;
     long frame = 0; // where it breaks
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
     // 6 units in 12 frames is 30 units a second: just within.

@@ -1,3 +1,5 @@
+#include "support/GameProgram.hpp"
+
 #include "engine/core/Log.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "engine/store/SqliteStore.hpp"
@@ -15,7 +17,6 @@
 #include <iterator>
 #include <random>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using eng::KeyValueStore;
@@ -28,10 +29,7 @@ class TempFolder {
 public:
     TempFolder() {
         static int count = 0;
-        path_ = fs::temp_directory_path() /
-                ("plinkora-store-" + std::to_string(getpid()) + "-" + std::to_string(++count));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
+        path_ = game_program::scratchFolder("plinkora-store-" + std::to_string(++count) + "-");
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -153,6 +151,8 @@ struct StoreMaker {
     const char* name;
     std::function<std::unique_ptr<KeyValueStore>(const TempFolder&)> make;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const StoreMaker& c, std::ostream* os) { *os << c.name; }
 
 class EveryStore : public ::testing::TestWithParam<StoreMaker> {
 protected:

@@ -196,6 +196,8 @@ struct FreezeCase {
     bool paused, over;
     bool angryRuns, shooterRuns;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.what; }
 const FreezeCase kFreezes[] = {
     {"paused", true, false, false, false},
     {"level over", false, true, true, false},

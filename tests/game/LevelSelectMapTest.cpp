@@ -37,6 +37,8 @@ struct ProgressCase {
     int level;               // the level whose star display is checked
     const char* statsSprite; // its display
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.what; }
 
 class MapProgress : public LevelSelectMap, public ::testing::WithParamInterface<ProgressCase> {};
 
@@ -122,6 +124,8 @@ struct PressCase {
     int heldFrames;
     bool starts;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.what; }
 
 class MapPresses : public LevelSelectMap, public ::testing::WithParamInterface<PressCase> {};
 
@@ -210,6 +214,8 @@ struct CameraDragCase {
     eng::Vec2 motion; // pixels in one frame
     eng::Vec2 moved;  // world units
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const CameraDragCase& c, std::ostream* os) { *os << c.what; }
 
 class MapCameraDrag : public LevelSelectMap, public ::testing::WithParamInterface<CameraDragCase> {};
 

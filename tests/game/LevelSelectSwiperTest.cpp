@@ -69,6 +69,8 @@ struct SwipeCase {
     int endPage;
     int storedPage; // 0: nothing stored by the swipe
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.what; }
 
 class MapSwipes : public LevelSelectMap, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -127,6 +129,8 @@ struct GateCase {
     bool covered;
     const char* needed;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.what; }
 
 class MapGates : public LevelSelectMap, public ::testing::WithParamInterface<GateCase> {};
 
@@ -183,6 +187,8 @@ struct WidthCase {
     int width, height;
     float factor;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.what; }
 
 class MapPageWidth : public LevelSelectMap, public ::testing::WithParamInterface<WidthCase> {};
 

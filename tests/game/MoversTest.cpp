@@ -328,6 +328,8 @@ struct PausedCase {
     const char* what;
     void (*setUp)(eng::GameObject& mover, eng::GameObject& other);
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const PausedCase& c, std::ostream* os) { *os << c.what; }
 
 void wander(eng::GameObject& mover) {
     auto& p = mover.addComponent<RandomPatrol>();

@@ -133,6 +133,8 @@ struct ContactCase {
     const char* tag;
     bool dies;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.tag; }
 const ContactCase kContacts[] = {{"Bubbles", true}, {"Projectile", true}, {"Untagged", false}, {"Finish", false}};
 } // namespace
 

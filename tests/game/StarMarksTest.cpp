@@ -17,6 +17,10 @@ namespace {
 struct Marks {
     int fewest, three, two, one;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const Marks& c, std::ostream* os) {
+    *os << "fewest " << c.fewest << ", marks " << c.three << "/" << c.two << "/" << c.one;
+}
 class StarMarksFrom : public ::testing::TestWithParam<Marks> {};
 
 std::string read(const fs::path& file) {

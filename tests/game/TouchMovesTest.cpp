@@ -15,6 +15,8 @@ struct TouchLevel {
     const char* scene;
     const char* touch; // what one touch does there
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const TouchLevel& c, std::ostream* os) { *os << c.scene; }
 
 class TouchMoves : public ::testing::TestWithParam<TouchLevel> {
 protected:

@@ -75,6 +75,8 @@ struct TapCase {
     bool confuses;
     size_t buzzes;
 };
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 const TapCase kTaps[] = {
     {"OnItConfusesAndBuzzes", {0.2f, 0.1f}, 1.f, true, true, 1},
     {"BesideItDoesNothing", {1.2f, 0.f}, 1.f, true, false, 0},

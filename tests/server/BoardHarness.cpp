@@ -1,6 +1,6 @@
 #include "BoardHarness.hpp"
 
-#include "ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 #include "RedisServers.hpp"
 #include "server/RedisCluster.hpp"
 #include "server/RedisLevelStore.hpp"

@@ -1,6 +1,6 @@
 // The service program killed with SIGKILL while it is posting loses no acknowledged score.
 #include "BoardHarness.hpp"
-#include "ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 #include "RedisServers.hpp"
 
 #include <gtest/gtest.h>

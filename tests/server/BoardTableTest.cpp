@@ -1,6 +1,6 @@
 // The board's requests through the real HTTP service, the same table for every store.
 #include "BoardHarness.hpp"
-#include "ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 
 #include <gtest/gtest.h>
 

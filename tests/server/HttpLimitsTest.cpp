@@ -1,7 +1,7 @@
 // Clients that are slow, idle, greedy or ambiguous: none of them may take the service from
 // anyone else, and each gets a JSON refusal where the protocol lets it have one.
 #include "BoardHarness.hpp"
-#include "ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 #include "RawConnection.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // is listed only once the game itself has replayed it and seen it win as claimed, and every
 // refusal says why.
 #include "BoardHarness.hpp"
-#include "ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 #include "RawConnection.hpp"
 #include "StoredLines.hpp"
 

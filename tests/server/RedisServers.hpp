@@ -1,5 +1,5 @@
 #pragma once
-#include "ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "StoredLines.hpp"
 
-#include "ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // Verifiers that die: their work goes to another after the claim time, no entry is lost, and
 // a line replayed twice still counts once on its board.
 #include "BoardHarness.hpp"
-#include "ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 #include "RedisServers.hpp"
 #include "StoredLines.hpp"
 #include "server/RedisCluster.hpp"

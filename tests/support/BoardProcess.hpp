@@ -1,5 +1,5 @@
 #pragma once
-#include "server/ChildProcess.hpp"
+#include "support/ChildProcess.hpp"
 
 #include <nlohmann/json.hpp>
 
