@@ -1,5 +1,8 @@
 // The frame loop under a level-sized load: 100 goo-like pieces moved toward random
-// points by a per-frame component, each with a trigger capsule, and 50 falling bodies.
+// points by a per-frame component, each with a trigger capsule, and 50 falling bodies, on a
+// field 16 by 8 units. Scaled as the peer's bench is (bench/frame-vs-peer.sh): BENCH_K=k
+// multiplies every count by k, on the same field (crowded) or, with BENCH_WIDE=1, on a field
+// k times wider (the same density).
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -10,21 +13,39 @@
 #include "game/HeadlessGame.hpp"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace {
 
+// The scale the environment asks for: how many times the objects, and the field's half width.
+struct Scale {
+    int k = 1;
+    float halfWidth = 8.f;
+};
+
+Scale scale() {
+    Scale s;
+    if (const char* k = std::getenv("BENCH_K")) s.k = std::max(1, std::atoi(k));
+    const char* wide = std::getenv("BENCH_WIDE");
+    if (wide && std::string(wide) == "1") s.halfWidth *= static_cast<float>(s.k);
+    return s;
+}
+
 // Walks toward a random point and picks a new one on arrival, like a wandering goo.
 class Wanderer : public eng::Component {
 public:
     float speed = 2.f;
-    static void describe(eng::TypeBuilder<Wanderer>& t) { t.field("speed", &Wanderer::speed); }
+    float halfWidth = 8.f; // of the field
+    static void describe(eng::TypeBuilder<Wanderer>& t) {
+        t.field("speed", &Wanderer::speed).field("halfWidth", &Wanderer::halfWidth);
+    }
     void Update() override {
         eng::Vec3 p = transform().position();
         if (eng::Vec2::distance(p.xy(), target_) < 0.05f)
-            target_ = {eng::Random::rangeFloat(-8.f, 8.f), eng::Random::rangeFloat(-4.f, 4.f)};
+            target_ = {eng::Random::rangeFloat(-halfWidth, halfWidth), eng::Random::rangeFloat(-4.f, 4.f)};
         eng::Vec2 next = eng::Vec2::moveTowards(p.xy(), target_, speed * eng::Time::deltaTime());
         transform().setPosition({next.x, next.y, p.z});
     }
@@ -47,20 +68,26 @@ public:
 
 std::string benchFolder() {
     static std::string folder = [] {
-        auto dir = std::filesystem::temp_directory_path() / "plinkora-bench";
+        const Scale at = scale();
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("plinkora-bench-" + std::to_string(at.k) + "-" + std::to_string(static_cast<int>(at.halfWidth)));
         std::filesystem::create_directories(dir / "scenes");
         nlohmann::json objects = nlohmann::json::array();
-        for (int i = 0; i < 100; ++i) {
+        const int goos = 100 * at.k, rocks = 50 * at.k;
+        const float w = at.halfWidth;
+        for (int i = 0; i < goos; ++i) {
+            const float share = static_cast<float>(i) / static_cast<float>(goos);
             objects.push_back({{"name", "Goo" + std::to_string(i)},
                                {"tag", "Bubbles"},
-                               {"position", {-8.f + 0.16f * i, -4.f + 0.08f * i}},
+                               {"position", {-w + 2.f * w * share, -4.f + 8.f * share}},
                                {"components",
-                                {{{"type", "Wanderer"}},
+                                {{{"type", "Wanderer"}, {"halfWidth", w}},
                                  {{"type", "CapsuleCollider2D"}, {"isTrigger", true}, {"size", {0.5, 0.8}}}}}});
         }
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < rocks; ++i) {
+            const float share = static_cast<float>(i) / static_cast<float>(rocks);
             objects.push_back({{"name", "Rock" + std::to_string(i)},
-                               {"position", {-8.f + 0.32f * i, 6.f - 0.24f * i}},
+                               {"position", {-w + 2.f * w * share, 6.f - 12.f * share}},
                                {"components",
                                 {{{"type", "Rigidbody2D"}, {"gravityScale", 0.2}},
                                  {{"type", "CircleCollider2D"}, {"radius", 0.15}},

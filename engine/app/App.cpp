@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -52,8 +53,16 @@ constexpr std::uint32_t kHeadlessSeed = 12345u;
 // The most frames a window runs to catch up with real time before it shows one: a slower
 // machine slows the game down rather than letting it jump.
 constexpr int kMostFramesOwed = 4;
+// The share of a frame's time by which a frame may be played early.
+constexpr double kEarlyShare = 0.25;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+std::string oneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
 
 // The store is a file of its own: a device, a pipe or a folder is never opened as one.
 void checkStoreFile(const std::string& path) {
@@ -259,6 +268,11 @@ void App::runHeadless() {
 void App::runWindowed() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (windowedFrame()) holdFrameRate(frequency);
+    const double played = static_cast<double>(SDL_GetPerformanceCounter() - firstCounter_) / frequency;
+    // How smoothly the window kept up, for whoever looks into the log.
+    if (played > 0.0)
+        Log::write("shown: " + std::to_string(shownFrames_) + " frames in " + oneDecimal(played) + " s (" +
+                   oneDecimal(static_cast<double>(shownFrames_) / played) + " a second)");
     if (!options_.screenshotPath.empty()) screenshot(window_->renderer());
 }
 
@@ -268,7 +282,7 @@ bool App::windowedFrame() {
     if (!drawContext_) {
         drawContext_ = std::make_unique<RenderContext>(window_->renderer(), engine_->assets());
         world_ = std::make_unique<WorldRenderer>();
-        lastCounter_ = SDL_GetPerformanceCounter();
+        lastCounter_ = firstCounter_ = SDL_GetPerformanceCounter();
         owedSeconds_ = options_.dt; // the first frame shows at once
     }
     const auto framesLeft = [this] { return !options_.frames || windowedFrames_ < *options_.frames; };
@@ -278,17 +292,23 @@ bool App::windowedFrame() {
     const Uint64 now = SDL_GetPerformanceCounter();
     owedSeconds_ = std::min(owedSeconds_ + static_cast<double>(now - lastCounter_) / frequency, kMostFramesOwed * step);
     lastCounter_ = now;
-    const int due = static_cast<int>(owedSeconds_ / step);
+    // A frame nearly due is played now: the pacing wakes the loop about when a frame is due,
+    // and a turn that found it a hair early would show nothing until the next one.
+    const int due = static_cast<int>(owedSeconds_ / step + kEarlyShare);
     owedSeconds_ -= due * step;
     const int frames = due * Time::fastForward();
     const std::function<void()> none;
     const std::function<void()> draw = [this] { drawWindow(); };
     for (int k = 0; k < frames && framesLeft(); ++k) frame(windowedFrames_++, options_.dt, k == frames - 1 ? draw : none);
-    if (frames > 0) window_->present();
+    if (frames > 0) {
+        window_->present();
+        ++shownFrames_;
+    }
     return true;
 }
 
 void App::drawWindow() {
+    drawContext_->beginFrame();
     world_->render(engine_->activeScene(), *drawContext_);
     engine_->services().ads->draw(*drawContext_);
     if (const std::string notice = engine_->services().store->notice(); !notice.empty())

@@ -96,6 +96,8 @@ private:
     std::uint64_t lastCounter_ = 0;
     double owedSeconds_ = 0.0; // real time not yet played as frames
     long windowedFrames_ = 0;
+    long shownFrames_ = 0; // frames the window presented
+    std::uint64_t firstCounter_ = 0;
     FramePacer pacer_;
     bool screenshotSaved_ = false;
 };

@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -39,9 +41,60 @@ bool driverAskedFor(const char* name) {
 // A page always has its canvas to draw on, drawn at the screen's own pixel density.
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
+// The browser's canvas is drawn by the browser, however it does so.
+bool softwareOpenGl() { return false; }
 #else
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+
+// The name the OpenGL driver gives its renderer, read from a hidden window of its own; empty
+// when there is no OpenGL.
+std::string openGlRenderer() {
+    constexpr unsigned kRendererName = 0x1F01; // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* text = getString ? getString(kRendererName) : nullptr;
+        if (text) name = reinterpret_cast<const char*>(text);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+// An OpenGL that draws on the processor (no GPU there) spends more of it, on threads of its
+// own, than SDL's software renderer does for the same frame.
+bool softwareOpenGl() {
+    const std::string name = openGlRenderer();
+    constexpr std::array<std::string_view, 4> kSoftware = {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"};
+    for (std::string_view software : kSoftware)
+        if (name.find(software) != std::string::npos) {
+            Log::write("the OpenGL here draws in software (" + name + ")");
+            return true;
+        }
+    return false;
+}
 #endif
+
+// Accelerated with vsync where a GPU draws, else SDL's software renderer; a renderer asked
+// for by name (SDL_RENDER_DRIVER) is tried first whatever draws it.
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = nullptr;
+    if (std::getenv("SDL_RENDER_DRIVER") || !softwareOpenGl()) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) Log::write(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    }
+    if (!renderer) {
+        // SDL would show the software frame through that same OpenGL: it goes to the display as is.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) Log::write(std::string("drawing with ") + info.name);
+    return renderer;
+}
 } // namespace
 
 Window::Window(int width, int height, const std::string& title) {
@@ -67,11 +120,7 @@ Window::Window(int width, int height, const std::string& title) {
         SDL_Quit();
         throw NoDisplay(why);
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) {
-        Log::write(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = makeRenderer(window_);
     if (!renderer_) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);

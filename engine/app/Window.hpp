@@ -9,8 +9,8 @@ struct SDL_Renderer;
 
 namespace eng {
 
-// The game's resizable desktop window and its renderer (accelerated with vsync, else
-// software). Its size is the game's screen size.
+// The game's resizable desktop window and its renderer (accelerated with vsync where a GPU
+// draws, else software). Its size is the game's screen size.
 class Window {
 public:
     // Starts SDL's video, audio and events; throws NoDisplay when there is no display.

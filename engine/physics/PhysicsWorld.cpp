@@ -20,6 +20,11 @@ namespace eng {
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// The grid: its smallest cell, the farthest cell from the origin it reaches, and the most
+// cells one box may cover in it.
+constexpr float kSmallestCell = 1e-3f;
+constexpr float kGridReach = 1 << 28;
+constexpr float kMostCellsOfABox = 64.f;
 
 bool isUnder(const GameObject& object, const GameObject& ancestor) {
     for (const GameObject* o = &object; o; o = o->parent())
@@ -42,14 +47,14 @@ void PhysicsWorld::add(Collider2D& collider) {
     collider.serial_ = ++nextSerial_;
     collider.dirty_ = true;
     colliders_.push_back(&collider);
-    sweep_.push_back({{{0.f, 0.f}, {0.f, 0.f}}, &collider, false, false});
+    boxes_.push_back({{{0.f, 0.f}, {0.f, 0.f}}, &collider, false, false, false, 0, 0, 0, 0});
 }
 
 void PhysicsWorld::remove(Collider2D& collider, bool tell) {
     collider.release();
     collider.world_ = nullptr;
     std::erase(colliders_, &collider);
-    std::erase_if(sweep_, [&](const SweepEntry& e) { return e.collider == &collider; });
+    std::erase_if(boxes_, [&](const BoxEntry& e) { return e.collider == &collider; });
     endPairsOf(collider.serial_, tell);
     if (tell) deliver();
 }
@@ -149,37 +154,133 @@ void PhysicsWorld::physicsStep(float step) {
     deliver();
 }
 
-void PhysicsWorld::sortSweep() {
-    for (SweepEntry& e : sweep_) {
+void PhysicsWorld::refreshBoxes() {
+    extents_.clear();
+    for (BoxEntry& e : boxes_) {
         e.box = e.collider->pieces_->box;
         e.takesPart = !e.collider->pieces_->shapes.empty();
         e.trigger = e.collider->isTrigger_;
+        const b2Vec2 size = e.box.upperBound - e.box.lowerBound;
+        if (e.takesPart && std::isfinite(size.x) && std::isfinite(size.y)) extents_.push_back(std::max(size.x, size.y));
     }
-    // Insertion sort: from one step to the next the order barely changes.
-    for (size_t i = 1; i < sweep_.size(); ++i) {
-        SweepEntry e = sweep_[i];
-        size_t j = i;
-        for (; j > 0 && sweep_[j - 1].box.lowerBound.x > e.box.lowerBound.x; --j) sweep_[j] = sweep_[j - 1];
-        sweep_[j] = e;
+    // Cells the size of a typical box: it covers a few of them, and a cell holds a few boxes.
+    cell_ = 1.f;
+    if (!extents_.empty()) {
+        auto middle = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
+        std::nth_element(extents_.begin(), middle, extents_.end());
+        cell_ = std::max(*middle, kSmallestCell);
     }
+    const float perCell = 1.f / cell_;
+    for (BoxEntry& e : boxes_) {
+        const float x0 = std::floor(e.box.lowerBound.x * perCell), y0 = std::floor(e.box.lowerBound.y * perCell);
+        const float x1 = std::floor(e.box.upperBound.x * perCell), y1 = std::floor(e.box.upperBound.y * perCell);
+        // Boxes past the grid's reach, of no number, or over too many cells go in no cell.
+        e.large = !(x0 >= -kGridReach && y0 >= -kGridReach && x1 <= kGridReach && y1 <= kGridReach) ||
+                  (x1 - x0 + 1.f) * (y1 - y0 + 1.f) > kMostCellsOfABox;
+        if (e.large) continue;
+        e.x0 = static_cast<std::int32_t>(x0), e.y0 = static_cast<std::int32_t>(y0);
+        e.x1 = static_cast<std::int32_t>(x1), e.y1 = static_cast<std::int32_t>(y1);
+    }
+}
+
+std::uint32_t PhysicsWorld::bucketOf(std::int32_t x, std::int32_t y) const {
+    const std::uint32_t mixed = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    return mixed & static_cast<std::uint32_t>(bucketStart_.size() - 2);
+}
+
+// Each box's index goes into the bucket of every cell it covers: a count, then a fill, so
+// that every bucket lists its boxes in joining order.
+void PhysicsWorld::fillGrid() {
+    std::size_t covered = 0;
+    for (const BoxEntry& e : boxes_)
+        if (e.takesPart && !e.large) covered += static_cast<std::size_t>(e.x1 - e.x0 + 1) * (e.y1 - e.y0 + 1);
+    std::size_t buckets = 16;
+    while (buckets < 2 * covered) buckets *= 2;
+    bucketStart_.assign(buckets + 1, 0);
+    const auto eachCell = [this](const BoxEntry& e, auto&& visit) {
+        for (std::int32_t y = e.y0; y <= e.y1; ++y)
+            for (std::int32_t x = e.x0; x <= e.x1; ++x) visit(bucketOf(x, y));
+    };
+    for (const BoxEntry& e : boxes_)
+        if (e.takesPart && !e.large) eachCell(e, [this](std::uint32_t b) { ++bucketStart_[b + 1]; });
+    for (std::size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
+    bucketed_.resize(covered);
+    slots_.clear();
+    std::vector<std::uint32_t>& next = near_; // where each bucket's next box goes, for the fill
+    next.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (std::uint32_t i = 0; i < boxes_.size(); ++i)
+        if (const BoxEntry& e = boxes_[i]; e.takesPart && !e.large)
+            eachCell(e, [&](std::uint32_t b) {
+                slots_.push_back(next[b]);
+                bucketed_[next[b]++] = {e.box, e.x0, e.y0, e.x1, e.y1, i, e.trigger};
+            });
 }
 
 void PhysicsWorld::findPairs() {
     found_.clear();
-    sortSweep();
+    refreshBoxes();
+    fillGrid();
     std::size_t tests = 0;
-    for (size_t i = 0; i < sweep_.size() && withinBudget(tests); ++i) {
-        const SweepEntry& a = sweep_[i];
-        if (!a.takesPart) continue;
-        // Every later box starting left of this one's right edge overlaps it along x.
-        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
-            if (!withinBudget(++tests)) break;
-            const SweepEntry& b = sweep_[j];
-            if ((a.trigger || b.trigger) && b.takesPart && b2TestOverlap(a.box, b.box))
-                testPair(*a.collider, *b.collider);
+    pairsInGrid(tests);
+    const std::size_t ordered = found_.size();
+    pairsOfLarge(tests);
+    // Pairs in the grid come in the order of their keys; those of large boxes join them here.
+    if (found_.size() > ordered)
+        std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+// Box by box in joining order, the later boxes that share a cell with it, each pair seen in
+// one cell only (the lowest corner of the cells both cover): pairs come in key order.
+void PhysicsWorld::pairsInGrid(std::size_t& tests) {
+    std::size_t slot = 0; // the box's own place in the bucket of its next cell
+    for (std::uint32_t i = 0; i < boxes_.size() && withinBudget(tests); ++i) {
+        const BoxEntry& a = boxes_[i];
+        if (!a.takesPart || a.large) continue;
+        std::size_t count = 0;
+        for (std::int32_t y = a.y0; y <= a.y1; ++y)
+            for (std::int32_t x = a.x0; x <= a.x1; ++x) {
+                // The later boxes of the bucket follow the box's own place in it.
+                auto at = bucketed_.begin() + slots_[slot++] + 1;
+                const auto end = bucketed_.begin() + bucketStart_[bucketOf(x, y) + 1];
+                if (near_.size() < count + static_cast<std::size_t>(end - at)) near_.resize(2 * (count + (end - at)));
+                // Without branches: which later boxes pass is as good as random. Two cells of
+                // one box can share a bucket: its entries there follow each other, and only the
+                // first counts (the box's own further entries included).
+                std::uint32_t previous = i;
+                for (; at != end; ++at) {
+                    const Cellmate& b = *at;
+                    const unsigned here = unsigned{std::max(a.x0, b.x0) == x} & unsigned{std::max(a.y0, b.y0) == y} &
+                                          unsigned{b.x1 >= x} & unsigned{b.y1 >= y};
+                    const unsigned touch =
+                        unsigned{a.box.lowerBound.x <= b.box.upperBound.x} & unsigned{b.box.lowerBound.x <= a.box.upperBound.x} &
+                        unsigned{a.box.lowerBound.y <= b.box.upperBound.y} & unsigned{b.box.lowerBound.y <= a.box.upperBound.y};
+                    near_[count] = b.index;
+                    count += here & touch & (unsigned{a.trigger} | unsigned{b.trigger}) & unsigned{b.index != previous};
+                    previous = b.index;
+                }
+            }
+        const auto found = near_.begin() + static_cast<std::ptrdiff_t>(count);
+        std::sort(near_.begin(), found);
+        for (auto j = near_.begin(); j != found; ++j) {
+            if (!withinBudget(++tests)) return;
+            testPair(*a.collider, *boxes_[*j].collider);
         }
     }
-    std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+// Boxes too large for the grid are tested against every other box.
+void PhysicsWorld::pairsOfLarge(std::size_t& tests) {
+    for (std::uint32_t i = 0; i < boxes_.size() && withinBudget(tests); ++i) {
+        const BoxEntry& a = boxes_[i];
+        if (!a.takesPart || !a.large) continue;
+        for (std::uint32_t j = 0; j < boxes_.size(); ++j) {
+            const BoxEntry& b = boxes_[j];
+            // A pair of two large boxes is tested once, from the earlier one.
+            if (j == i || !b.takesPart || (b.large && j < i) || !(a.trigger || b.trigger)) continue;
+            if (!withinBudget(++tests)) return;
+            if (b2TestOverlap(a.box, b.box)) testPair(*a.collider, *b.collider);
+        }
+    }
 }
 
 // Past the budget, the touching pairs found so far are the step's; the rest go untold.

@@ -18,9 +18,9 @@ class Scene;
 // The 2D physics of one scene, created when its first rigid body or collider wakes.
 // Box2D moves the rigid bodies (gravity 0, -9.81). Trigger contacts are found here rather
 // than by Box2D, which only makes contacts when one body is dynamic, while goo pieces are
-// moved by setting their position: after each step one sweep along x over the colliders'
-// boxes finds the overlapping pairs with a trigger on either side, and the change of the set
-// of overlapping pairs gives the enter and exit callbacks, whatever kind of body either side has.
+// moved by setting their position: after each step a grid over the colliders' boxes finds the
+// overlapping pairs with a trigger on either side, and the change of the set of overlapping
+// pairs gives the enter and exit callbacks, whatever kind of body either side has.
 class PhysicsWorld : public SceneSystem {
 public:
     // Budgets that keep a step's work bounded whatever a scene holds: colliders taking part
@@ -51,12 +51,15 @@ private:
         Collider2D* a;     // both null once one side was taken out
         Collider2D* b;
     };
-    // A collider in the sweep, with a copy of its box so the sweep reads memory in a row.
-    struct SweepEntry {
+    // A collider in the grid, with a copy of its box so the search reads memory in a row,
+    // and the cells its box covers (`large` when too many to list: it is tested against all).
+    struct BoxEntry {
         b2AABB box;
         Collider2D* collider;
         bool takesPart; // it has a shape
         bool trigger;
+        bool large;
+        std::int32_t x0, y0, x1, y1;
     };
     struct Contact {
         Handle<Collider2D> self;
@@ -75,8 +78,12 @@ private:
 
     void pushTransforms();
     void followBodies();
-    void sortSweep();
+    void refreshBoxes();
+    void fillGrid();
+    std::uint32_t bucketOf(std::int32_t x, std::int32_t y) const;
     void findPairs();
+    void pairsInGrid(std::size_t& tests);
+    void pairsOfLarge(std::size_t& tests);
     void testPair(Collider2D& a, Collider2D& b);
     bool withinBudget(std::size_t tests);
     void comparePairs();
@@ -89,7 +96,20 @@ private:
     b2World world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
-    std::vector<SweepEntry> sweep_; // the same colliders by the left edge of their box
+    std::vector<BoxEntry> boxes_;         // the same colliders, in the order they joined
+    float cell_ = 1.f;                    // the grid's cell side this step
+    std::vector<std::uint32_t> bucketStart_; // per bucket of cells, where its boxes start in bucketed_
+    // A box in one cell's bucket, with what the search reads of it.
+    struct Cellmate {
+        b2AABB box;
+        std::int32_t x0, y0, x1, y1;
+        std::uint32_t index; // into boxes_
+        bool trigger;
+    };
+    std::vector<Cellmate> bucketed_;         // bucket after bucket, each in joining order
+    std::vector<std::uint32_t> slots_;       // box by box, cell by cell: its place in bucketed_
+    std::vector<std::uint32_t> near_;        // boxes found near one box, to be tested in order
+    std::vector<float> extents_;
     std::vector<Pair> pairs_;    // overlapping now, sorted by key
     std::vector<Pair> found_;    // found by the current step
     std::vector<std::uint32_t> bySecond_; // indexes into pairs_, by the higher serial

@@ -51,7 +51,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer, const AssetLocator& assets)
       textures_(std::make_unique<TextureCache>(renderer, assets)),
       fonts_(std::make_unique<FontCache>(renderer, assets)) {}
 
-RenderContext::~RenderContext() = default;
+RenderContext::~RenderContext() { SDL_DestroyTexture(shade_.texture); }
 
 // The game's screen is the renderer's viewport (all of the output unless letterboxed).
 int RenderContext::width() const {
@@ -74,6 +74,8 @@ bool RenderContext::offScreen(const ScreenRect& r, float degrees) const {
     return !r.turnedBounds(degrees).overlaps({0.f, 0.f, static_cast<float>(width()), static_cast<float>(height())});
 }
 
+void RenderContext::beginFrame() { textures_->nextFrame(); }
+
 void RenderContext::clear(Color color) {
     SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -84,13 +86,24 @@ void RenderContext::drawSprite(const std::string& sprite, const ScreenRect& rect
                                bool flipX, bool flipY) {
     ScreenRect r = upright(rect, flipX, flipY);
     if (color.a <= 0.f || offScreen(r, degrees)) return;
-    SDL_Texture* texture = textures_->get(sprite, r.w, r.h);
-    if (!texture) return;
-    tint(texture, color);
+    // Art across the whole screen (a level's background) is most of a software frame: it is
+    // rasterised at its drawn size and placed on whole pixels, so that it is copied, not resampled.
+    const bool wholeScreen = degrees == 0.f && coversScreen(r);
+    if (wholeScreen) r = {std::round(r.x), std::round(r.y), std::round(r.w), std::round(r.h)};
+    const TexturePool::Entry* image = textures_->entry(sprite, r.w, r.h, wholeScreen);
+    if (!image) return;
+    // Drawn at its own size, from the same top-left corner, when it was rasterised at the
+    // whole pixels of this one.
+    if (image->width == TextureCache::wholeSize(r.w) && image->height == TextureCache::wholeSize(r.h)) {
+        r.y += r.h - static_cast<float>(image->height);
+        r.w = static_cast<float>(image->width);
+        r.h = static_cast<float>(image->height);
+    }
+    prepare(*image, color, degrees);
     SDL_FRect dst = sdlRect(r);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // SDL turns clockwise on its y-down screen; the game's angles turn counter-clockwise.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, image->texture, nullptr, &dst, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void RenderContext::drawSpritePart(const std::string& sprite, const ScreenRect& rect, float u0, float v0, float u1,
@@ -100,19 +113,30 @@ void RenderContext::drawSpritePart(const std::string& sprite, const ScreenRect& 
     u0 = std::clamp(u0, 0.f, 1.f), u1 = std::clamp(u1, 0.f, 1.f);
     v0 = std::clamp(v0, 0.f, 1.f), v1 = std::clamp(v1, 0.f, 1.f);
     if (color.a <= 0.f || u1 <= u0 || v1 <= v0 || offScreen(r, 0.f)) return;
-    SDL_Texture* texture = textures_->get(sprite, r.w, r.h);
-    if (!texture) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const TexturePool::Entry* image = textures_->entry(sprite, r.w, r.h);
+    if (!image) return;
+    const int tw = image->width, th = image->height;
     // Texture rows run from the top, the shown share is measured from the bottom.
     SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1.f - v1) * th)), 0, 0};
     src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
     src.h = static_cast<int>(std::lround((1.f - v0) * th)) - src.y;
     if (src.w <= 0 || src.h <= 0) return;
     ScreenRect part{r.x + u0 * r.w, r.y + v0 * r.h, (u1 - u0) * r.w, (v1 - v0) * r.h};
-    tint(texture, color);
+    prepare(*image, color, 0.f);
     SDL_FRect dst = sdlRect(part);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_RenderCopyF(renderer_, image->texture, &src, &dst);
+}
+
+bool RenderContext::coversScreen(const ScreenRect& r) const {
+    return r.x <= 0.f && r.y <= 0.f && r.x + r.w >= static_cast<float>(width()) && r.y + r.h >= static_cast<float>(height());
+}
+
+// Opaque art drawn upright at full strength replaces what lies below: no blending, which
+// in software is most of the cost of a copy.
+void RenderContext::prepare(const TexturePool::Entry& image, Color color, float degrees) {
+    tint(image.texture, color);
+    const bool replaces = image.opaque && color.a >= 1.f && degrees == 0.f;
+    SDL_SetTextureBlendMode(image.texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 Vec2 RenderContext::drawText(const std::string& text, const std::string& font, int pixelSize, Color color,
@@ -154,11 +178,31 @@ Vec2 RenderContext::measureText(const std::string& text, const std::string& font
 }
 
 void RenderContext::fillRect(const ScreenRect& rect, Color color) {
+    if (color.a < 1.f && coversScreen(rect)) return shadeScreen(color);
     SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect dst = sdlRect(rect);
     SDL_RenderFillRectF(renderer_, &dst);
+}
+
+// A see-through colour over the whole screen (a dimmed game behind a panel) is a copy of a
+// screen of that colour at a constant strength: in software that mixes several pixels at once,
+// where a blended fill mixes one at a time.
+void RenderContext::shadeScreen(Color color) {
+    const SDL_Color c = sdlColor(color);
+    const Uint32 rgb = Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+    const int w = width(), h = height();
+    if (!shade_.texture || shade_.width != w || shade_.height != h || shade_.colour != rgb) {
+        SDL_DestroyTexture(shade_.texture);
+        shade_ = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h), w, h, rgb};
+        if (!shade_.texture) return;
+        const std::vector<Uint32> pixels(static_cast<size_t>(w) * h, shade_.colour);
+        SDL_UpdateTexture(shade_.texture, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(shade_.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureAlphaMod(shade_.texture, c.a);
+    SDL_RenderCopy(renderer_, shade_.texture, nullptr, nullptr);
 }
 
 void RenderContext::drawLine(Vec2 from, Vec2 to, float width, Color color) {

@@ -3,6 +3,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/render/TexturePool.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,8 @@ public:
     int width() const;
     int height() const;
 
+    // Tells the caches that a new frame of a running picture is being drawn.
+    void beginFrame();
     // Fills the whole target with one colour.
     void clear(Color color);
 
@@ -79,10 +82,21 @@ private:
     SDL_FRect sdlRect(const ScreenRect& rect) const;
     // True when nothing of the rectangle, turned by `degrees`, reaches the target.
     bool offScreen(const ScreenRect& rect, float degrees) const;
+    // True when the rectangle covers all of the target.
+    bool coversScreen(const ScreenRect& rect) const;
+    void shadeScreen(Color color);
+    // Tints a sprite's texture and picks how it mixes with what lies below.
+    void prepare(const TexturePool::Entry& image, Color color, float degrees);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontCache> fonts_;
+    // The screen-sized colour that shadeScreen lays over the screen.
+    struct Shade {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint32_t colour = 0; // 0xRRGGBB
+    } shade_;
 };
 
 } // namespace eng

@@ -16,13 +16,16 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// One pixel layout for every surface the cache makes, so stretching and uploading never guess.
-SDL_Surface* toArgb(SDL_Surface* surface) {
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+// The surface in `format`; the input is consumed.
+SDL_Surface* toFormat(SDL_Surface* surface, Uint32 format) {
+    if (!surface || surface->format->format == format) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
     SDL_FreeSurface(surface);
     return converted;
 }
+
+// One pixel layout for every surface the cache makes, so stretching and uploading never guess.
+SDL_Surface* toArgb(SDL_Surface* surface) { return toFormat(surface, SDL_PIXELFORMAT_ARGB8888); }
 
 // Resamples to exactly `width` × `height` (bilinear); the input is consumed.
 SDL_Surface* stretchTo(SDL_Surface* surface, int width, int height) {
@@ -34,6 +37,16 @@ SDL_Surface* stretchTo(SDL_Surface* surface, int width, int height) {
     }
     SDL_FreeSurface(surface);
     return out;
+}
+
+bool everyPixelOpaque(SDL_Surface* surface) {
+    if (SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & 0xFF000000u) != 0xFF000000u) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -51,13 +64,45 @@ int TextureCache::roundedSize(float pixels) {
     return std::min(rounded, maxSide);
 }
 
+int TextureCache::wholeSize(float pixels) {
+    if (!(pixels > 0.f)) return 0;
+    return std::clamp(static_cast<int>(std::lround(pixels)), 1, maxSide);
+}
+
 SDL_Texture* TextureCache::get(const std::string& sprite, float width, float height) {
-    int w = roundedSize(std::fabs(width));
-    int h = roundedSize(std::fabs(height));
-    if (w == 0 || h == 0 || broken_.count(sprite)) return nullptr;
+    const TexturePool::Entry* found = entry(sprite, width, height);
+    return found ? found->texture : nullptr;
+}
+
+const TexturePool::Entry* TextureCache::entry(const std::string& sprite, float width, float height, bool exactSize) {
+    const int exactW = wholeSize(std::fabs(width));
+    const int exactH = wholeSize(std::fabs(height));
+    if (exactSize || steady(sprite, exactW, exactH)) return sized(sprite, exactW, exactH);
+    return sized(sprite, roundedSize(std::fabs(width)), roundedSize(std::fabs(height)));
+}
+
+void TextureCache::nextFrame() {
+    ++frame_;
+    // Sizes not asked for lately are forgotten now and then.
+    if (frame_ % kForgetEvery == 0)
+        std::erase_if(streaks_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
+}
+
+// A size asked for on every frame of a streak, counted once a frame.
+bool TextureCache::steady(const std::string& sprite, int width, int height) {
+    if (frame_ == 0) return false; // a single picture (a screenshot) keeps the grid
+    Streak& streak = streaks_[sprite + '@' + std::to_string(width) + 'x' + std::to_string(height)];
+    if (streak.lastFrame + 1 == frame_) ++streak.frames;
+    else if (streak.lastFrame != frame_) streak.frames = 1;
+    streak.lastFrame = frame_;
+    return streak.frames >= kSteadyFrames;
+}
+
+const TexturePool::Entry* TextureCache::sized(const std::string& sprite, int w, int h) {
+    if (w <= 0 || h <= 0 || broken_.count(sprite)) return nullptr;
 
     std::string key = sprite + '@' + std::to_string(w) + 'x' + std::to_string(h);
-    if (const TexturePool::Entry* hit = pool_.find(key)) return hit->texture;
+    if (const TexturePool::Entry* hit = pool_.find(key)) return hit;
 
     auto file = files_.find(sprite);
     if (file == files_.end()) {
@@ -74,7 +119,10 @@ SDL_Texture* TextureCache::get(const std::string& sprite, float width, float hei
         reportOnce(sprite, std::string("cannot be read: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const bool opaque = everyPixelOpaque(surface);
+    // Opaque art in the screen's own layout is copied as it stands, without touching each pixel.
+    if (opaque) surface = toFormat(surface, SDL_PIXELFORMAT_RGB888);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     SDL_FreeSurface(surface);
     if (!texture) {
         reportOnce(sprite, std::string("cannot be uploaded: ") + SDL_GetError());
@@ -83,7 +131,7 @@ SDL_Texture* TextureCache::get(const std::string& sprite, float width, float hei
     ++rasterisations_;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return pool_.add(key, texture, w, h).texture;
+    return &pool_.add(key, texture, w, h, opaque);
 }
 
 SDL_Surface* TextureCache::rasterise(const std::string& sprite, const std::string& file, int width, int height) {

@@ -28,8 +28,16 @@ public:
     // The sprite at about `width` × `height` pixels, or nullptr (logged once per name)
     // when there is no such sprite or it cannot be read.
     SDL_Texture* get(const std::string& sprite, float width, float height);
+    // The same with its size and whether it is opaque. Art drawn at one size frame after
+    // frame, or with `exactSize`, is rasterised at the whole pixels nearest that size, off
+    // the rounding grid, and is then copied rather than resampled each frame.
+    const TexturePool::Entry* entry(const std::string& sprite, float width, float height, bool exactSize = false);
+    // A new frame is being drawn (sizes held for a streak of frames count as steady).
+    void nextFrame();
     // The pixel size actually rasterised for a drawn size.
     static int roundedSize(float pixels);
+    // The pixel size rasterised off the grid: the nearest whole pixels.
+    static int wholeSize(float pixels);
 
     void setCapacity(std::size_t bytes) { pool_.setCapacity(bytes); }
     std::size_t bytes() const { return pool_.bytes(); }
@@ -38,6 +46,15 @@ public:
     int rasterisations() const { return rasterisations_; }
 
 private:
+    // Frames in a row at one size after which a sprite is rasterised at that size.
+    static constexpr long kSteadyFrames = 30;
+    static constexpr long kForgetEvery = 600;
+    struct Streak {
+        long lastFrame = -1;
+        long frames = 0;
+    };
+    bool steady(const std::string& sprite, int width, int height);
+    const TexturePool::Entry* sized(const std::string& sprite, int width, int height);
     SDL_Surface* rasterise(const std::string& sprite, const std::string& file, int width, int height);
     SDL_Surface* rasteriseSvg(const std::string& sprite, const std::string& file, int width, int height);
     void reportOnce(const std::string& sprite, const std::string& problem);
@@ -49,6 +66,8 @@ private:
     std::unordered_map<std::string, float> svgAspect_;     // sprite -> width / height of its art
     std::set<std::string> broken_;                         // sprites already reported
     int rasterisations_ = 0;
+    long frame_ = 0;                                       // frames begun
+    std::unordered_map<std::string, Streak> streaks_;      // sprite@size -> frames in a row asked for
 };
 
 } // namespace eng

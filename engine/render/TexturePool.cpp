@@ -11,14 +11,15 @@ const TexturePool::Entry* TexturePool::find(const std::string& key) {
     return &it->second->second;
 }
 
-const TexturePool::Entry& TexturePool::add(const std::string& key, SDL_Texture* texture, int width, int height) {
+const TexturePool::Entry& TexturePool::add(const std::string& key, SDL_Texture* texture, int width, int height,
+                                           bool opaque) {
     if (auto it = index_.find(key); it != index_.end()) {
         bytes_ -= bytesOf(it->second->second);
         SDL_DestroyTexture(it->second->second.texture);
         order_.erase(it->second);
         index_.erase(it);
     }
-    order_.emplace_front(key, Entry{texture, width, height});
+    order_.emplace_front(key, Entry{texture, width, height, opaque});
     index_[key] = order_.begin();
     bytes_ += bytesOf(order_.front().second);
     trim();

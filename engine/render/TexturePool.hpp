@@ -16,6 +16,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false; // every pixel fully covers what lies below
     };
 
     explicit TexturePool(std::size_t capacityBytes) : capacity_(capacityBytes) {}
@@ -27,7 +28,7 @@ public:
     const Entry* find(const std::string& key);
     // Takes ownership of `texture` under `key`, then drops old entries beyond the cap
     // (never the one just added).
-    const Entry& add(const std::string& key, SDL_Texture* texture, int width, int height);
+    const Entry& add(const std::string& key, SDL_Texture* texture, int width, int height, bool opaque = false);
     void clear();
     void setCapacity(std::size_t bytes);
 

@@ -87,6 +87,7 @@ void Image::drawRadial(RenderContext& ctx, const ScreenRect& rect, Color c) {
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255); // the vertices carry the tint
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderDrawBlendMode(ctx.sdl(), SDL_BLENDMODE_BLEND);
     SDL_Color tint{c.byte(c.r), c.byte(c.g), c.byte(c.b), c.byte(c.a)};

@@ -126,6 +126,69 @@ TEST(PhysicsTriggers, ObjectsMovedByPositionHearEnterAndExitOnceWithTheOtherColl
     }
 }
 
+// Balls of many sizes, some as large as a level, scattered over a field: each hears once
+// exactly the others whose circles it overlaps, with a trigger on either side, however the
+// search over the field groups them.
+TEST(PhysicsTriggers, ACrowdOfManySizesHearsExactlyTheOverlapsOnceEach) {
+    PhysicsScene s;
+    struct Placed {
+        eng::GameObject* object;
+        Vec2 at;
+        float radius;
+        bool trigger;
+    };
+    std::vector<Placed> crowd;
+    std::uint32_t state = 12345u;
+    const auto next = [&state](float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 300; ++i) {
+        // Mostly goo-sized, a few ten times larger, two that cover the whole field.
+        const float scale = i % 150 == 7 ? 60.f : i % 25 == 3 ? next(4.f, 10.f) : next(0.3f, 1.6f);
+        const Vec2 at{next(-12.f, 12.f), next(-6.f, 6.f)};
+        const bool trigger = i % 3 != 0;
+        eng::GameObject& o = s.ball("Ball" + std::to_string(i), at, trigger);
+        o.transform().setLocalScale({scale, scale, 1.f});
+        crowd.push_back({&o, at, 0.5f * scale, trigger});
+    }
+    s.steps(2);
+    for (const Placed& a : crowd) {
+        Heard expected;
+        for (const Placed& b : crowd) {
+            const float gap = Vec2::distance(a.at, b.at) - (a.radius + b.radius);
+            if (&a == &b || !(a.trigger || b.trigger) || std::fabs(gap) < 1e-3f) continue;
+            if (gap < 0.f) expected.push_back("enter " + b.object->name());
+        }
+        Heard heard = heardBy(*a.object);
+        // Borderline pairs (a hair apart) may go either way and are left out of the count.
+        std::erase_if(heard, [&](const std::string& h) {
+            const auto other = std::find_if(crowd.begin(), crowd.end(), [&](const Placed& b) { return "enter " + b.object->name() == h; });
+            return other != crowd.end() && std::fabs(Vec2::distance(a.at, other->at) - (a.radius + other->radius)) < 1e-3f;
+        });
+        std::sort(expected.begin(), expected.end());
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, expected) << a.object->name();
+    }
+}
+
+TEST(PhysicsTriggers, AFewBallsOnOneSpotHearEachOtherOnce) {
+    // Few boxes make a small grid, where the cells of one box often share a bucket.
+    for (int count = 2; count <= 4; ++count)
+        for (float scale : {0.5f, 1.f, 1.7f, 3.f})
+            for (float x : {-7.3f, -0.2f, 0.f, 0.45f, 2.5f, 11.f}) {
+                SCOPED_TRACE(std::to_string(count) + " balls of scale " + std::to_string(scale) + " at " + std::to_string(x));
+                PhysicsScene s;
+                std::vector<eng::GameObject*> balls;
+                for (int i = 0; i < count; ++i) {
+                    balls.push_back(&s.ball("Ball" + std::to_string(i), {x + 0.1f * i, 0.3f * x}, true));
+                    balls.back()->transform().setLocalScale({scale, scale, 1.f});
+                }
+                s.steps(2);
+                for (eng::GameObject* b : balls) EXPECT_EQ(heardBy(*b).size(), static_cast<std::size_t>(count - 1)) << b->name();
+            }
+}
+
 TEST(PhysicsTriggers, CollidersThatCannotPairStaySilent) {
     PhysicsScene s;
     // Two solids, and two colliders sharing one object or one body.

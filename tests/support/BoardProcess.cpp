@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 using nlohmann::json;
@@ -24,10 +25,14 @@ std::filesystem::path freshFolder() {
 } // namespace
 
 BoardProcess::BoardProcess() : folder_(freshFolder()), port_(board_test::freePort()) {
-    program_ = std::make_unique<board_test::ChildProcess>(
-        std::vector<std::string>{PLINKORA_BOARD_BINARY, "--host", "127.0.0.1", "--port", std::to_string(port_), "--db",
-                                 (folder_ / "board.db").string(), "--rate-limit", "0"},
-        (folder_ / "board.log").string());
+    std::vector<std::string> args{PLINKORA_BOARD_BINARY, "--host", "127.0.0.1", "--port", std::to_string(port_), "--db",
+                                  (folder_ / "board.db").string(), "--rate-limit", "0"};
+#ifdef PLINKORA_SANITIZED
+    // A sanitized game reserves far more address space than a replay's memory budget allows;
+    // the sanitizer watches its memory instead.
+    args.insert(args.end(), {"--replay-memory", "0"});
+#endif
+    program_ = std::make_unique<board_test::ChildProcess>(args, (folder_ / "board.log").string());
     const bool up = board_test::waitUntil([this] {
         httplib::Client client(url());
         auto res = client.Get("/");

@@ -45,7 +45,8 @@ InterfaceRests::InterfaceRests(eng::Engine& engine) : engine_(engine) {
         covered_.push_back({piece.name, *rect});
     }
     // The level's banner is made hidden and shows, where it was made, while the game is paused.
-    for (const auto& banner : engine.services().ads->describe()["banners"]) {
+    const nlohmann::json ads = engine.services().ads->describe();
+    for (const auto& banner : ads["banners"]) {
         const auto& r = banner["rect"];
         covered_.push_back({"the banner shown while paused", {r[0], r[1], r[2], r[3]}});
     }

@@ -1,0 +1,78 @@
+// A window keeps pictures from frame to frame (art rasterised at the size it is held at,
+// turned sprites turned once, the screen's shade): what it shows after many frames of the
+// same moment must be the frame a fresh drawing makes of it, to the eye.
+#include "engine/render/RenderContext.hpp"
+#include "engine/render/SoftwareTarget.hpp"
+#include "engine/render/WorldRenderer.hpp"
+#include "support/Harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Moment {
+    const char* scene;
+    float seconds; // played untouched before the picture
+    const char* what;
+};
+
+std::vector<eng::Color> pixelsOf(const eng::SoftwareTarget& target) {
+    std::vector<eng::Color> out;
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x) out.push_back(target.pixel(x, y));
+    return out;
+}
+
+} // namespace
+
+TEST(WindowPicture, ManyFramesOfOneMomentShowWhatOneFreshFrameShows) {
+    const Moment moments[] = {
+        {"Level30", 4.f, "the ogre leaning on the move, the cannon aimed"},
+        {"Level30", 14.f, "the lost panel over a shaded boss level"},
+        {"Level47", 2.f, "a field of goo"},
+        {"MainMenu", 2.f, "the menu"},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(std::string(m.scene) + ": " + m.what);
+        Harness h;
+        h.load(m.scene);
+        h.runSeconds(m.seconds);
+        eng::SoftwareTarget target(1280, 720);
+        eng::WorldRenderer world;
+        eng::RenderContext kept(target.renderer(), h.engine().assets());
+        for (int frame = 0; frame < 40; ++frame) {
+            kept.beginFrame();
+            world.render(h.scene(), kept);
+        }
+        const std::vector<eng::Color> shown = pixelsOf(target);
+        eng::RenderContext fresh(target.renderer(), h.engine().assets());
+        world.render(h.scene(), fresh);
+        const std::vector<eng::Color> drawn = pixelsOf(target);
+
+        // Resampling differs by a level or two, and an edge may move by a pixel: a pixel is
+        // far off when no pixel next to its place in the fresh frame comes near it.
+        const int w = target.width(), rows = target.height();
+        const auto apart = [](const eng::Color& a, const eng::Color& b) {
+            return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.f;
+        };
+        double total = 0.0;
+        std::size_t far = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < w; ++x) {
+                const eng::Color& seen = shown[static_cast<std::size_t>(y) * w + x];
+                total += apart(seen, drawn[static_cast<std::size_t>(y) * w + x]);
+                float nearest = 255.f;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, rows - 1);
+                        nearest = std::min(nearest, apart(seen, drawn[static_cast<std::size_t>(ny) * w + nx]));
+                    }
+                if (nearest > 24.f) ++far;
+            }
+        EXPECT_LT(total / static_cast<double>(shown.size()), 1.0) << "mean difference in colour levels";
+        EXPECT_LT(far, shown.size() / 400) << "pixels far off (a sprite of 50 by 50 is 2,500)";
+    }
+}
