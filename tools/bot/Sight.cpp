@@ -124,15 +124,23 @@ std::pair<Sight::Threat, bool> Sight::follow(const eng::GameObject* piece, eng::
 
 void Sight::lookAtZones(eng::Scene& scene) {
     columns.clear();
+    droppingTracks.clear();
     rails.clear();
     lanes.clear();
     rings.clear();
     boxes.clear();
     portals.clear();
     loaders.clear();
-    for (auto* dropper : scene.findObjectsOfType<game::Shooting>())
-        if (dropper->firePoint && dropper->sp && dropper->sp->isActiveAndEnabled())
-            columns.push_back(dropper->firePoint->transform().position().xy());
+    for (auto* dropper : scene.findObjectsOfType<game::Shooting>()) {
+        if (!dropper->firePoint || !dropper->sp || !dropper->sp->isActiveAndEnabled()) continue;
+        const eng::Vec2 muzzle = dropper->firePoint->transform().position().xy();
+        columns.push_back(muzzle);
+        // A roaming dropper shows its track; the muzzle hangs the same way below it all along.
+        if (const auto* roams = dropper->gameObject().getComponent<game::RandomPatrol>()) {
+            const float below = muzzle.x - dropper->transform().position().x;
+            droppingTracks.push_back({{roams->minX + below, muzzle.y}, {roams->maxX + below, muzzle.y}});
+        }
+    }
     // A bomber throws straight down from its hand, wherever it walks.
     for (auto* bomber : scene.findObjectsOfType<game::BossShooting>())
         if (!bomber->isGameOver && bomber->sprit && bomber->sprit->isActiveAndEnabled())

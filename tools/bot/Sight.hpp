@@ -71,6 +71,8 @@ public:
     std::vector<Walker> walkers; // zombie goo, which a tap dazes
     std::vector<Threat> threats;
     std::vector<eng::Vec2> columns; // an emitter's muzzle, firing downwards
+    // The muzzles' way along a roaming dropper's track, end to end: it can fire from anywhere on it.
+    std::vector<Segment> droppingTracks;
     std::vector<Segment> rails;
     std::vector<Segment> lanes; // a shooting jelly's aim: from its muzzle through its mark and on
     std::vector<Ring> rings;
