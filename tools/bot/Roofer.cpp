@@ -1,5 +1,6 @@
 #include "Roofer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,9 @@ constexpr float kColumnHalfWidth = 1.1f;
 // out past the goo's far edge.
 constexpr float kRoofInside = 0.7f;
 constexpr float kRoofOut = 3.0f;
+constexpr float kShortestShed = 1.5f;
+// Room a shed piece falls through beside the goo it would hit.
+constexpr float kShedClear = 0.9f;
 constexpr float kRoofHigh = 2.8f;
 constexpr float kRoofLow = 1.2f;
 constexpr float kMaxX = 7.3f;
@@ -57,21 +61,21 @@ bool Roofer::needsRoof(const Sight& sight, size_t goo, float now) const {
     return false;
 }
 
-// The roof sheds towards the side with more room: away from the nearest other goo, and
-// never off the play area.
+// The roof sheds towards the side with more room: a neighbour's gap is shared with the
+// neighbour's own roof, the play area's edge is not. It reaches no further than leaves the
+// shed pieces clear of the goo on that side.
 Roofer::Stroke Roofer::roofOver(const Sight& sight, size_t goo) const {
     const eng::Vec2 at = sight.stuck[goo].at;
-    float nearestLeft = std::numeric_limits<float>::max(), nearestRight = nearestLeft;
+    float roomLeft = at.x + kMaxX, roomRight = kMaxX - at.x;
     for (size_t i = 0; i < sight.stuck.size(); ++i) {
         if (i == goo) continue;
         const float dx = sight.stuck[i].at.x - at.x;
-        if (dx < 0.f) nearestLeft = std::min(nearestLeft, -dx);
-        else nearestRight = std::min(nearestRight, dx);
+        if (dx < 0.f) roomLeft = std::min(roomLeft, -dx / 2.f);
+        else roomRight = std::min(roomRight, dx / 2.f);
     }
-    nearestLeft = std::min(nearestLeft, at.x + kMaxX);
-    nearestRight = std::min(nearestRight, kMaxX - at.x);
-    const float side = nearestLeft > nearestRight ? -1.f : 1.f;
-    return {{at.x - side * kRoofInside, at.y + kRoofHigh}, {at.x + side * kRoofOut, at.y + kRoofLow}, goo};
+    const float side = roomLeft > roomRight ? -1.f : 1.f;
+    const float reach = std::clamp(std::max(roomLeft, roomRight) - kShedClear, kShortestShed, kRoofOut);
+    return {{at.x - side * kRoofInside, at.y + kRoofHigh}, {at.x + side * reach, at.y + kRoofLow}, goo};
 }
 
 } // namespace bot
