@@ -18,7 +18,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Two droppers over four goo; GooD sits alone at the left edge, out of their way.
+// Two roaming droppers over three goo; GooD sits alone at the left edge, away from their
+// starting columns.
 constexpr const char* kLevel = "--scene Level3 --frames 420";
 constexpr const char* kGooD = "[-6.8, 0.6]";
 

@@ -39,7 +39,6 @@ enum Shortfall : unsigned {
 };
 const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
-    {3, kWonByHalfALine},
     {4, kWonByHalfALine},
     {48, kNoThreeStarLine},
 };
