@@ -17,7 +17,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kLevels = 4; // the levels of fixed droppers only
+const int kFixedDropperLevels[] = {2, 4}; // the levels whose droppers stand still
 constexpr float kDangerHalfWidth = 1.2f; // a goo's half width plus a hazard's radius, with room
 const float kRows[] = {-3.4f, -1.9f, -0.4f, 1.1f};
 
@@ -55,7 +55,7 @@ std::vector<eng::Vec2> safeSpots(const std::vector<float>& columns, const std::v
 } // namespace
 
 TEST(LevelDesign, EveryLevelIsLostByDoingNothingAndWonByClearingTheColumns) {
-    for (int n = 2; n <= kLevels; ++n) {
+    for (int n : kFixedDropperLevels) {
         const std::string level = "Level" + std::to_string(n);
         SCOPED_TRACE(level);
         {

@@ -242,7 +242,7 @@ TEST_F(LevelProgram, SixRestartsFromTheGameOverPanelShowTheInterstitialOnce) {
     for (int round = 0; round < 6; ++round) {
         const int start = round * 111;
         rounds += std::string(round ? "," : "") + R"({"frame": )" + std::to_string(start + 10) +
-                  R"(, "drag": {"from": [0, -0.6], "to": [-3.2, -2.0], "frames": 12}, "space": "world"},)" +
+                  R"(, "drag": {"from": [-6.8, 0.6], "to": [-3.2, -2.0], "frames": 12}, "space": "world"},)" +
                   R"({"frame": )" + std::to_string(start + 80) + R"(, "click": "Canvas/GameOverPanel/Card/TryAgainButton"})";
     }
     auto shown = play("Level3", "[" + rounds + "]", 700);
