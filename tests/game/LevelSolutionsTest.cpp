@@ -43,7 +43,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {4, kWonByHalfALine},
     {9, kWonByHalfALine},
     {12, kWonByHalfALine},
-    {48, kNoThreeStarLine},
     {58, kWonByHalfALine},
     {59, kNoThreeStarLine},
 };
