@@ -41,10 +41,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
-    {9, kWonByHalfALine},
-    {12, kWonByHalfALine},
-    {58, kWonByHalfALine},
-    {59, kNoThreeStarLine},
 };
 
 unsigned shortfallOf(int level) {
