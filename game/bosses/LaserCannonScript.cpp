@@ -21,6 +21,8 @@ void LaserCannonScript::describe(eng::TypeBuilder<LaserCannonScript>& t) {
         .field("shotSound", &LaserCannonScript::shotSound)
         .field("bossInLaserRange", &LaserCannonScript::bossInLaserRange)
         .field("laserIsActive", &LaserCannonScript::laserIsActive)
+        .field("targetBurst", &LaserCannonScript::targetBurst)
+        .field("targetsInRange", &LaserCannonScript::targetsInRange)
         .operation("activateLaser", &LaserCannonScript::activateLaser);
 }
 
@@ -46,14 +48,32 @@ eng::Routine LaserCannonScript::goIdle() {
 
 void LaserCannonScript::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.gameObject().compareTag("BlackHoleBoss")) bossInLaserRange = true;
+    if (other.gameObject().compareTag("Marker")) targetsInRange.emplace_back(&other.gameObject());
 }
 
 void LaserCannonScript::OnTriggerExit2D(eng::Collider2D& other) {
     if (other.gameObject().compareTag("BlackHoleBoss")) bossInLaserRange = false;
+    if (other.gameObject().compareTag("Marker"))
+        std::erase_if(targetsInRange, [&](const auto& target) { return target.get() == &other.gameObject(); });
+}
+
+bool LaserCannonScript::burstATarget() {
+    std::erase_if(targetsInRange, [](const auto& target) { return !target; });
+    if (targetsInRange.empty()) return false;
+    eng::GameObject* target = targetsInRange.front().get();
+    if (!targetBurst.empty()) eng::SceneManager::instantiate(targetBurst.name, target->transform().position());
+    eng::SceneManager::destroy(target);
+    targetsInRange.erase(targetsInRange.begin());
+    return true;
 }
 
 void LaserCannonScript::Update() {
-    if (!laserIsActive || !bossInLaserRange) return;
+    if (!laserIsActive) return;
+    if (burstATarget()) {
+        laserIsActive = false;
+        return;
+    }
+    if (!bossInLaserRange) return;
     if (bossScript) bossScript->getShot();
     laserIsActive = false;
 }

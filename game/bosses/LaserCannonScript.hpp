@@ -4,6 +4,8 @@
 #include "engine/reflect/AssetName.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
+#include <vector>
+
 namespace eng {
 class AudioSource;
 class Collider2D;
@@ -14,8 +16,9 @@ namespace game {
 class BlackHoleBossBehavior;
 
 // A laser cannon whose trigger area is its range. Each shot's beam can hurt from 0.7 s to
-// 1.7 s after firing and lands at most one hit on the black hole, if the hole is in range
-// then. Every shot shares the one live flag.
+// 1.7 s after firing and lands at most one hit: it bursts a target (an object tagged
+// "Marker") in range then, or else hits the black hole if the hole is in range. Every shot
+// shares the one live flag.
 class LaserCannonScript : public eng::Component {
 public:
     eng::PrefabName laser;
@@ -24,6 +27,8 @@ public:
     eng::Handle<eng::AudioSource> shotSound;
     bool bossInLaserRange = true;
     bool laserIsActive = false;
+    eng::PrefabName targetBurst;                            // shown where a target bursts
+    std::vector<eng::Handle<eng::GameObject>> targetsInRange; // the targets inside the range now
 
     static void describe(eng::TypeBuilder<LaserCannonScript>& t);
 
@@ -35,6 +40,8 @@ public:
     void activateLaser();
 
 private:
+    // Bursts the first target still in range; whether there was one.
+    bool burstATarget();
     eng::Routine goLive();
     eng::Routine goIdle();
 };

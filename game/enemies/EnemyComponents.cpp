@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ComponentRegistry.hpp"
 #include "game/enemies/AngryJellyScript.hpp"
+#include "game/enemies/HunterPrey.hpp"
 #include "game/enemies/MindControlGoo.hpp"
 #include "game/enemies/ShootingJellyScript.hpp"
 #include "game/enemies/ThreatArea.hpp"
@@ -20,6 +21,7 @@ void registerEnemyComponents() {
     r.add<ShootingJellyScript>("ShootingJellyScript");
     r.add<redJellyScript>("redJellyScript");
     r.add<ThreatArea>("ThreatArea");
+    r.add<HunterPrey>("HunterPrey");
 }
 
 } // namespace game

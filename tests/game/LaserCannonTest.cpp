@@ -1,5 +1,6 @@
 // Laser cannons on the real "Level60": the live window of a beam, the one shared live flag,
 // the range that starts as "in", the loader and the beam's look.
+
 #include "LevelFixture.hpp"
 
 #include "engine/anim/Animator.hpp"
@@ -10,6 +11,8 @@
 #include "game/bosses/BlackHoleBossBehavior.hpp"
 #include "game/bosses/LaserCannonScript.hpp"
 #include "game/bosses/LaserScript.hpp"
+#include "game/movers/MoveTowardsBehavior.hpp"
+#include "game/movers/RandomPatrol.hpp"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +152,63 @@ TEST_F(Lasers, AfterTheHoleIsBeatenTheCannonsStillFireButHitNothing) {
     h->runSeconds(1.f);
     EXPECT_EQ(roots("LaserBeam"), 1);
     EXPECT_TRUE(winPanelShown());
+}
+
+namespace {
+// The lasers of "Level58" face targets, drones that drop pieces on the goo, and no black hole.
+class LasersOnTargets : public LevelFixture {
+protected:
+    void SetUp() override { start("Level58"); }
+    eng::GameObject* drone() { return h->find("Drone1"); }
+    // The drone stands still in the left cannon's range, and a goo goes into its loader.
+    void fireOnAStillDrone() {
+        drone()->getComponent<game::RandomPatrol>()->speed = 0.f;
+        drone()->transform().setPosition(h->find("CannonLeft")->transform().position() + eng::Vec3{0.f, 2.f, 0.f});
+        h->find("GooWest/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+        h->step(2);
+    }
+};
+} // namespace
+
+TEST_F(LasersOnTargets, ALiveBeamBurstsATargetInItsRangeOnce) {
+    fireOnAStillDrone();
+    h->runSeconds(0.6f);
+    EXPECT_NE(drone(), nullptr) << "still charging";
+    h->runSeconds(0.2f);
+    EXPECT_EQ(drone(), nullptr) << "burst once the beam went live";
+    EXPECT_EQ(roots("BombBurst"), 1);
+    EXPECT_FALSE(h->find("CannonLeft")->getComponent<LaserCannonScript>()->laserIsActive) << "one beam, one target";
+    EXPECT_FALSE(gameOverShown());
+}
+
+TEST_F(LasersOnTargets, ATargetOutOfRangeIsLeftAlone) {
+    drone()->getComponent<game::RandomPatrol>()->speed = 0.f;
+    h->find("GooWest/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+    h->runSeconds(2.f);
+    EXPECT_NE(drone(), nullptr);
+    EXPECT_EQ(roots("BombBurst"), 0);
+}
+
+TEST_F(LasersOnTargets, FeedingTheLastGooLosesTheLevel) {
+    for (const char* goo : {"GooEast", "GooHigh"}) {
+        h->find(std::string(goo) + "/Goo")->transform().setPosition(h->find("LoaderRight")->transform().position());
+        h->step(3);
+        EXPECT_FALSE(gameOverShown()) << "goo are left to save";
+    }
+    for (const char* goo : {"GooLow", "GooWest"}) {
+        h->find(std::string(goo) + "/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+        h->step(3);
+    }
+    EXPECT_TRUE(gameOverShown()) << "nothing left to save";
+}
+
+TEST_F(LasersOnTargets, AHunterChasesTheNearestGooAndTurnsOnTheNextOnceItsGooIsFed) {
+    h->find("Hunter1Wave")->setActive(true);
+    h->step(2);
+    auto* chaser = h->find("Hunter1Wave/Hunter1")->getComponent<game::MoveTowardsBehavior>();
+    ASSERT_NE(chaser, nullptr);
+    EXPECT_EQ(chaser->otherObject.get(), h->find("GooWest/Goo")) << "the goo nearest its entry";
+    h->find("GooWest/Goo")->transform().setPosition(h->find("LoaderLeft")->transform().position());
+    h->step(3);
+    EXPECT_EQ(chaser->otherObject.get(), h->find("GooLow/Goo")) << "the nearest goo still left";
 }

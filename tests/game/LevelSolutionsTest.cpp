@@ -41,11 +41,7 @@ const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
-    {9, kWonByHalfALine},
-    {12, kWonByHalfALine},
     {48, kNoThreeStarLine},
-    {58, kWonByHalfALine},
-    {59, kNoThreeStarLine},
 };
 
 unsigned shortfallOf(int level) {

@@ -5,9 +5,10 @@
 
 namespace bot {
 
-// How a player fights the black hole: watches where its dive is carrying it, and when a beam
-// fired now would be live while the hole is inside a laser's range, carries the goo nearest
-// that laser's loader into it. One beam at a time: a goo fed is a goo gone.
+// How a player fights the black hole, or the targets of a level without it: watches where
+// each is heading, and when a beam fired now would be live while it is inside a laser's
+// range, carries the goo nearest that laser's loader into it. One beam at a time: a goo fed
+// is a goo gone, and against targets the last goo is never fed.
 class LaserGunner {
 public:
     struct Feed {
@@ -25,7 +26,13 @@ public:
 
 private:
     static bool holeWillBeIn(const Sight::Threat& hole, const Sight::Box& range, float from, float to);
+    // The goo to feed to hit `aim`, if a beam fired now is likely to; `spareTheChased` keeps
+    // back the goo `aim` is after.
+    std::optional<Feed> feedAt(const Sight& sight, const Sight::Threat& aim, float (*carry)(eng::Vec2, eng::Vec2),
+                               bool spareTheChased) const;
     static bool clearWay(const Sight& sight, eng::Vec2 from, eng::Vec2 to);
+    // Whether `aim` is heading straight for the goo at `goo`.
+    static bool chased(const Sight::Threat& aim, eng::Vec2 goo);
 
     float aimUntil_;
     float lastShot_ = -100.f;

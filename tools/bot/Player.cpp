@@ -27,6 +27,9 @@ constexpr float kSwollenRoom = 0.4f;
 // A falling piece and a goo side by side, centre to centre.
 constexpr float kColumnHalfWidth = 1.05f;
 constexpr float kRailRoom = 1.6f;
+// A roaming dropper can slide over a goo and fire: one this near below its track is hit
+// before a person sees the piece and moves it away.
+constexpr float kUnderTrackRoom = 1.8f;
 // A jelly's shot and a goo side by side, centre to centre, with a little to spare.
 constexpr float kLaneRoom = 1.2f;
 constexpr float kRingRoom = 1.3f;
@@ -52,6 +55,13 @@ std::optional<float> Player::dangerIn(const Sight& sight, eng::Vec2 at, float ra
         for (const Sight::Threat& threat : sight.threats)
             if ((threat.after(t) - at).length() < threat.radius + radius + style_.margin) return t;
     return std::nullopt;
+}
+
+bool Player::underDroppingTrack(const Sight& sight, eng::Vec2 at) const {
+    return std::any_of(sight.droppingTracks.begin(), sight.droppingTracks.end(), [&](const Sight::Segment& track) {
+        return at.x > track.a.x - kColumnHalfWidth && at.x < track.b.x + kColumnHalfWidth && at.y < track.a.y &&
+               at.y > track.a.y - kUnderTrackRoom;
+    });
 }
 
 bool Player::inColumn(const Sight& sight, eng::Vec2 at) const {
@@ -107,7 +117,8 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     if (goo.runSpeed > 0.f && (spot - goo.at).length() > goo.runSpeed * kLongestRun) return std::nullopt;
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < roomBetween(goo, sight.goo[i])) return std::nullopt;
-    if (inColumn(sight, spot) || nearPortal(sight, spot) || inLane(sight, spot)) return std::nullopt;
+    if (inColumn(sight, spot) || nearPortal(sight, spot) || inLane(sight, spot) || underDroppingTrack(sight, spot))
+        return std::nullopt;
     // A goo under the labels or the clock is one the player cannot see.
     if (game::InterfaceBand::covers(spot, {goo.radius, goo.radius})) return std::nullopt;
     for (const Sight::Loader& loader : sight.loaders)

@@ -39,6 +39,8 @@ public:
 private:
     // Seconds until a threat reaches the goo at `at` (within the look-ahead), else nothing.
     std::optional<float> dangerIn(const Sight& sight, eng::Vec2 at, float radius, float horizon) const;
+    // Whether a goo at `at` hangs close below the track of a roaming dropper.
+    bool underDroppingTrack(const Sight& sight, eng::Vec2 at) const;
     bool inColumn(const Sight& sight, eng::Vec2 at) const;
     // On the line a shooting jelly has aimed at.
     bool inLane(const Sight& sight, eng::Vec2 at) const;

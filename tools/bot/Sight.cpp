@@ -57,6 +57,7 @@ void Sight::look(eng::Scene& scene, float seconds) {
     threats.clear();
     ammunition.clear();
     hole.reset();
+    targets.clear();
     stuck.clear();
     sweller.reset();
     clock_ += seconds;
@@ -65,7 +66,8 @@ void Sight::look(eng::Scene& scene, float seconds) {
         eng::GameObject& piece = collider->gameObject();
         const bool isGoo = piece.compareTag("Bubbles");
         const bool isHole = piece.compareTag("BlackHoleBoss");
-        if (!collider->enabled() || (!isGoo && !isHole && !piece.compareTag("Projectile"))) continue;
+        const bool isTarget = piece.compareTag("Marker");
+        if (!collider->enabled() || (!isGoo && !isHole && !isTarget && !piece.compareTag("Projectile"))) continue;
         const eng::Vec2 at = collider->bounds().center();
         float radius = radiusOf(*collider);
         // An electric goo's dashed ring shows how far its shock reaches: a player keeps out of it.
@@ -91,6 +93,10 @@ void Sight::look(eng::Scene& scene, float seconds) {
         }
         if (isGoo && piece.getComponent<game::CantDragIt>()) stuck.push_back({at, radius});
         if (!noticed) continue;
+        if (isTarget) {
+            targets.push_back(threat);
+            continue;
+        }
         threats.push_back(threat);
         if (isHole) hole = threat;
         if (drag && drag->enabled() && threat.velocity.length() < kAtRest) ammunition.push_back(at);
@@ -118,15 +124,23 @@ std::pair<Sight::Threat, bool> Sight::follow(const eng::GameObject* piece, eng::
 
 void Sight::lookAtZones(eng::Scene& scene) {
     columns.clear();
+    droppingTracks.clear();
     rails.clear();
     lanes.clear();
     rings.clear();
     boxes.clear();
     portals.clear();
     loaders.clear();
-    for (auto* dropper : scene.findObjectsOfType<game::Shooting>())
-        if (dropper->firePoint && dropper->sp && dropper->sp->isActiveAndEnabled())
-            columns.push_back(dropper->firePoint->transform().position().xy());
+    for (auto* dropper : scene.findObjectsOfType<game::Shooting>()) {
+        if (!dropper->firePoint || !dropper->sp || !dropper->sp->isActiveAndEnabled()) continue;
+        const eng::Vec2 muzzle = dropper->firePoint->transform().position().xy();
+        columns.push_back(muzzle);
+        // A roaming dropper shows its track; the muzzle hangs the same way below it all along.
+        if (const auto* roams = dropper->gameObject().getComponent<game::RandomPatrol>()) {
+            const float below = muzzle.x - dropper->transform().position().x;
+            droppingTracks.push_back({{roams->minX + below, muzzle.y}, {roams->maxX + below, muzzle.y}});
+        }
+    }
     // A bomber throws straight down from its hand, wherever it walks.
     for (auto* bomber : scene.findObjectsOfType<game::BossShooting>())
         if (!bomber->isGameOver && bomber->sprit && bomber->sprit->isActiveAndEnabled())

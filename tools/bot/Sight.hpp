@@ -71,6 +71,8 @@ public:
     std::vector<Walker> walkers; // zombie goo, which a tap dazes
     std::vector<Threat> threats;
     std::vector<eng::Vec2> columns; // an emitter's muzzle, firing downwards
+    // The muzzles' way along a roaming dropper's track, end to end: it can fire from anywhere on it.
+    std::vector<Segment> droppingTracks;
     std::vector<Segment> rails;
     std::vector<Segment> lanes; // a shooting jelly's aim: from its muzzle through its mark and on
     std::vector<Ring> rings;
@@ -80,6 +82,7 @@ public:
     std::vector<eng::Vec2> ammunition; // pieces a cannon's loader takes, lying still
     std::vector<Laser> lasers;
     std::optional<Threat> hole; // the black hole, once noticed: it swallows the goo it touches
+    std::vector<Threat> targets; // what a laser's beam bursts, once noticed; harmless to touch
     std::vector<Goo> stuck;     // goo that stay where they are, each one a threat to the others
     std::optional<Threat> sweller; // the goo that halts while a finger is down, with its course
     bool draws = false;         // a touch lays a stroke that falling pieces rest on
