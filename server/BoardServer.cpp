@@ -55,16 +55,32 @@ std::optional<HttpAnswer> BoardServer::beforeBody(const HttpRequest& request) {
 
 HttpAnswer BoardServer::answer(const HttpRequest& request) {
     const bool preflight = request.method == "OPTIONS" && !request.corsMethod.empty() && allowed(request.origin);
-    HttpAnswer answer = preflight ? HttpAnswer{204, "", "text/plain"}
-                                  : answerOf(route(request.method, HttpTarget::parse(request.target), request.body));
-    if (!allowed(request.origin)) return answer;
-    answer.headers.push_back({"Access-Control-Allow-Origin", allowedOrigin_ == "*" ? "*" : request.origin});
-    answer.headers.push_back({"Vary", "Origin"});
+    HttpAnswer answer = withOrigin(request.origin, preflight ? HttpAnswer{204, "", "text/plain"}
+                                                             : answerOf(route(request.method, HttpTarget::parse(request.target), request.body)));
     if (!preflight) return answer;
     answer.headers.push_back({"Access-Control-Allow-Methods", "GET, POST"});
     answer.headers.push_back({"Access-Control-Allow-Headers", "Content-Type"});
     answer.headers.push_back({"Access-Control-Max-Age", "600"});
     return answer;
+}
+
+HttpAnswer BoardServer::withOrigin(const std::string& origin, HttpAnswer answer) const {
+    if (!allowed(origin)) return answer;
+    answer.headers.push_back({"Access-Control-Allow-Origin", allowedOrigin_ == "*" ? "*" : origin});
+    answer.headers.push_back({"Vary", "Origin"});
+    return answer;
+}
+
+// Registrations and posts to a store with a writer of its own are answered from its commit.
+bool BoardServer::answersLater(const HttpRequest& request, AnswerLater later) {
+    if (request.method != "POST" || !service_.writesLater()) return false;
+    const std::vector<std::string> at = HttpTarget::parse(request.target).segments;
+    if (at.size() != 3 || at[0] != "boards" || (at[2] != "register" && at[2] != "scores")) return false;
+    service_.writeLater(at[2] == "register", at[1], request.body,
+                        [this, origin = request.origin, later = std::move(later)](std::function<Reply()> make) {
+                            later([this, origin, make = std::move(make)] { return withOrigin(origin, answerOf(make())); });
+                        });
+    return true;
 }
 
 bool BoardServer::answersAtOnce(const HttpRequest& request) const {

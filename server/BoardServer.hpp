@@ -41,6 +41,7 @@ public:
     HttpAnswer answer(const HttpRequest& request) override;
     // Star-board reads from a store that keeps its order in memory.
     bool answersAtOnce(const HttpRequest& request) const override;
+    bool answersLater(const HttpRequest& request, AnswerLater later) override;
     HttpAnswer refusal(int status, const std::string& message) override;
     void finished(const HttpRequest& request, const HttpAnswer& sent, long long micros) override;
 
@@ -49,6 +50,8 @@ private:
     Reply siteFile(const HttpTarget& target) const;
     // Whether a page of `origin` may call the board (CORS).
     bool allowed(const std::string& origin) const;
+    // The answer with the CORS headers an allowed origin gets.
+    HttpAnswer withOrigin(const std::string& origin, HttpAnswer answer) const;
     Reply routeLevel(const std::string& method, const HttpTarget& target, const std::string& body);
 
     BoardService& service_;

@@ -124,6 +124,20 @@ std::optional<Reply> refusal(WriteOutcome outcome) {
     return std::nullopt;
 }
 
+// A client that makes its own secret can send the same registration again safely.
+std::string registrationToken(const Submission& sub) {
+    return sub.secret.empty() ? newToken() : sub.secret;
+}
+
+// The reply to a registration (with the name's new token) or a post (without).
+Reply written(const WriteResult& result, const std::string& newToken) {
+    if (auto refused = refusal(result.outcome)) return *refused;
+    json answer = entryJson(result.entry);
+    if (newToken.empty()) return jsonReply(200, answer);
+    answer["token"] = newToken;
+    return jsonReply(201, answer);
+}
+
 } // namespace
 
 BoardService::BoardService(BoardStore& store, LevelStore* levels) : store_(store), levels_(levels) {}
@@ -152,23 +166,38 @@ template <class Answer> Reply BoardService::guarded(Answer answer) {
 Reply BoardService::registerName(const std::string& board, const std::string& body) {
     return guarded([&] {
         const Submission sub = readSubmission(board, body, false);
-        // A client that makes its own secret can send the same registration again safely.
-        const std::string token = sub.secret.empty() ? newToken() : sub.secret;
-        const WriteResult result = store_.registerName(board, sub.name, sub.score, tokenHash(token));
-        if (auto refused = refusal(result.outcome)) return *refused;
-        json answer = entryJson(result.entry);
-        answer["token"] = token;
-        return jsonReply(201, answer);
+        const std::string token = registrationToken(sub);
+        return written(store_.registerName(board, sub.name, sub.score, tokenHash(token)), token);
     });
 }
 
 Reply BoardService::postScore(const std::string& board, const std::string& body) {
     return guarded([&] {
         const Submission sub = readSubmission(board, body, true);
-        const WriteResult result = store_.postScore(board, sub.name, sub.score, tokenHash(sub.token));
-        if (auto refused = refusal(result.outcome)) return *refused;
-        return jsonReply(200, entryJson(result.entry));
+        return written(store_.postScore(board, sub.name, sub.score, tokenHash(sub.token)), "");
     });
+}
+
+// The request is read here; the reply is made where `done` is called with its recipe.
+void BoardService::writeLater(bool registering, const std::string& board, const std::string& body, ReplyLater done) {
+    Submission sub;
+    std::string token;
+    const Reply bad = guarded([&] {
+        sub = readSubmission(board, body, !registering);
+        token = registering ? registrationToken(sub) : sub.token;
+        return Reply{0, "", "", ""};
+    });
+    if (bad.status != 0) return done([bad] { return bad; });
+    const std::string newToken = registering ? token : "";
+    store_.writeLater(registering, board, sub.name, sub.score, tokenHash(token),
+                      [this, newToken, done = std::move(done)](const WriteResult& result, std::exception_ptr failure) {
+                          done([this, newToken, result, failure] {
+                              return guarded([&] {
+                                  if (failure) std::rethrow_exception(failure);
+                                  return written(result, newToken);
+                              });
+                          });
+                      });
 }
 
 Reply BoardService::entry(const std::string& board, const std::string& name) {

@@ -3,6 +3,7 @@
 #include "server/BoardStore.hpp"
 #include "server/LevelStore.hpp"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,6 +37,12 @@ public:
 
     Reply registerName(const std::string& board, const std::string& body);
     Reply postScore(const std::string& board, const std::string& body);
+    // Whether registrations and posts can be answered without waiting for their write.
+    bool writesLater() const { return store_.writesLater(); }
+    // Hands a registration or post to the store without waiting; `done` gets the recipe of the
+    // reply, to be made on a thread of the caller's choosing.
+    using ReplyLater = std::function<void(std::function<Reply()> make)>;
+    void writeLater(bool registering, const std::string& board, const std::string& body, ReplyLater done);
     Reply entry(const std::string& board, const std::string& name);
     Reply listing(const std::string& board, const std::optional<std::string>& name);
     Reply homePage();

@@ -1,4 +1,6 @@
 #pragma once
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,10 @@ struct WriteResult {
     Entry entry; // the name's entry after the write when Done
 };
 
+// Called once when a write handed over without waiting is durable: its result, or (when
+// `failure` is set) the store's failure, and nothing was acknowledged.
+using WriteDone = std::function<void(const WriteResult& result, std::exception_ptr failure)>;
+
 // Where boards live. Every write is durable before it returns; tokens arrive hashed.
 // Failures throw StoreError.
 class BoardStore {
@@ -47,6 +53,12 @@ public:
     virtual WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) = 0;
     // The first `top` entries, the entry of `name` when given and on the board, and the count.
     virtual Listing listing(const std::string& board, const std::optional<std::string>& name, int top) = 0;
+    // registerName() (when `registering`) or postScore(), with the result handed to `done`.
+    // A store that writesLater() calls it from its own thread and never makes the caller wait;
+    // any other calls it before returning.
+    virtual void writeLater(bool registering, const std::string& board, const std::string& name, int score,
+                            const std::string& tokenHash, WriteDone done);
+    virtual bool writesLater() const { return false; }
     // Whether entry() and listing() read only memory, never a disk or the network.
     virtual bool readsFromMemory() const { return false; }
 };

@@ -38,11 +38,15 @@ bool plainLength(boost::beast::string_view value) {
     return true;
 }
 
+long long microsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
 } // namespace
 
 HttpConnection::HttpConnection(net::ip::tcp::socket socket, HttpHandler& handler, const HttpLimits& limits,
-                               std::atomic<size_t>* open, net::thread_pool& workers)
-    : stream_(std::move(socket)), handler_(handler), limits_(limits), workers_(workers), open_(open),
+                               std::atomic<size_t>* open, net::thread_pool& workers, AnswersAwaited& awaited)
+    : stream_(std::move(socket)), handler_(handler), limits_(limits), workers_(workers), awaited_(awaited), open_(open),
       deadline_(stream_.get_executor()) {
     error_code ignored;
     const auto remote = stream_.socket().remote_endpoint(ignored);
@@ -136,20 +140,36 @@ void HttpConnection::bodyRead(error_code error) {
         HttpAnswer reply = answered(micros);
         return respond(std::move(reply), micros);
     }
+    const auto start = std::chrono::steady_clock::now();
+    const auto later = [self = shared_from_this(), start](std::function<HttpAnswer()> make) {
+        net::post(self->stream_.get_executor(), [self, start, make = std::move(make)] { self->answerLater(make, start); });
+        self->awaited_.end();
+    };
+    awaited_.begin();
+    if (handler_.answersLater(request_, later)) return;
+    awaited_.end();
     // Nothing else happens on this connection until the answer is back on its strand.
     net::post(workers_, [self = shared_from_this()] { self->answerOnWorker(); });
 }
 
 HttpAnswer HttpConnection::answered(long long& micros) {
     const auto start = std::chrono::steady_clock::now();
-    HttpAnswer reply;
-    try {
-        reply = handler_.answer(request_);
-    } catch (const std::exception&) {
-        reply = handler_.refusal(500, "internal error");
-    }
-    micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    HttpAnswer reply = made([this] { return handler_.answer(request_); });
+    micros = microsSince(start);
     return reply;
+}
+
+HttpAnswer HttpConnection::made(const std::function<HttpAnswer()>& make) {
+    try {
+        return make();
+    } catch (const std::exception&) {
+        return handler_.refusal(500, "internal error");
+    }
+}
+
+void HttpConnection::answerLater(const std::function<HttpAnswer()>& make, std::chrono::steady_clock::time_point start) {
+    HttpAnswer reply = made(make);
+    respond(std::move(reply), microsSince(start));
 }
 
 void HttpConnection::answerOnWorker() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "server/AnswersAwaited.hpp"
 #include "server/HttpHandler.hpp"
 #include "server/HttpMessage.hpp"
 
@@ -28,9 +29,10 @@ public:
     // is counted out when it ends.
     // Requests are answered on `workers`, so an answer that waits (on a disk, on Redis)
     // never holds up the threads that read and write connections; one the handler answers
-    // from memory is answered where it was read.
+    // from memory is answered where it was read, and one the handler takes to a thread of its
+    // own (a store's writer) comes back from there.
     HttpConnection(boost::asio::ip::tcp::socket socket, HttpHandler& handler, const HttpLimits& limits,
-                   std::atomic<size_t>* open, boost::asio::thread_pool& workers);
+                   std::atomic<size_t>* open, boost::asio::thread_pool& workers, AnswersAwaited& awaited);
     ~HttpConnection();
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
@@ -49,7 +51,11 @@ private:
     void bodyRead(boost::beast::error_code error);
     // The handler's answer to the request read, and the microseconds it took.
     HttpAnswer answered(long long& micros);
+    // The answer `make` makes, or a 500 when it fails.
+    HttpAnswer made(const std::function<HttpAnswer()>& make);
     void answerOnWorker();
+    // Makes the answer the handler handed back, on this connection's strand.
+    void answerLater(const std::function<HttpAnswer()>& make, std::chrono::steady_clock::time_point start);
     void respond(HttpAnswer answer, long long micros);
     void written(boost::beast::error_code error, bool keepAlive);
     // A request refused while being read: its reply, then the connection ends.
@@ -69,6 +75,7 @@ private:
     HttpHandler& handler_;
     const HttpLimits& limits_;
     boost::asio::thread_pool& workers_;
+    AnswersAwaited& awaited_;
     std::atomic<size_t>* open_ = nullptr;
     std::string remoteAddress_;
     boost::beast::flat_buffer buffer_;

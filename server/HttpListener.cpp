@@ -25,6 +25,7 @@ HttpListener::HttpListener(HttpHandler& handler, HttpLimits limits, int threads)
     : handler_(handler), limits_(limits), workers_(static_cast<size_t>(threads)) {}
 
 HttpListener::~HttpListener() {
+    awaited_.waitForAll();
     workers_.stop();
     workers_.join();
 }
@@ -78,11 +79,11 @@ void HttpListener::accepted(boost::system::error_code error, tcp::socket socket)
     boost::system::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored); // small replies go out at once
     if (open_ >= limits_.maxConnections) {
-        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, nullptr, workers_)
+        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, nullptr, workers_, awaited_)
             ->refuse(handler_.refusal(503, "too many connections"));
     } else {
         ++open_;
-        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, &open_, workers_)->serve();
+        std::make_shared<HttpConnection>(std::move(socket), handler_, limits_, &open_, workers_, awaited_)->serve();
     }
     accept();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "server/AnswersAwaited.hpp"
 #include "server/HttpHandler.hpp"
 #include "server/HttpMessage.hpp"
 
@@ -41,6 +42,7 @@ private:
     HttpHandler& handler_;
     const HttpLimits limits_;
     boost::asio::thread_pool workers_;
+    AnswersAwaited awaited_;
     std::atomic<size_t> open_{0};
     std::atomic<bool> running_{false};
     boost::asio::io_context io_;

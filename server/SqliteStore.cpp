@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <future>
+
 namespace board {
 namespace {
 
@@ -72,18 +74,30 @@ WriteResult SqliteStore::postScore(const std::string& board, const std::string& 
     return submit({false, board, name, tokenHash, score, {}});
 }
 
-// The place is looked up after the commit, in the order the writer has brought up to date.
+void SqliteStore::writeLater(bool registering, const std::string& board, const std::string& name, int score,
+                             const std::string& tokenHash, WriteDone done) {
+    enqueue({registering, board, name, tokenHash, score, std::move(done)});
+}
+
 WriteResult SqliteStore::submit(PendingWrite write) {
-    const std::string board = write.board, name = write.name;
-    std::future<WriteResult> done = write.done.get_future();
+    std::promise<WriteResult> answered;
+    std::future<WriteResult> result = answered.get_future();
+    write.done = [&answered](const WriteResult& done, std::exception_ptr failure) {
+        if (failure)
+            answered.set_exception(failure);
+        else
+            answered.set_value(done);
+    };
+    enqueue(std::move(write));
+    return result.get();
+}
+
+void SqliteStore::enqueue(PendingWrite write) {
     {
         std::lock_guard lock(queueMutex_);
         queue_.push_back(std::move(write));
     }
     queued_.notify_one();
-    WriteResult result = done.get();
-    if (result.outcome == WriteOutcome::Done) result.entry = order_.entry(board, name).value();
-    return result;
 }
 
 void SqliteStore::writeLoop() {
@@ -112,7 +126,7 @@ void SqliteStore::commit(std::vector<PendingWrite>& batch) {
     } catch (const StoreError&) {
         resetStatements(writer_->db);
         sqlite3_exec(writer_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-        for (PendingWrite& write : batch) write.done.set_exception(std::current_exception());
+        for (PendingWrite& write : batch) write.done({}, std::current_exception());
         return;
     }
     for (const Change& change : changes) {
@@ -121,7 +135,11 @@ void SqliteStore::commit(std::vector<PendingWrite>& batch) {
         else
             order_.raise(change.board, change.name, change.from, change.to);
     }
-    for (size_t i = 0; i < batch.size(); ++i) batch[i].done.set_value(results[i]);
+    // Each place is read in the order that now holds the whole batch.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (results[i].outcome == WriteOutcome::Done) results[i].entry = order_.entry(batch[i].board, batch[i].name).value();
+        batch[i].done(results[i], nullptr);
+    }
 }
 
 WriteResult SqliteStore::apply(PendingWrite& write, std::vector<Change>& changes) {

@@ -3,7 +3,6 @@
 #include "server/BoardStore.hpp"
 
 #include <condition_variable>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -27,6 +26,10 @@ public:
                              const std::string& tokenHash) override;
     WriteResult postScore(const std::string& board, const std::string& name, int score,
                           const std::string& tokenHash) override;
+    // Answered from the writer thread once the group commit that holds the write is done.
+    void writeLater(bool registering, const std::string& board, const std::string& name, int score,
+                    const std::string& tokenHash, WriteDone done) override;
+    bool writesLater() const override { return true; }
     std::optional<Entry> entry(const std::string& board, const std::string& name) override;
     WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) override;
     // Places and leaders come from the order kept in memory.
@@ -40,7 +43,7 @@ private:
         bool registering = false;
         std::string board, name, tokenHash;
         int score = 0;
-        std::promise<WriteResult> done;
+        WriteDone done;
     };
 
     // A name added to a board (`from` -1) or raised, for the order in memory.
@@ -50,6 +53,7 @@ private:
     };
 
     WriteResult submit(PendingWrite write);
+    void enqueue(PendingWrite write);
     void writeLoop();
     void commit(std::vector<PendingWrite>& batch);
     WriteResult apply(PendingWrite& write, std::vector<Change>& changes);

@@ -41,7 +41,6 @@ const std::map<int, unsigned> kAwaitingRework = {
     {2, kWonByHalfALine},
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
-    {48, kNoThreeStarLine},
 };
 
 unsigned shortfallOf(int level) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,30 @@ TEST_F(BrowserAccess, AnAllowedOriginGetsHeadersAndPreflightAnswersOthersNone) {
 
     board_.server().allowOrigin("*");
     EXPECT_EQ(fromPage("http://any.example", "/boards/main/entries").header("Access-Control-Allow-Origin"), "*");
+}
+
+// Registrations and posts are answered from the store's commit, on another path than reads.
+TEST_F(BrowserAccess, RegistrationsAndPostsFromAnAllowedOriginCarryTheHeadersToo) {
+    board_.server().allowOrigin("http://game.example");
+    httplib::Client client("127.0.0.1", board_.port());
+    const httplib::Headers page{{"Origin", "http://game.example"}};
+    const httplib::Result registered =
+        client.Post("/boards/main/register", page, R"({"name":"ada","score":3})", "application/json");
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->status, 201);
+    EXPECT_EQ(registered->get_header_value("Access-Control-Allow-Origin"), "http://game.example");
+    const std::string token = nlohmann::json::parse(registered->body).at("token");
+    const httplib::Result posted = client.Post(
+        "/boards/main/scores", page, R"({"name":"ada","score":5,"token":")" + token + R"("})", "application/json");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 200);
+    EXPECT_EQ(nlohmann::json::parse(posted->body), nlohmann::json({{"place", 1}, {"name", "ada"}, {"score", 5}}));
+    EXPECT_EQ(posted->get_header_value("Access-Control-Allow-Origin"), "http://game.example");
+    const httplib::Result refused = client.Post("/boards/main/scores", {{"Origin", "http://other.example"}},
+                                                R"({"name":"ada","score":6,"token":"nope"})", "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403);
+    EXPECT_FALSE(refused->has_header("Access-Control-Allow-Origin"));
 }
 
 TEST_F(BrowserAccess, TheSiteIsServedUnderPlayAndNothingBesideIt) {
