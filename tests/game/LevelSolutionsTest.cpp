@@ -40,7 +40,6 @@ enum Shortfall : unsigned {
 const std::map<int, unsigned> kAwaitingRework = {
     {3, kWonByHalfALine},
     {4, kWonByHalfALine},
-    {48, kNoThreeStarLine},
 };
 
 unsigned shortfallOf(int level) {
