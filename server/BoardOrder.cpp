@@ -44,7 +44,7 @@ std::optional<Entry> BoardOrder::entry(const std::string& board, const std::stri
     return entryIn(found->second, name);
 }
 
-Listing BoardOrder::top(const std::string& board, int count) const {
+Listing BoardOrder::top(const std::string& board, int count, long long shown) const {
     std::shared_lock lock(mutex_);
     Listing out;
     const auto found = boards_.find(board);
@@ -52,6 +52,7 @@ Listing BoardOrder::top(const std::string& board, int count) const {
     const Board& b = found->second;
     out.total = static_cast<long long>(b.scores.size());
     out.version = b.version;
+    if (b.version == shown) return out;
     for (int s = kScores - 1; s >= 0 && static_cast<int>(out.entries.size()) < count; --s)
         for (const std::string& name : b.byScore[static_cast<size_t>(s)]) {
             if (static_cast<int>(out.entries.size()) >= count) break;

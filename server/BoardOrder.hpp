@@ -25,8 +25,9 @@ public:
     void raise(const std::string& board, const std::string& name, int from, int to);
 
     std::optional<Entry> entry(const std::string& board, const std::string& name) const;
-    // The first `count` entries, the number of names and the version they belong to.
-    Listing top(const std::string& board, int count) const;
+    // The first `count` entries, the number of names and the version they belong to; without
+    // the entries when the board is still at version `shown`.
+    Listing top(const std::string& board, int count, long long shown) const;
 
 private:
     struct Board {

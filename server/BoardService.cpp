@@ -213,36 +213,41 @@ Reply BoardService::listing(const std::string& board, const std::optional<std::s
     return guarded([&] {
         checkBoard(board);
         if (name) checkName(*name);
-        const Listing list = store_.listing(board, name, kListed);
+        const KeptEntries kept = keptEntries(board);
+        const Listing list = store_.listing(board, name, kListed, kept.version);
         // The keys in the order a JSON object is written in: entries, own, total.
         return Reply{200,
-                     "{\"entries\":" + entriesText(board, list) + ",\"own\":" +
+                     "{\"entries\":" + *entriesText(board, list, kept) + ",\"own\":" +
                          (list.own ? entryJson(*list.own) : json(nullptr)).dump() +
                          ",\"total\":" + std::to_string(list.total) + "}",
                      "application/json"};
     });
 }
 
+BoardService::KeptEntries BoardService::keptEntries(const std::string& board) {
+    std::shared_lock lock(cacheMutex_);
+    const auto kept = entriesCache_.find(board);
+    return kept == entriesCache_.end() ? KeptEntries{} : kept->second;
+}
+
 // The leaders as JSON text, written once per version of the board.
-std::string BoardService::entriesText(const std::string& board, const Listing& list) {
-    if (list.version >= 0) {
-        std::lock_guard lock(cacheMutex_);
-        const auto kept = entriesCache_.find(board);
-        if (kept != entriesCache_.end() && kept->second.first == list.version) return kept->second.second;
-    }
+std::shared_ptr<const std::string> BoardService::entriesText(const std::string& board, const Listing& list,
+                                                             const KeptEntries& kept) {
+    if (list.version >= 0 && list.version == kept.version) return kept.text;
     json entries = json::array();
     for (const Entry& e : list.entries) entries.push_back(entryJson(e));
-    std::string text = entries.dump();
+    auto text = std::make_shared<const std::string>(entries.dump());
     if (list.version >= 0) {
         std::lock_guard lock(cacheMutex_);
-        entriesCache_[board] = {list.version, text};
+        KeptEntries& slot = entriesCache_[board];
+        if (slot.version < list.version) slot = {list.version, text};
     }
     return text;
 }
 
 Reply BoardService::homePage() {
     return guarded([&] {
-        return Reply{200, renderHomePage(store_.listing(kHomeBoard, std::nullopt, kOnHomePage)), "text/html; charset=utf-8"};
+        return Reply{200, renderHomePage(store_.listing(kHomeBoard, std::nullopt, kOnHomePage, -1)), "text/html; charset=utf-8"};
     });
 }
 

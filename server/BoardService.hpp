@@ -4,8 +4,10 @@
 #include "server/LevelStore.hpp"
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
@@ -59,12 +61,18 @@ private:
     template <class Answer> Reply guarded(Answer answer);
 
     LevelStore& levels();
-    std::string entriesText(const std::string& board, const Listing& list);
+    // A board's leaders as JSON text, and the version they show (-1: none kept yet).
+    struct KeptEntries {
+        long long version = -1;
+        std::shared_ptr<const std::string> text;
+    };
+    KeptEntries keptEntries(const std::string& board);
+    std::shared_ptr<const std::string> entriesText(const std::string& board, const Listing& list, const KeptEntries& kept);
 
     BoardStore& store_;
     LevelStore* levels_;
-    std::mutex cacheMutex_;
-    std::unordered_map<std::string, std::pair<long long, std::string>> entriesCache_; // board: version, text
+    std::shared_mutex cacheMutex_;
+    std::unordered_map<std::string, KeptEntries> entriesCache_;
 };
 
 } // namespace board

@@ -52,7 +52,10 @@ public:
     // Whether the token is the name's (Done), another's (WrongToken), or nobody holds the name.
     virtual WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) = 0;
     // The first `top` entries, the entry of `name` when given and on the board, and the count.
-    virtual Listing listing(const std::string& board, const std::optional<std::string>& name, int top) = 0;
+    // A board still at version `shown` (that of entries the caller holds already) comes with
+    // that version and without its entries.
+    virtual Listing listing(const std::string& board, const std::optional<std::string>& name, int top,
+                            long long shown) = 0;
     // registerName() (when `registering`) or postScore(), with the result handed to `done`.
     // A store that writesLater() calls it from its own thread and never makes the caller wait;
     // any other calls it before returning.

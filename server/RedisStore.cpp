@@ -124,7 +124,8 @@ WriteOutcome RedisStore::checkHolder(const std::string& board, const std::string
 
 // Native commands in one round trip: the count, the leaders (minus scores) and, when asked,
 // the caller's own score and rank.
-Listing RedisStore::listing(const std::string& board, const std::optional<std::string>& name, int top) {
+// Redis boards have no versions: their entries always come.
+Listing RedisStore::listing(const std::string& board, const std::optional<std::string>& name, int top, long long) {
     const std::string scores = "plinkora:{" + board + "}:scores";
     std::vector<std::vector<std::string>> reads{{"ZCARD", scores},
                                                 {"ZRANGE", scores, "0", std::to_string(top - 1), "WITHSCORES"}};

@@ -25,7 +25,8 @@ public:
                           const std::string& tokenHash) override;
     std::optional<Entry> entry(const std::string& board, const std::string& name) override;
     WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) override;
-    Listing listing(const std::string& board, const std::optional<std::string>& name, int top) override;
+    Listing listing(const std::string& board, const std::optional<std::string>& name, int top,
+                    long long shown) override;
 
 private:
     RedisReply run(const char* script, const std::string& board, std::vector<std::string> args);

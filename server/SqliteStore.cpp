@@ -209,8 +209,9 @@ WriteOutcome SqliteStore::checkHolder(const std::string& board, const std::strin
     });
 }
 
-Listing SqliteStore::listing(const std::string& board, const std::optional<std::string>& name, int top) {
-    Listing out = order_.top(board, top);
+Listing SqliteStore::listing(const std::string& board, const std::optional<std::string>& name, int top,
+                             long long shown) {
+    Listing out = order_.top(board, top, shown);
     if (name) out.own = order_.entry(board, *name);
     return out;
 }

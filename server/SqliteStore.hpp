@@ -34,7 +34,8 @@ public:
     WriteOutcome checkHolder(const std::string& board, const std::string& name, const std::string& tokenHash) override;
     // Places and leaders come from the order kept in memory.
     bool readsFromMemory() const override { return true; }
-    Listing listing(const std::string& board, const std::optional<std::string>& name, int top) override;
+    Listing listing(const std::string& board, const std::optional<std::string>& name, int top,
+                    long long shown) override;
 
     struct Connection;
 

@@ -1,7 +1,7 @@
-// The levels that teach falling hazards and grey goo (2 to 4, fixed droppers only) can be lost by
-// doing nothing and won by putting each goo where nothing falls; the warm-up is lost by pushing
-// its two goo together. From level 5 on the droppers wander and movers come in: those levels
-// are proven by the level bot's stored lines (LevelSolutionsTest).
+// The levels of fixed droppers only (3 and 4) can be lost by doing nothing and won by putting
+// each goo where nothing falls; the warm-up is lost by pushing its two goo together. Level 2's
+// dropper drifts along the top, and from level 5 on the droppers wander and movers come in:
+// those levels are proven by the level bot's stored lines (LevelSolutionsTest).
 #include "LevelPopUps.hpp"
 #include "support/Harness.hpp"
 
@@ -17,7 +17,7 @@
 #include <cmath>
 
 namespace {
-const int kFixedDropperLevels[] = {2, 4}; // the levels whose droppers stand still
+constexpr int kFirstFixed = 4, kLastFixed = 4; // the levels of fixed droppers only
 constexpr float kDangerHalfWidth = 1.2f; // a goo's half width plus a hazard's radius, with room
 const float kRows[] = {-3.4f, -1.9f, -0.4f, 1.1f};
 
@@ -55,7 +55,7 @@ std::vector<eng::Vec2> safeSpots(const std::vector<float>& columns, const std::v
 } // namespace
 
 TEST(LevelDesign, EveryLevelIsLostByDoingNothingAndWonByClearingTheColumns) {
-    for (int n : kFixedDropperLevels) {
+    for (int n = kFirstFixed; n <= kLastFixed; ++n) {
         const std::string level = "Level" + std::to_string(n);
         SCOPED_TRACE(level);
         {

@@ -1,5 +1,6 @@
 #pragma once
 #include "LevelPopUps.hpp"
+#include "support/AssetsWithScene.hpp"
 #include "support/AssetsWithoutScene.hpp"
 #include "support/Harness.hpp"
 
@@ -19,7 +20,7 @@ protected:
     static constexpr float kPanelOpens = 1.2f;
     void start(const std::string& level, const std::vector<eng::StoreEntry>& seeded = {}) {
         h.reset(); // one game at a time
-        h = std::make_unique<Harness>(assetsWithout ? assetsWithout->folder() : PLINKORA_ASSETS, seeded);
+        h = std::make_unique<Harness>(assetsFolder(), seeded);
         h->load(level);
         h->step();
         dismissLevelPopUps(*h);
@@ -36,7 +37,18 @@ protected:
         return n;
     }
 
-    // Set before start() for a game whose assets lack one scene; outlives the game.
+    // Before start(): Level2 as a single dropper fixed over the middle column, the layout the
+    // falling-hazard and outcome tests time their drags and losses against.
+    void useFixedDropper() {
+        assetsWith.emplace("Level2", std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/fixed-dropper/Level2.json");
+    }
+    std::string assetsFolder() const {
+        if (assetsWithout) return assetsWithout->folder();
+        return assetsWith ? assetsWith->folder() : PLINKORA_ASSETS;
+    }
+
+    // Set before start() for a game whose assets lack one scene, or replace one; outlive the game.
     std::optional<AssetsWithoutScene> assetsWithout;
+    std::optional<AssetsWithScene> assetsWith;
     std::unique_ptr<Harness> h;
 };

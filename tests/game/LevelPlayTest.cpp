@@ -139,6 +139,7 @@ TEST_F(LevelPlay, ATouchWhileTimeStandsStillNeitherGrabsNorMoves) {
 }
 
 TEST_F(LevelPlay, AFallingHazardKillsTheGooUnderItUnlessItIsDraggedAway) {
+    useFixedDropper();
     start({}, "Level2");
     ASSERT_TRUE(h->runUntil([&] { return gameOverShown(); }, 60 * 10)) << "doing nothing loses Level2";
 

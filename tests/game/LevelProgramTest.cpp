@@ -2,6 +2,7 @@
 // buttons, read back from the state dump, as a player's session would go.
 #include "game/HeadlessGame.hpp"
 #include "game/level/Data.hpp"
+#include "support/AssetsWithScene.hpp"
 #include "support/GameProgram.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -38,8 +40,14 @@ protected:
         std::ofstream(file) << json;
         return " --settings '" + file.string() + "'";
     }
-    static std::string arguments(const std::string& scene, int frames, const std::string& seed) {
-        return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed);
+    std::string arguments(const std::string& scene, int frames, const std::string& seed) const {
+        return "--scene " + scene + " --frames " + std::to_string(frames) + (seed.empty() ? "" : " --seed " + seed) +
+               (assets_ ? " --assets '" + assets_->folder() + "'" : "");
+    }
+    // Level2 as a single dropper fixed over the middle column, the layout these tests time
+    // their losses and wins against.
+    void useFixedDropper() {
+        assets_.emplace("Level2", std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/fixed-dropper/Level2.json");
     }
     static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
         return game_program::object(dump, path);
@@ -54,10 +62,12 @@ protected:
     }
 
     fs::path dir_;
+    std::optional<AssetsWithScene> assets_;
 };
 } // namespace
 
 TEST_F(LevelProgram, LosingLevelTwoAndTryingAgainLoadsItAfresh) {
+    useFixedDropper();
     // Close the opening explanation, let the hazard fall on the goo, then try again.
     auto dump = play("Level2", R"([
         {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
@@ -109,6 +119,7 @@ TEST_F(LevelProgram, ResumingWhileThePauseMenuSlidesInKeepsTheLevelRunning) {
 }
 
 TEST_F(LevelProgram, LosingWhileThePauseMenuSlidesInLeavesTheGameOverPanelWorking) {
+    useFixedDropper();
     // Level 2's first hazard lands on frame 322; pause a fifth of a second before.
     auto dump = play("Level2", R"([
         {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
@@ -220,6 +231,7 @@ int historyCount(const nlohmann::json& dump, const std::string& format, const st
 } // namespace
 
 TEST_F(LevelProgram, SkippingLostLevelTwoByWatchingTheRewardedAdOpensTheNextLevel) {
+    useFixedDropper();
     // Lose, press skip once the ad has loaded, let the countdown run out, close the ad.
     auto dump = play("Level2", R"([
         {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
@@ -299,6 +311,7 @@ TEST_F(LevelProgram, TheLevelBannerStaysOnScreenAndOffThePauseCardsButtonsAtEver
 }
 
 TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
+    useFixedDropper();
     // The rewarded ad fails to load while the game-over panel shows; the interstitial loads.
     auto dump = game_program::play(dir_, arguments("Level2", 430, "") + settings(R"({"adProvider": "scripted"})"), R"([
         {"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"},
@@ -316,6 +329,7 @@ TEST_F(LevelProgram, AScriptDecidesTheScriptedAdsOutcomes) {
 }
 
 TEST_F(LevelProgram, AFillRateOfNoneFailsEveryHouseLoadAfterItsDelay) {
+    useFixedDropper();
     // Level 2 is lost a little after five seconds; the loads end after seven.
     const std::string none = settings(R"({"adFillRate": 0, "adLoadDelay": 7})");
     const std::string close = R"([{"frame": 80, "click": "TutorialCanvas/TutorialPopUp/Card/CloseButton"}])";
@@ -371,6 +385,7 @@ TEST_F(LevelProgram, EveryGooAndDropperOfEveryLevelIsOnScreenAtFourByThree) {
 }
 
 TEST_F(LevelProgram, ThePauseMenuAndBothPanelsFitEveryLandscapeShape) {
+    useFixedDropper();
     struct Panel {
         const char* scene;
         const char* events;

@@ -38,9 +38,7 @@ enum Shortfall : unsigned {
     kRestsUnderTheInterface = 1u << 2, // a stored line parks a goo under the clock, a label, the pause button or the banner
 };
 const std::map<int, unsigned> kAwaitingRework = {
-    {2, kWonByHalfALine},
     {4, kWonByHalfALine},
-    {48, kNoThreeStarLine},
 };
 
 unsigned shortfallOf(int level) {

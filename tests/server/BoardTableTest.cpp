@@ -163,6 +163,24 @@ TEST_P(BoardTable, ListingShowsTheTop100AndTheCallersOwnPlaceWhereverItIs) {
     EXPECT_EQ(board.entry(name, own).body["place"], 131);
 }
 
+// Listings are written once per state of a board and kept: each change shows at once, and
+// one board's listing never stands for another's.
+TEST_P(BoardTable, AListingFollowsEveryChangeOfItsBoardAndOnlyOfIt) {
+    const std::string token = registered("Mira", 40);
+    registered("Otto", 50);
+    const auto leaders = [&](const std::string& b) { return board.listing(b).body["entries"]; };
+    const json before = leaders(name);
+    EXPECT_EQ(leaders(name), before) << "read twice, unchanged";
+    ASSERT_EQ(board.postScore(name, "Mira", 60, token).status, 200);
+    EXPECT_EQ(leaders(name), json::array({entryJson(1, "Mira", 60), entryJson(2, "Otto", 50)}));
+    ASSERT_EQ(board.postScore(name, "Mira", 10, token).status, 200);
+    EXPECT_EQ(leaders(name)[0], entryJson(1, "Mira", 60)) << "a lower score changes nothing";
+    registered("Ada", 99);
+    EXPECT_EQ(leaders(name)[0], entryJson(1, "Ada", 99));
+    EXPECT_EQ(board.listing(name).body["total"], 3);
+    EXPECT_EQ(leaders(name + "x"), json::array()) << "another board";
+}
+
 TEST_P(BoardTable, EqualScoresStandInTheByteOrderOfTheirNames) {
     for (const char* player : {"Zed", "abe", "\xC3\x84rger", "Abe", "ab", "Zed2"}) registered(player, 77);
     registered("Top", 78);

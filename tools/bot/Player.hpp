@@ -9,10 +9,10 @@ namespace bot {
 // whether they leave a dropper's column before anything falls, and how much they prefer a
 // short drag to a far, quiet spot, and how far is far enough.
 struct Style {
-    float lookAhead = 0.9f; // seconds
+    float lookAhead = 0.85f; // seconds
     float margin = 0.4f;    // world units of room kept between a goo and a threat
     bool leaveColumns = true;
-    float preferNear = 0.3f;
+    float preferNear = 0.6f;
     float spotLookAhead = 2.5f; // seconds a new spot must stay clear
     float clearEnough = 4.f;    // room beyond which a spot is no better (far spots outrun chasers)
     float feedAt = 0.95f;       // the loader meter's reading at which a cannon is fed
