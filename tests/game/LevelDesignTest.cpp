@@ -1,8 +1,10 @@
-// The levels of fixed droppers only (3 and 4) can be lost by doing nothing and won by putting
-// each goo where nothing falls; the warm-up is lost by pushing its two goo together. Level 2's
-// dropper drifts along the top, and from level 5 on the droppers wander and movers come in:
-// those levels are proven by the level bot's stored lines (LevelSolutionsTest).
+// A level of fixed droppers can be lost by doing nothing and won by putting each goo where
+// nothing falls; the warm-up is lost by pushing its two goo together. The shipped levels'
+// droppers all roam now (those levels are proven by the level bot's stored lines, in
+// LevelSolutionsTest), so the rule is held on the old fixed layouts of levels 2 and 4, kept
+// as fixtures.
 #include "LevelPopUps.hpp"
+#include "support/AssetsWithScene.hpp"
 #include "support/Harness.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -17,7 +19,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kFirstFixed = 4, kLastFixed = 4; // the levels of fixed droppers only
+const int kFixedLevels[] = {2, 4}; // the levels kept as fixtures with their fixed droppers
 constexpr float kDangerHalfWidth = 1.2f; // a goo's half width plus a hazard's radius, with room
 const float kRows[] = {-3.4f, -1.9f, -0.4f, 1.1f};
 
@@ -55,17 +57,18 @@ std::vector<eng::Vec2> safeSpots(const std::vector<float>& columns, const std::v
 } // namespace
 
 TEST(LevelDesign, EveryLevelIsLostByDoingNothingAndWonByClearingTheColumns) {
-    for (int n = kFirstFixed; n <= kLastFixed; ++n) {
+    for (int n : kFixedLevels) {
         const std::string level = "Level" + std::to_string(n);
         SCOPED_TRACE(level);
+        const AssetsWithScene assets(level, std::string(PLINKORA_TESTS_DIR) + "/game/fixtures/fixed-dropper/" + level + ".json");
         {
-            Harness h;
+            Harness h(assets.folder(), {});
             h.load(level);
             dismissLevelPopUps(h);
             ASSERT_TRUE(h.runUntil([&] { return outcome(h); }, 60 * 60));
             EXPECT_TRUE(h.find("Canvas/GameOverPanel")->activeSelf()) << "doing nothing loses";
         }
-        Harness h;
+        Harness h(assets.folder(), {});
         h.load(level);
         h.step();
         dismissLevelPopUps(h);

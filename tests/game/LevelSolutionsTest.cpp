@@ -37,9 +37,7 @@ enum Shortfall : unsigned {
     kWonByHalfALine = 1u << 1,  // the seed-1 line cut at half the clock still wins
     kRestsUnderTheInterface = 1u << 2, // a stored line parks a goo under the clock, a label, the pause button or the banner
 };
-const std::map<int, unsigned> kAwaitingRework = {
-    {4, kWonByHalfALine},
-};
+const std::map<int, unsigned> kAwaitingRework = {};
 
 unsigned shortfallOf(int level) {
     const auto it = kAwaitingRework.find(level);

@@ -97,7 +97,7 @@ TEST_F(ExplanationPopUp, ClosingFreesExactlyTheGooThatWasThereWhenTheLevelStarte
         // A plain goo-tagged prop is collected but has nothing to switch.
         h->scene().createObject("Prop").setTag("Bubbles");
     });
-    EXPECT_EQ(popUp().elements.size(), 5u);
+    EXPECT_EQ(popUp().elements.size(), 8u); // three goo, the column of four grey goo and the prop
     EXPECT_FALSE(h->find("GooStuck")->getComponent<game::CantDragIt>()->enabled());
     // A goo that arrives later and is held by something else stays as it is.
     eng::GameObject* late = eng::SceneManager::instantiate("Goo", {7.5f, 0.f, 0.f});
