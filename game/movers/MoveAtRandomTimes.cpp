@@ -30,8 +30,10 @@ void MoveAtRandomTimes::Start() { announceDash(); }
 void MoveAtRandomTimes::FixedUpdate() {
     if (LevelState::current().gameIsPaused) return;
     if (warning()) {
+        // The warning ends on the step nearest its length, and the dash starts on that step.
         warningLeft -= eng::Time::deltaTime();
-        return;
+        if (warningLeft > 0.5f * eng::Time::deltaTime()) return;
+        warningLeft = 0.f;
     }
     const eng::Vec3 at = transform().position();
     if (!StepMotion::samePlace(at, targetPosition)) {
