@@ -9,6 +9,8 @@
 #include "game/level/LevelState.hpp"
 #include "game/movers/StepMotion.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 void MoveAtRandomTimes::describe(eng::TypeBuilder<MoveAtRandomTimes>& t) {
@@ -40,7 +42,7 @@ void MoveAtRandomTimes::FixedUpdate() {
         transform().setPosition(StepMotion::stepTowards(at, targetPosition, speed * eng::Time::deltaTime()));
         drawWay();
         if (StepMotion::samePlace(transform().position(), targetPosition)) removeMark();
-    } else if (timeBtweenMovments <= 0.f) {
+    } else if (timeBtweenMovments <= warningTime) {
         announceDash();
         timeBtweenMovments = static_cast<float>(eng::Random::rangeInt(0, 4));
     } else {
@@ -54,7 +56,8 @@ eng::Vec3 MoveAtRandomTimes::GetRandomPosition() const {
 
 void MoveAtRandomTimes::announceDash() {
     targetPosition = GetRandomPosition();
-    warningLeft = warningTime;
+    // The warning is the end of the rest; a rest shorter than the warning grows to it.
+    warningLeft = std::max(timeBtweenMovments, warningTime);
     removeMark();
     if (!dashMark.empty()) mark = eng::SceneManager::instantiate(dashMark.name, targetPosition);
     drawWay();

@@ -9,9 +9,9 @@ namespace game {
 
 // Wanders inside a box with rests: goes straight to a random point, waits there a whole
 // number of seconds (0 to 3, drawn with that point), then heads for the next. Every dash is
-// announced: for `warningTime` before it sets off it holds still and shows `dashMark` on the
-// spot it will dash to, so that a player has time to clear the way. The mark stays until it
-// arrives.
+// announced: for the last `warningTime` of the rest (a shorter rest grows to it, and the
+// first dash waits for it too) it shows `dashMark` on the spot it will dash to, so that a
+// player has time to clear the way. The mark stays until it arrives.
 class MoveAtRandomTimes : public eng::Component {
 public:
     float minX = 0.f;
