@@ -83,6 +83,7 @@ const TexturePool::Entry* TextureCache::entry(const std::string& sprite, float w
 
 void TextureCache::nextFrame() {
     ++frame_;
+    pool_.releaseLetGo();
     // Sizes not asked for lately are forgotten now and then.
     if (frame_ % kForgetEvery == 0)
         std::erase_if(streaks_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });

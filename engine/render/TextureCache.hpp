@@ -32,7 +32,8 @@ public:
     // frame, or with `exactSize`, is rasterised at the whole pixels nearest that size, off
     // the rounding grid, and is then copied rather than resampled each frame.
     const TexturePool::Entry* entry(const std::string& sprite, float width, float height, bool exactSize = false);
-    // A new frame is being drawn (sizes held for a streak of frames count as steady).
+    // A new frame is being drawn (sizes held for a streak of frames count as steady); art let
+    // go before it is destroyed.
     void nextFrame();
     // The pixel size actually rasterised for a drawn size.
     static int roundedSize(float pixels);
