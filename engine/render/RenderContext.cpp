@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.hpp"
 #include "engine/render/FontCache.hpp"
+#include "engine/render/SpriteTurner.hpp"
 #include "engine/render/TextureCache.hpp"
 
 #include <SDL.h>
@@ -49,7 +50,10 @@ RenderContext::RenderContext(SDL_Renderer* renderer, const AssetLocator& assets)
     : renderer_(renderer),
       textures_(std::make_unique<TextureCache>(renderer, assets)),
       fonts_(std::make_unique<FontCache>(renderer, assets)),
-      shades_(kShadeBytes) {}
+      shades_(kShadeBytes) {
+    // Textures whose pixels can be read are the software renderer's, which turns slowly.
+    if (textures_->readable()) turner_ = std::make_unique<SpriteTurner>(renderer);
+}
 
 RenderContext::~RenderContext() = default;
 
@@ -89,6 +93,7 @@ void RenderContext::beginFrame() {
     textures_->nextFrame();
     fonts_->nextFrame();
     shades_.releaseLetGo();
+    if (turner_) turner_->nextFrame();
     if (!frame_) return;
     std::swap(frame_, last_);
     frame_->clear();
@@ -166,14 +171,7 @@ void RenderContext::run(const DrawCommand& c, const SDL_Rect* area) {
         SDL_RenderFillRectF(renderer_, &c.place);
         break;
     case DrawCommand::Kind::Copy:
-        SDL_SetTextureColorMod(c.texture, k.r, k.g, k.b);
-        SDL_SetTextureAlphaMod(c.texture, k.a);
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-        if (c.degrees == 0.0 && c.flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, c.texture, c.source ? &*c.source : nullptr, &c.place);
-        else
-            SDL_RenderCopyExF(renderer_, c.texture, c.source ? &*c.source : nullptr, &c.place, c.degrees, nullptr,
-                              static_cast<SDL_RendererFlip>(c.flip));
+        copy(c);
         break;
     case DrawCommand::Kind::Geometry:
         if (c.texture) {
@@ -187,6 +185,23 @@ void RenderContext::run(const DrawCommand& c, const SDL_Rect* area) {
                            c.indices.empty() ? nullptr : c.indices.data(), static_cast<int>(c.indices.size()));
         break;
     }
+}
+
+void RenderContext::copy(const DrawCommand& c) {
+    const bool turned = c.degrees != 0.0 || c.flip != SDL_FLIP_NONE;
+    std::optional<SpriteTurner::Turned> made;
+    if (turned && turner_ && !c.source) made = turner_->turn(c.texture, c.picture, c.place, c.degrees, c.flip);
+    SDL_Texture* texture = made ? made->texture : c.texture;
+    SDL_SetTextureColorMod(texture, c.colour.r, c.colour.g, c.colour.b);
+    SDL_SetTextureAlphaMod(texture, c.colour.a);
+    SDL_SetTextureBlendMode(texture, c.blend);
+    const SDL_Rect* source = c.source ? &*c.source : nullptr;
+    if (made)
+        SDL_RenderCopyF(renderer_, texture, nullptr, &made->place);
+    else if (!turned)
+        SDL_RenderCopyF(renderer_, texture, source, &c.place);
+    else
+        SDL_RenderCopyExF(renderer_, texture, source, &c.place, c.degrees, nullptr, static_cast<SDL_RendererFlip>(c.flip));
 }
 
 DrawCommand RenderContext::copyOf(const TexturePool::Entry& image, Color tint, int blend) const {

@@ -20,6 +20,7 @@ class AssetLocator;
 class TextureCache;
 class FontCache;
 class DrawList;
+class SpriteTurner;
 struct DrawCommand;
 
 // A rectangle in screen pixels from the bottom-left corner, y up (the game's screen space).
@@ -119,10 +120,14 @@ private:
     // Draws a call, inside `area` when one is given.
     void run(const DrawCommand& command, const SDL_Rect* area);
     void applyClip(const std::optional<SDL_Rect>& clip);
+    // Draws a picture's copy, turned by our own turning where SDL's would be slow.
+    void copy(const DrawCommand& command);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontCache> fonts_;
+    // Turns sprites where SDL would turn them slowly (in software); null elsewhere.
+    std::unique_ptr<SpriteTurner> turner_;
     // Screen-sized colours that shadeScreen lays over the screen.
     TexturePool shades_;
     std::optional<ScreenRect> clip_;

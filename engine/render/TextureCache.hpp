@@ -43,6 +43,8 @@ public:
     void setCapacity(std::size_t bytes) { pool_.setCapacity(bytes); }
     std::size_t bytes() const { return pool_.bytes(); }
     std::size_t size() const { return pool_.size(); }
+    // True when the textures are made so that their pixels can be read (in software).
+    bool readable() const { return readable_; }
     // How many textures were made so far (a cache miss each).
     int rasterisations() const { return rasterisations_; }
 
@@ -69,6 +71,7 @@ private:
     int rasterisations_ = 0;
     long frame_ = 0;                                       // frames begun
     std::unordered_map<std::string, Streak> streaks_;      // sprite@size -> frames in a row asked for
+    bool readable_;                                        // textures are made so that their pixels can be read
 };
 
 } // namespace eng
