@@ -8,7 +8,7 @@ namespace eng {
 namespace {
 
 // Room for the turned pictures of a few frames.
-constexpr std::size_t kTurnedBytes = std::size_t{16} << 20;
+constexpr std::size_t kTurnedBytes = std::size_t{8} << 20;
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::int64_t kOne = 1 << 16; // 16.16 fixed point
 

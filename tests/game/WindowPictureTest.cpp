@@ -6,11 +6,10 @@
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
 #include "support/Harness.hpp"
+#include "support/PictureDifference.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -20,42 +19,18 @@ struct Moment {
     const char* what;
 };
 
-std::vector<eng::Color> pixelsOf(const eng::SoftwareTarget& target) {
-    std::vector<eng::Color> out;
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) out.push_back(target.pixel(x, y));
-    return out;
-}
-
-// Resampling differs by a level or two, and an edge may move by a pixel: a pixel is far off
-// when no pixel next to its place in the fresh frame comes near it.
+// The pixels must look as those of a fresh frame of the same moment.
 void expectAlike(const std::vector<eng::Color>& shown, const std::vector<eng::Color>& drawn, int w, int rows) {
-    const auto apart = [](const eng::Color& a, const eng::Color& b) {
-        return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.f;
-    };
-    double total = 0.0;
-    std::size_t far = 0;
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < w; ++x) {
-            const eng::Color& seen = shown[static_cast<std::size_t>(y) * w + x];
-            total += apart(seen, drawn[static_cast<std::size_t>(y) * w + x]);
-            float nearest = 255.f;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, rows - 1);
-                    nearest = std::min(nearest, apart(seen, drawn[static_cast<std::size_t>(ny) * w + nx]));
-                }
-            if (nearest > 24.f) ++far;
-        }
-    EXPECT_LT(total / static_cast<double>(shown.size()), 1.0) << "mean difference in colour levels";
-    EXPECT_LT(far, shown.size() / 400) << "pixels far off (a sprite of 50 by 50 is 2,500)";
+    const PictureDifference difference = PictureDifference::between(shown, drawn, w, rows);
+    EXPECT_LT(difference.meanLevels, 1.0) << "mean difference in colour levels";
+    EXPECT_LT(difference.farOff, shown.size() / 400) << "pixels far off (a sprite of 50 by 50 is 2,500)";
 }
 
 // What a fresh drawing of the scene as it stands makes, on the same target.
 std::vector<eng::Color> freshFrame(Harness& h, eng::SoftwareTarget& target) {
     eng::RenderContext fresh(target.renderer(), h.engine().assets());
     eng::WorldRenderer().render(h.scene(), fresh);
-    return pixelsOf(target);
+    return PictureDifference::pixelsOf(target);
 }
 
 } // namespace
@@ -79,7 +54,7 @@ TEST(WindowPicture, ManyFramesOfOneMomentShowWhatOneFreshFrameShows) {
             kept.beginFrame();
             world.render(h.scene(), kept);
         }
-        const std::vector<eng::Color> shown = pixelsOf(target);
+        const std::vector<eng::Color> shown = PictureDifference::pixelsOf(target);
         expectAlike(shown, freshFrame(h, target), target.width(), target.height());
     }
 }
@@ -114,7 +89,7 @@ TEST(WindowPicture, RedrawingOnlyWhatChangedShowsWhatAFreshFrameShows) {
             const eng::FrameChanges changes = kept.finishFrame();
             if (!changes.whole) ++inPart;
         }
-        const std::vector<eng::Color> shown = pixelsOf(target);
+        const std::vector<eng::Color> shown = PictureDifference::pixelsOf(target);
         expectAlike(shown, freshFrame(h, target), target.width(), target.height());
         // Each of these scenes moves in places only: most frames redraw a part of the screen.
         EXPECT_GT(inPart, run.frames / 2) << "frames redrawn in part";
