@@ -155,6 +155,7 @@ void BlackHoleBossBehavior::swallow(eng::GameObject& goo) {
 
 void BlackHoleBossBehavior::getShot() {
     if (LevelState::current().gameIsOver) return;
+    if (gm) gm->bossHurt();
     if (trueHealth < kDeathBelow) {
         activateDeath();
         return;

@@ -48,6 +48,7 @@ TEST_F(LevelPlay, DoingNothingOnTheWarmUpWinsWithThreeStarsWhenTheClockRunsOut) 
     EXPECT_EQ(storeInt(Key::AmountOfThreeStarsWinCounter), 1);
     EXPECT_EQ(h->find("Canvas/GameWinPanel/Card/Stars")->getComponent<eng::Image>()->sprite.name, "win_stars_3");
     EXPECT_EQ(h->label("Canvas/GameWinPanel/Card/MovesValue"), "0");
+    EXPECT_FALSE(shown("Canvas/GameWinPanel/Card/FightTime")) << "no boss, no fight to time";
     h->runSeconds(2.f);
     EXPECT_EQ(storeInt(Key::amountOfGamesWonCounter), 1) << "the clock wins once";
 }
