@@ -27,14 +27,8 @@ namespace {
 // the moments of this many at most.
 constexpr int kMostCyclesPerFrame = 8;
 
-template <class Interface>
-Interface* componentAs(GameObject& object) {
-    for (Component* c : object.components())
-        if (auto* t = Component::as<Interface>(c)) return t;
-    return nullptr;
-}
-Tintable* tintableOf(GameObject& object) { return componentAs<Tintable>(object); }
-Anchored* anchoredOf(GameObject& object) { return componentAs<Anchored>(object); }
+Tintable* tintableOf(GameObject& object) { return object.getComponent<Tintable>(); }
+Anchored* anchoredOf(GameObject& object) { return object.getComponent<Anchored>(); }
 
 // What the object needs for the property, or nullptr when it lacks it.
 bool supports(GameObject& object, AnimatedProperty property) {

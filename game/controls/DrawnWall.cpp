@@ -5,6 +5,8 @@
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
+#include <cstring>
+
 namespace game {
 
 void DrawnWall::describe(eng::TypeBuilder<DrawnWall>&) {}
@@ -18,14 +20,31 @@ void DrawnWall::Awake() {
 // on the object), so the next physics step meets the stroke as it is drawn.
 void DrawnWall::LateUpdate() {
     if (!trail || !edge) return;
-    points_.clear();
-    for (int i = 0; i < trail->positionCount(); ++i)
-        points_.push_back(transform().inverseTransformPoint(trail->getPosition(i)).xy());
-    // The band reaches the pen itself while it still lays points.
-    if (trail->emitting && !points_.empty()) points_.push_back({});
+    if (strokeMoved()) {
+        points_.clear();
+        for (const eng::Vec3& p : stroke_) points_.push_back(transform().inverseTransformPoint(p).xy());
+        // The band reaches the pen itself while it still lays points.
+        if (trail->emitting && !points_.empty()) points_.push_back({});
+    }
     const bool solid = points_.size() >= 2;
     if (solid && points_ != edge->points()) edge->setPoints(points_);
     edge->setEnabled(solid);
+}
+
+// Most strokes stand still once drawn: the same points, bit for bit, under an unmoved wall
+// give the same edge, so it is worked out again only when something changed.
+bool DrawnWall::strokeMoved() {
+    strokeSeen_.swap(stroke_);
+    stroke_.clear();
+    for (int i = 0; i < trail->positionCount(); ++i) stroke_.push_back(trail->getPosition(i));
+    const unsigned long version = transform().version();
+    const bool same = seen_ && version == versionSeen_ && trail->emitting == emittingSeen_ &&
+                      stroke_.size() == strokeSeen_.size() &&
+                      (stroke_.empty() || std::memcmp(stroke_.data(), strokeSeen_.data(), stroke_.size() * sizeof(eng::Vec3)) == 0);
+    seen_ = true;
+    versionSeen_ = version;
+    emittingSeen_ = trail->emitting;
+    return !same;
 }
 
 } // namespace game
