@@ -34,17 +34,21 @@ void DrawnWall::LateUpdate() {
 // Most strokes stand still once drawn: the same points, bit for bit, under an unmoved wall
 // give the same edge, so it is worked out again only when something changed.
 bool DrawnWall::strokeMoved() {
-    strokeSeen_.swap(stroke_);
-    stroke_.clear();
-    for (int i = 0; i < trail->positionCount(); ++i) stroke_.push_back(trail->getPosition(i));
     const unsigned long version = transform().version();
-    const bool same = seen_ && version == versionSeen_ && trail->emitting == emittingSeen_ &&
-                      stroke_.size() == strokeSeen_.size() &&
-                      (stroke_.empty() || std::memcmp(stroke_.data(), strokeSeen_.data(), stroke_.size() * sizeof(eng::Vec3)) == 0);
+    const int count = trail->positionCount();
+    bool same = seen_ && version == versionSeen_ && trail->emitting == emittingSeen_ &&
+                static_cast<size_t>(count) == stroke_.size();
+    for (int i = 0; same && i < count; ++i) {
+        const eng::Vec3 p = trail->getPosition(i);
+        same = std::memcmp(&p, &stroke_[static_cast<size_t>(i)], sizeof p) == 0;
+    }
     seen_ = true;
     versionSeen_ = version;
     emittingSeen_ = trail->emitting;
-    return !same;
+    if (same) return false;
+    stroke_.clear();
+    for (int i = 0; i < count; ++i) stroke_.push_back(trail->getPosition(i));
+    return true;
 }
 
 } // namespace game

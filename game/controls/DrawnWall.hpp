@@ -32,11 +32,10 @@ private:
     bool strokeMoved();
 
     std::vector<eng::Vec2> points_; // the stroke in the wall's own space, as last worked out
-    std::vector<eng::Vec3> stroke_;     // the trail's points this frame, in world space
-    std::vector<eng::Vec3> strokeSeen_; // and last frame
-    unsigned long versionSeen_ = 0;     // the wall's transform version last frame
+    std::vector<eng::Vec3> stroke_; // the trail's points in world space, as last worked out
+    unsigned long versionSeen_ = 0; // the wall's transform version last frame
     bool emittingSeen_ = false;
-    bool seen_ = false;                 // a frame was seen at all
+    bool seen_ = false;             // a frame was seen at all
 };
 
 } // namespace game
