@@ -5,6 +5,7 @@
 #include "engine/anim/Tintable.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/reflect/TypeInfo.hpp"
@@ -27,14 +28,7 @@ namespace {
 // the moments of this many at most.
 constexpr int kMostCyclesPerFrame = 8;
 
-// An animated object with the component its property lives on, looked up once a frame.
-struct Animated {
-    GameObject* object = nullptr; // nullptr when the object lacks what the property needs
-    Tintable* tint = nullptr;
-    Anchored* anchor = nullptr;
-};
-
-Animated animatedOf(GameObject& object, AnimatedProperty property) {
+AnimatedTarget animatedOf(GameObject& object, AnimatedProperty property) {
     switch (property) {
     case AnimatedProperty::AnchoredPosition: {
         Anchored* anchor = object.getComponent<Anchored>();
@@ -51,7 +45,7 @@ Animated animatedOf(GameObject& object, AnimatedProperty property) {
 
 bool supports(GameObject& object, AnimatedProperty property) { return animatedOf(object, property).object != nullptr; }
 
-AnimatedValue readProperty(const Animated& target, AnimatedProperty property) {
+AnimatedValue readProperty(const AnimatedTarget& target, AnimatedProperty property) {
     Transform& t = target.object->transform();
     switch (property) {
     case AnimatedProperty::Position: {
@@ -77,7 +71,7 @@ AnimatedValue readProperty(const Animated& target, AnimatedProperty property) {
     return {};
 }
 
-void writeProperty(const Animated& target, AnimatedProperty property, const AnimatedValue& v) {
+void writeProperty(const AnimatedTarget& target, AnimatedProperty property, const AnimatedValue& v) {
     Transform& t = target.object->transform();
     switch (property) {
     case AnimatedProperty::Position: t.setLocalPosition({v[0], v[1], v[2]}); break;
@@ -125,6 +119,7 @@ void Animator::reset() {
     entered_ = false;
     time_ = 0.f;
     targets_.clear();
+    animatedKnown_ = false;
     values_.clear();
     if (!loaded_) return;
     state_ = loaded_->defaultState();
@@ -191,6 +186,7 @@ void Animator::enter(int state) {
     time_ = 0.f;
     entered_ = true;
     targets_.clear();
+    animatedKnown_ = false;
     if (const AnimationClip* c = clip()) {
         for (const AnimationTrack& track : c->tracks) {
             GameObject* target = track.path.empty() ? &gameObject() : gameObject().findChild(track.path);
@@ -286,12 +282,10 @@ void Animator::applyTracks() {
                                                                    : std::min(time_, c->duration);
     for (size_t i = 0; i < c->tracks.size(); ++i) {
         const AnimationTrack& track = c->tracks[i];
-        GameObject* object = targets_[i].get();
-        if (!object || track.property == AnimatedProperty::Active) continue;
-        const Animated target = animatedOf(*object, track.property);
-        if (!target.object) continue;
+        const AnimatedTarget target = animated()[i];
+        if (!target.object || track.property == AnimatedProperty::Active) continue;
         AnimatedValue keyed = track.sample(at);
-        AnimatedValue base = track.relative ? restValue(*object, track.property) : AnimatedValue{};
+        AnimatedValue base = track.relative ? restValue(*target.object, track.property) : AnimatedValue{};
         AnimatedValue v = readProperty(target, track.property);
         for (int n = 0; n < track.components; ++n) {
             if (!track.relative) v[n] = keyed[n];
@@ -299,6 +293,20 @@ void Animator::applyTracks() {
         }
         writeProperty(target, track.property, v);
     }
+}
+
+const std::vector<AnimatedTarget>& Animator::animated() {
+    const unsigned long version = gameObject().scene().structureVersion();
+    if (animatedKnown_ && version == animatedVersion_) return animated_;
+    const AnimationClip* c = clip();
+    animated_.clear();
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        GameObject* object = targets_[i].get();
+        animated_.push_back(object ? animatedOf(*object, c->tracks[i].property) : AnimatedTarget{});
+    }
+    animatedVersion_ = version;
+    animatedKnown_ = true;
+    return animated_;
 }
 
 AnimatedValue Animator::restValue(GameObject& object, AnimatedProperty property) {
