@@ -29,7 +29,7 @@ public:
 
 private:
     // True unless the trail's points, the wall's place and the pen are as last frame.
-    bool strokeMoved();
+    bool strokeMoved(const eng::TrailRenderer& band);
 
     std::vector<eng::Vec2> points_; // the stroke in the wall's own space, as last worked out
     std::vector<eng::Vec3> stroke_; // the trail's points in world space, as last worked out
