@@ -5,7 +5,6 @@
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 
-#include <cstring>
 
 namespace game {
 
@@ -23,9 +22,10 @@ void DrawnWall::LateUpdate() {
     eng::TrailRenderer* band = trail.get();
     eng::EdgeCollider2D* wall = edge.get();
     if (!band || !wall) return;
-    if (strokeMoved(*band)) {
+    if (strokeChanged(*band)) {
         points_.clear();
-        for (const eng::Vec3& p : stroke_) points_.push_back(transform().inverseTransformPoint(p).xy());
+        for (int i = 0; i < band->positionCount(); ++i)
+            points_.push_back(transform().inverseTransformPoint(band->getPosition(i)).xy());
         // The band reaches the pen itself while it still lays points.
         if (band->emitting && !points_.empty()) points_.push_back({});
     }
@@ -34,24 +34,13 @@ void DrawnWall::LateUpdate() {
     wall->setEnabled(solid);
 }
 
-// Most strokes stand still once drawn: the same points, bit for bit, under an unmoved wall
-// give the same edge, so it is worked out again only when something changed.
-bool DrawnWall::strokeMoved(const eng::TrailRenderer& band) {
-    const unsigned long version = transform().version();
-    const int count = band.positionCount();
-    bool same = seen_ && version == versionSeen_ && band.emitting == emittingSeen_ &&
-                static_cast<size_t>(count) == stroke_.size();
-    for (int i = 0; same && i < count; ++i) {
-        const eng::Vec3 p = band.getPosition(i);
-        same = std::memcmp(&p, &stroke_[static_cast<size_t>(i)], sizeof p) == 0;
-    }
-    seen_ = true;
-    versionSeen_ = version;
-    emittingSeen_ = band.emitting;
-    if (same) return false;
-    stroke_.clear();
-    for (int i = 0; i < count; ++i) stroke_.push_back(band.getPosition(i));
-    return true;
+// Most strokes stand still once drawn: the same trail points under an unmoved wall give the
+// same edge, so it is worked out again only when something changed.
+bool DrawnWall::strokeChanged(const eng::TrailRenderer& band) {
+    const Seen now{&band, band.revision(), transform().version(), band.emitting};
+    const bool changed = seen_ != now;
+    seen_ = now;
+    return changed;
 }
 
 } // namespace game
