@@ -2,6 +2,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/core/Vec3.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
 #include <vector>
@@ -27,7 +28,14 @@ public:
     void LateUpdate() override;
 
 private:
-    std::vector<eng::Vec2> points_; // this frame's stroke in the wall's own space, kept for its room
+    // True unless the trail's points, the wall's place and the pen are as last frame.
+    bool strokeMoved();
+
+    std::vector<eng::Vec2> points_; // the stroke in the wall's own space, as last worked out
+    std::vector<eng::Vec3> stroke_; // the trail's points in world space, as last worked out
+    unsigned long versionSeen_ = 0; // the wall's transform version last frame
+    bool emittingSeen_ = false;
+    bool seen_ = false;             // a frame was seen at all
 };
 
 } // namespace game
