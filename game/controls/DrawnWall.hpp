@@ -2,9 +2,9 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vec2.hpp"
-#include "engine/core/Vec3.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -28,14 +28,20 @@ public:
     void LateUpdate() override;
 
 private:
-    // True unless the trail's points, the wall's place and the pen are as last frame.
-    bool strokeMoved();
+    // What the edge was last worked out from: the trail, its points' revision, the wall's
+    // transform version and whether the pen still lays points.
+    struct Seen {
+        const eng::TrailRenderer* band;
+        unsigned long revision;
+        unsigned long version;
+        bool emitting;
+        bool operator==(const Seen&) const = default;
+    };
+    // True unless the stroke is as it was when the edge was last worked out.
+    bool strokeChanged(const eng::TrailRenderer& band);
 
     std::vector<eng::Vec2> points_; // the stroke in the wall's own space, as last worked out
-    std::vector<eng::Vec3> stroke_; // the trail's points in world space, as last worked out
-    unsigned long versionSeen_ = 0; // the wall's transform version last frame
-    bool emittingSeen_ = false;
-    bool seen_ = false;             // a frame was seen at all
+    std::optional<Seen> seen_;
 };
 
 } // namespace game
