@@ -128,7 +128,8 @@ TEST_F(RestingMover, AOnePointBoxIsReachedThenTheSameTargetIsDrawnAfterEachWhole
     m.minX = m.maxX = 1.f;
     m.minY = m.maxY = 0.5f;
     m.speed = 4.f;
-    h->runSeconds(1.f);
+    // About 0.76 s of travel after the half-second warning.
+    h->runSeconds(1.5f);
     EXPECT_TRUE(StepMotion::samePlace(at(m), {1, 0.5f, 0}));
     std::set<int> rests;
     for (int frame = 0; frame < 60 * 12; ++frame) {
@@ -163,6 +164,54 @@ TEST_F(RestingMover, ItRestsAtATargetBeforeHeadingForTheNext) {
     }
     EXPECT_GT(stillFrames, 60) << "whole-second rests add up";
     EXPECT_GT(movingFrames, 60);
+}
+
+// Each dash, the first included, waits half a second behind a mark on the spot it goes to;
+// the mark's line runs from the lurker to it, and the mark goes when the lurker arrives.
+TEST_F(RestingMover, EveryDashIsMarkedOnItsSpotHalfASecondBeforeItSetsOff) {
+    auto& m = place<game::MoveAtRandomTimes>({0, 0, 0});
+    m.minX = -4.f;
+    m.maxX = 4.f;
+    m.minY = -2.f;
+    m.maxY = 2.f;
+    m.speed = 3.f;
+    m.dashMark = {"LurkMark"};
+    int dashes = 0;
+    int stillMarked = 0; // frames the current mark has shown with the lurker still
+    bool marked = false;
+    eng::Vec3 last = at(m);
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        h->step();
+        const bool moved = !(at(m) == last);
+        last = at(m);
+        if (!m.mark) {
+            if (moved) {
+                EXPECT_EQ(at(m), m.targetPosition) << "a lurker moves unmarked only to arrive, frame " << frame;
+            }
+            marked = false;
+            continue;
+        }
+        ASSERT_EQ(m.mark->transform().position(), m.targetPosition);
+        auto* way = m.mark->getComponent<eng::LineRenderer>();
+        ASSERT_NE(way, nullptr);
+        ASSERT_EQ(way->positionCount(), 2);
+        EXPECT_EQ(way->getPosition(0), at(m));
+        if (!marked) {
+            marked = true;
+            stillMarked = 0;
+        }
+        if (!moved) {
+            ++stillMarked;
+            continue;
+        }
+        if (stillMarked > 0) {
+            ++dashes;
+            // Frames and physics steps do not line up: each end may be off by a frame.
+            EXPECT_NEAR(stillMarked / 60.f, 0.5f, 2.5f / 60.f) << "the warning before dash " << dashes;
+            stillMarked = -1000; // counted once a dash
+        }
+    }
+    EXPECT_GE(dashes, 4);
 }
 
 namespace {

@@ -33,6 +33,11 @@ constexpr float kUnderTrackRoom = 1.8f;
 // A jelly's shot and a goo side by side, centre to centre, with a little to spare.
 constexpr float kLaneRoom = 1.2f;
 constexpr float kRingRoom = 1.3f;
+// Kept beyond a lurker's marked way: it may still be there when the dash sets off.
+constexpr float kDashSpare = 0.2f;
+// How soon a goo on a lurker's marked way counts as hit: the dash follows the mark within a
+// warning's length.
+constexpr float kDashSoon = 0.4f;
 constexpr float kSamePlace = 0.1f;
 // A portal's goo land on its rings and slide on a little way: a goo this near may be hit.
 constexpr float kPortalRoom = 4.2f;
@@ -76,6 +81,12 @@ bool Player::inLane(const Sight& sight, eng::Vec2 at) const {
                        [&](const Sight::Segment& lane) { return distanceToSegment(at, lane.a, lane.b) < kLaneRoom; });
 }
 
+bool Player::onDashWay(const Sight& sight, eng::Vec2 at, float radius) const {
+    return std::any_of(sight.dashes.begin(), sight.dashes.end(), [&](const Sight::Dash& dash) {
+        return distanceToSegment(at, dash.way.a, dash.way.b) < dash.radius + radius + style_.margin + kDashSpare;
+    });
+}
+
 bool Player::nearPortal(const Sight& sight, eng::Vec2 at) const {
     return std::any_of(sight.portals.begin(), sight.portals.end(),
                        [&](eng::Vec2 portal) { return (at - portal).length() < kPortalRoom; });
@@ -99,6 +110,7 @@ std::optional<Player::Drag> Player::decide(const Sight& sight) const {
     for (size_t i = 0; i < sight.goo.size(); ++i) {
         const Sight::Goo& goo = sight.goo[i];
         std::optional<float> danger = dangerIn(sight, goo.at, goo.radius, style_.lookAhead);
+        if (onDashWay(sight, goo.at, goo.radius)) danger = std::min(danger.value_or(kDashSoon), kDashSoon);
         // A goo under a dropper goes once nothing nearer is pressing.
         if (!danger && style_.leaveColumns && (inColumn(sight, goo.at) || nearPortal(sight, goo.at) || inLane(sight, goo.at)))
             danger = style_.lookAhead + 1.f;
@@ -117,7 +129,8 @@ std::optional<float> Player::worth(const Sight& sight, size_t moving, eng::Vec2 
     if (goo.runSpeed > 0.f && (spot - goo.at).length() > goo.runSpeed * kLongestRun) return std::nullopt;
     for (size_t i = 0; i < sight.goo.size(); ++i)
         if (i != moving && (sight.goo[i].at - spot).length() < roomBetween(goo, sight.goo[i])) return std::nullopt;
-    if (inColumn(sight, spot) || nearPortal(sight, spot) || inLane(sight, spot) || underDroppingTrack(sight, spot))
+    if (inColumn(sight, spot) || nearPortal(sight, spot) || inLane(sight, spot) || underDroppingTrack(sight, spot) ||
+        onDashWay(sight, spot, goo.radius))
         return std::nullopt;
     // A goo under the labels or the clock is one the player cannot see.
     if (game::InterfaceBand::covers(spot, {goo.radius, goo.radius})) return std::nullopt;

@@ -42,6 +42,8 @@ private:
     // Whether a goo at `at` hangs close below the track of a roaming dropper.
     bool underDroppingTrack(const Sight& sight, eng::Vec2 at) const;
     bool inColumn(const Sight& sight, eng::Vec2 at) const;
+    // On the way a lurker has marked for its next dash.
+    bool onDashWay(const Sight& sight, eng::Vec2 at, float radius) const;
     // On the line a shooting jelly has aimed at.
     bool inLane(const Sight& sight, eng::Vec2 at) const;
     float roomBetween(const Sight::Goo& a, const Sight::Goo& b) const;

@@ -101,6 +101,7 @@ void Sight::look(eng::Scene& scene, float seconds) {
         if (isHole) hole = threat;
         if (drag && drag->enabled() && threat.velocity.length() < kAtRest) ammunition.push_back(at);
     }
+    lookAtDashes(scene, next);
     tracks_ = std::move(next);
     draws = !scene.findObjectsOfType<game::DrawManager>().empty();
     lookAtZones(scene);
@@ -120,6 +121,18 @@ std::pair<Sight::Threat, bool> Sight::follow(const eng::GameObject* piece, eng::
     }
     next[piece] = {at, threat.velocity, firstSeen};
     return {threat, clock_ - firstSeen >= kReaction - 1e-4f};
+}
+
+void Sight::lookAtDashes(eng::Scene& scene, std::map<const eng::GameObject*, Track>& next) {
+    dashes.clear();
+    for (auto* lurker : scene.findObjectsOfType<game::MoveAtRandomTimes>()) {
+        const eng::GameObject* mark = lurker->mark.get();
+        auto* body = lurker->gameObject().getComponent<eng::Collider2D>();
+        if (!mark || !mark->activeInHierarchy() || !body || !body->enabled()) continue;
+        const eng::Vec2 spot = mark->transform().position().xy();
+        if (follow(mark, spot, 0.f, 0.f, next).second)
+            dashes.push_back({{body->bounds().center(), spot}, radiusOf(*body)});
+    }
 }
 
 void Sight::lookAtZones(eng::Scene& scene) {

@@ -16,7 +16,7 @@ namespace bot {
 // What a player sees of a level on one frame: their own goo, every piece that kills a goo
 // on contact with where it is heading, and the places the level makes dangerous (the
 // columns under the droppers and the bombers, the rails of patrolling goo, the circles of orbiting blades,
-// the boxes that wanderers roam, the portals that throw goo out), and the cannons' loaders
+// the boxes that wanderers roam, the ways lurkers have marked, the portals that throw goo out), and the cannons' loaders
 // with their meters and the ammunition lying ready; the black hole and the lasers that hurt
 // it; the goo a finger does not drag (stuck ones, one that halts and swells while a finger is
 // down, ones that run to a sliding finger) and whether a finger draws here. Like a person, it
@@ -44,6 +44,10 @@ public:
     };
     struct Segment {
         eng::Vec2 a, b;
+    };
+    struct Dash {
+        Segment way;
+        float radius = 0.f; // the lurker's
     };
     struct Ring {
         eng::Vec2 centre;
@@ -75,6 +79,8 @@ public:
     std::vector<Segment> droppingTracks;
     std::vector<Segment> rails;
     std::vector<Segment> lanes; // a shooting jelly's aim: from its muzzle through its mark and on
+    // A lurker's way, from where it is to the mark of its next spot, once the mark is noticed.
+    std::vector<Dash> dashes;
     std::vector<Ring> rings;
     std::vector<Box> boxes;
     std::vector<eng::Vec2> portals;
@@ -96,6 +102,8 @@ private:
     std::pair<Threat, bool> follow(const eng::GameObject* piece, eng::Vec2 at, float radius, float seconds,
                                    std::map<const eng::GameObject*, Track>& next) const;
     void lookAtZones(eng::Scene& scene);
+    // The lurkers' marks, each noticed a reaction time after it shows.
+    void lookAtDashes(eng::Scene& scene, std::map<const eng::GameObject*, Track>& next);
 
     // Keyed by identity only, never followed: a piece that has gone simply drops out.
     std::map<const eng::GameObject*, Track> tracks_;
