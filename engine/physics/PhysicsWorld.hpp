@@ -68,7 +68,7 @@ private:
         bool large;
         bool quiet = false; // its pairs with other quiet ones went unlooked-for at the last step
         std::int32_t x0, y0, x1, y1;
-        RoundCore core{};
+        RoundCore core{b2Vec2_zero, b2Vec2_zero, 0.f};
         std::uintptr_t body = 0; // the rigid body it moved with
     };
     struct Contact {
