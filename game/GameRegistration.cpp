@@ -18,6 +18,7 @@
 #include "game/play/GameWinPanelStarSystem.hpp"
 #include "game/play/PauseButtonScript.hpp"
 #include "game/play/PauseMenu.hpp"
+#include "game/play/LostGooPicture.hpp"
 #include "game/play/PopSplat.hpp"
 #include "game/play/ScreenShake.hpp"
 #include "game/play/StarCounterAndTrophyDisplayScript.hpp"
@@ -47,6 +48,7 @@ void registerGameComponents() {
     r.add<StarCounterAndTrophyDisplayScript>("StarCounterAndTrophyDisplayScript");
     r.add<endGameScreenScript>("endGameScreenScript");
     r.add<FinishLevel>("FinishLevel");
+    r.add<LostGooPicture>("LostGooPicture");
     r.add<PopSplat>("PopSplat");
     r.add<ScreenShake>("ScreenShake");
     registerControlComponents();

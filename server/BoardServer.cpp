@@ -29,12 +29,17 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+// The time of a log line, written out once a second per thread rather than once a line.
 std::string utcNow() {
+    thread_local std::time_t written = -1;
+    thread_local char text[32];
     const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    if (now != written) {
+        std::tm parts{};
+        gmtime_r(&now, &parts);
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+        written = now;
+    }
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "common/PlayerName.hpp"
 #include "server/HomePage.hpp"
 #include "server/NameRule.hpp"
+#include "server/RateLimiter.hpp"
 #include "server/StoreError.hpp"
 #include "server/Token.hpp"
 
@@ -140,7 +141,8 @@ Reply written(const WriteResult& result, const std::string& newToken) {
 
 } // namespace
 
-BoardService::BoardService(BoardStore& store, LevelStore* levels) : store_(store), levels_(levels) {}
+BoardService::BoardService(BoardStore& store, LevelStore* levels)
+    : store_(store), levels_(levels), holders_(kHolderSeconds, kHoldersKept, RateLimiter::steadySeconds) {}
 
 LevelStore& BoardService::levels() {
     if (!levels_) throw NoLevelBoards{};
@@ -257,9 +259,16 @@ Reply BoardService::postLine(const std::string& level, const std::string& body) 
         const json parsed = parseObject(body, kLargestLineBody);
         const LevelPost post = readLine(levelNumber(level), parsed);
         const std::string token = stringField(parsed, "token");
-        if (auto refused = refusal(store_.checkHolder(kHomeBoard, post.name, tokenHash(token)))) return *refused;
+        if (auto refused = refusal(holderOf(post.name, tokenHash(token)))) return *refused;
         return jsonReply(202, {{"id", store.addPending(post)}, {"status", "pending"}});
     });
+}
+
+WriteOutcome BoardService::holderOf(const std::string& name, const std::string& tokenHash) {
+    if (holders_.confirmed(name, tokenHash)) return WriteOutcome::Done;
+    const WriteOutcome held = store_.checkHolder(kHomeBoard, name, tokenHash);
+    if (held == WriteOutcome::Done) holders_.confirm(name, tokenHash);
+    return held;
 }
 
 Reply BoardService::levelEntry(const std::string& level, const std::string& id) {

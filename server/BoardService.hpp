@@ -1,6 +1,7 @@
 #pragma once
 #include "common/ChallengeCatalogue.hpp"
 #include "server/BoardStore.hpp"
+#include "server/HolderCache.hpp"
 #include "server/LevelStore.hpp"
 
 #include <functional>
@@ -31,6 +32,10 @@ public:
     static constexpr const char* kHomeBoard = "stars";
     static constexpr size_t kLargestLineBody = 256 * 1024;
     static constexpr int kLevels = common::PlayerScore::kLevels;
+    // How long a star-board token the store confirmed for a level post is trusted, and for
+    // how many names at most.
+    static constexpr double kHolderSeconds = 60;
+    static constexpr size_t kHoldersKept = 200000;
 
     // Without `levels` there are no level boards.
     explicit BoardService(BoardStore& store, LevelStore* levels = nullptr);
@@ -61,6 +66,9 @@ private:
     template <class Answer> Reply guarded(Answer answer);
 
     LevelStore& levels();
+    // Whether the token is the name's on the star board (Done), asking the store only when no
+    // confirmation is kept.
+    WriteOutcome holderOf(const std::string& name, const std::string& tokenHash);
     // A board's leaders as JSON text, and the version they show (-1: none kept yet).
     struct KeptEntries {
         long long version = -1;
@@ -71,6 +79,7 @@ private:
 
     BoardStore& store_;
     LevelStore* levels_;
+    HolderCache holders_;
     std::shared_mutex cacheMutex_;
     std::unordered_map<std::string, KeptEntries> entriesCache_;
 };

@@ -148,7 +148,7 @@ void HttpConnection::bodyRead(error_code error) {
     awaited_.begin();
     if (handler_.answersLater(request_, later)) return;
     awaited_.end();
-    // Nothing else happens on this connection until the answer is back on its strand.
+    // Nothing else happens on this connection until the answer is back on its loop.
     net::post(workers_, [self = shared_from_this()] { self->answerOnWorker(); });
 }
 

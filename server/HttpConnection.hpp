@@ -54,7 +54,7 @@ private:
     // The answer `make` makes, or a 500 when it fails.
     HttpAnswer made(const std::function<HttpAnswer()>& make);
     void answerOnWorker();
-    // Makes the answer the handler handed back, on this connection's strand.
+    // Makes the answer the handler handed back, on this connection's loop.
     void answerLater(const std::function<HttpAnswer()>& make, std::chrono::steady_clock::time_point start);
     void respond(HttpAnswer answer, long long micros);
     void written(boost::beast::error_code error, bool keepAlive);

@@ -4,7 +4,6 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
 
 #include <chrono>
 #include <thread>
@@ -21,8 +20,19 @@ constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
 
 } // namespace
 
+namespace {
+
+std::vector<std::unique_ptr<net::io_context>> makeLoops(int count) {
+    std::vector<std::unique_ptr<net::io_context>> loops;
+    for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<net::io_context>(1)); // one thread each
+    return loops;
+}
+
+} // namespace
+
 HttpListener::HttpListener(HttpHandler& handler, HttpLimits limits, int threads)
-    : handler_(handler), limits_(limits), workers_(static_cast<size_t>(threads)) {}
+    : handler_(handler), limits_(limits), workers_(static_cast<size_t>(threads)), loops_(makeLoops(kEventThreads)),
+      acceptor_(*loops_.front()) {}
 
 HttpListener::~HttpListener() {
     awaited_.waitForAll();
@@ -44,11 +54,12 @@ int HttpListener::bind(const std::string& host, int port) {
 }
 
 void HttpListener::run() {
+    for (const std::unique_ptr<Loop>& loop : loops_) keepRunning_.push_back(net::make_work_guard(*loop));
     running_ = true;
     accept();
     std::vector<std::thread> helpers;
-    for (int i = 1; i < kEventThreads; ++i) helpers.emplace_back([this] { io_.run(); });
-    io_.run();
+    for (size_t i = 1; i < loops_.size(); ++i) helpers.emplace_back([loop = loops_[i].get()] { loop->run(); });
+    loops_.front()->run();
     for (std::thread& helper : helpers) helper.join();
     running_ = false;
 }
@@ -58,11 +69,18 @@ void HttpListener::stop() {
         boost::system::error_code ignored;
         acceptor_.close(ignored);
     });
-    io_.stop();
+    for (const std::unique_ptr<Loop>& loop : loops_) loop->stop();
 }
 
+HttpListener::Loop& HttpListener::nextLoop() {
+    Loop& loop = *loops_[nextLoop_];
+    nextLoop_ = (nextLoop_ + 1) % loops_.size();
+    return loop;
+}
+
+// Only the acceptor's own loop calls this, so the turn needs no lock.
 void HttpListener::accept() {
-    acceptor_.async_accept(net::make_strand(io_), [this](boost::system::error_code error, tcp::socket socket) {
+    acceptor_.async_accept(nextLoop(), [this](boost::system::error_code error, tcp::socket socket) {
         accepted(error, std::move(socket));
     });
 }

@@ -3,6 +3,7 @@
 #include "server/BoardServer.hpp"
 #include "server/BoardService.hpp"
 #include "server/LineReplayer.hpp"
+#include "server/LogWriter.hpp"
 #include "server/RateLimiter.hpp"
 #include "server/RedisLevelStore.hpp"
 #include "server/RedisStore.hpp"
@@ -15,7 +16,6 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <thread>
@@ -80,11 +80,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<board::LevelStore> levels = openLevels(*options);
         board::BoardService service(*store, levels.get());
         board::RateLimiter limiter(options->rateLimit);
-        std::mutex logMutex;
-        const auto log = [&](const std::string& line) {
-            std::lock_guard lock(logMutex);
-            std::cerr << line << std::endl;
-        };
+        board::LogWriter logWriter(stderr);
+        const auto log = [&](const std::string& line) { logWriter.write(line); };
         board::LineReplayer::Budget budget;
         budget.memoryBytes = options->replayMemoryMiB << 20;
         const board::LineReplayer replayer(

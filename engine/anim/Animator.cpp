@@ -5,6 +5,7 @@
 #include "engine/anim/Tintable.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/reflect/TypeInfo.hpp"
@@ -27,34 +28,32 @@ namespace {
 // the moments of this many at most.
 constexpr int kMostCyclesPerFrame = 8;
 
-template <class Interface>
-Interface* componentAs(GameObject& object) {
-    for (Component* c : object.components())
-        if (auto* t = Component::as<Interface>(c)) return t;
-    return nullptr;
-}
-Tintable* tintableOf(GameObject& object) { return componentAs<Tintable>(object); }
-Anchored* anchoredOf(GameObject& object) { return componentAs<Anchored>(object); }
-
-// What the object needs for the property, or nullptr when it lacks it.
-bool supports(GameObject& object, AnimatedProperty property) {
+AnimatedTarget animatedOf(GameObject& object, AnimatedProperty property) {
     switch (property) {
-    case AnimatedProperty::AnchoredPosition: return anchoredOf(object) != nullptr;
+    case AnimatedProperty::AnchoredPosition: {
+        Anchored* anchor = object.getComponent<Anchored>();
+        return {anchor ? &object : nullptr, nullptr, anchor};
+    }
     case AnimatedProperty::Color:
-    case AnimatedProperty::Alpha: return tintableOf(object) != nullptr;
-    default: return true;
+    case AnimatedProperty::Alpha: {
+        Tintable* tint = object.getComponent<Tintable>();
+        return {tint ? &object : nullptr, tint, nullptr};
+    }
+    default: return {&object, nullptr, nullptr};
     }
 }
 
-AnimatedValue readProperty(GameObject& object, AnimatedProperty property) {
-    Transform& t = object.transform();
+bool supports(GameObject& object, AnimatedProperty property) { return animatedOf(object, property).object != nullptr; }
+
+AnimatedValue readProperty(const AnimatedTarget& target, AnimatedProperty property) {
+    Transform& t = target.object->transform();
     switch (property) {
     case AnimatedProperty::Position: {
         Vec3 p = t.localPosition();
         return {p.x, p.y, p.z, 0.f};
     }
     case AnimatedProperty::AnchoredPosition: {
-        Vec2 p = anchoredOf(object)->anchoredPosition();
+        Vec2 p = target.anchor->anchoredPosition();
         return {p.x, p.y, 0.f, 0.f};
     }
     case AnimatedProperty::Scale: {
@@ -63,35 +62,34 @@ AnimatedValue readProperty(GameObject& object, AnimatedProperty property) {
     }
     case AnimatedProperty::Rotation: return {t.localEulerAngles().z, 0.f, 0.f, 0.f};
     case AnimatedProperty::Color: {
-        Color c = tintableOf(object)->tint();
+        Color c = target.tint->tint();
         return {c.r, c.g, c.b, c.a};
     }
-    case AnimatedProperty::Alpha: return {tintableOf(object)->tint().a, 0.f, 0.f, 0.f};
-    case AnimatedProperty::Active: return {object.activeSelf() ? 1.f : 0.f, 0.f, 0.f, 0.f};
+    case AnimatedProperty::Alpha: return {target.tint->tint().a, 0.f, 0.f, 0.f};
+    case AnimatedProperty::Active: return {target.object->activeSelf() ? 1.f : 0.f, 0.f, 0.f, 0.f};
     }
     return {};
 }
 
-void writeProperty(GameObject& object, AnimatedProperty property, const AnimatedValue& v) {
-    Transform& t = object.transform();
+void writeProperty(const AnimatedTarget& target, AnimatedProperty property, const AnimatedValue& v) {
+    Transform& t = target.object->transform();
     switch (property) {
     case AnimatedProperty::Position: t.setLocalPosition({v[0], v[1], v[2]}); break;
-    case AnimatedProperty::AnchoredPosition: anchoredOf(object)->setAnchoredPosition({v[0], v[1]}); break;
+    case AnimatedProperty::AnchoredPosition: target.anchor->setAnchoredPosition({v[0], v[1]}); break;
     case AnimatedProperty::Scale: t.setLocalScale({v[0], v[1], v[2]}); break;
     case AnimatedProperty::Rotation: {
         Vec3 e = t.localEulerAngles();
         t.setLocalEulerAngles({e.x, e.y, v[0]});
         break;
     }
-    case AnimatedProperty::Color: tintableOf(object)->setTint({v[0], v[1], v[2], v[3]}); break;
+    case AnimatedProperty::Color: target.tint->setTint({v[0], v[1], v[2], v[3]}); break;
     case AnimatedProperty::Alpha: {
-        Tintable* tint = tintableOf(object);
-        Color c = tint->tint();
+        Color c = target.tint->tint();
         c.a = v[0];
-        tint->setTint(c);
+        target.tint->setTint(c);
         break;
     }
-    case AnimatedProperty::Active: object.setActive(v[0] != 0.f); break;
+    case AnimatedProperty::Active: target.object->setActive(v[0] != 0.f); break;
     }
 }
 
@@ -121,6 +119,7 @@ void Animator::reset() {
     entered_ = false;
     time_ = 0.f;
     targets_.clear();
+    animatedKnown_ = false;
     values_.clear();
     if (!loaded_) return;
     state_ = loaded_->defaultState();
@@ -187,6 +186,7 @@ void Animator::enter(int state) {
     time_ = 0.f;
     entered_ = true;
     targets_.clear();
+    animatedKnown_ = false;
     if (const AnimationClip* c = clip()) {
         for (const AnimationTrack& track : c->tracks) {
             GameObject* target = track.path.empty() ? &gameObject() : gameObject().findChild(track.path);
@@ -282,23 +282,37 @@ void Animator::applyTracks() {
                                                                    : std::min(time_, c->duration);
     for (size_t i = 0; i < c->tracks.size(); ++i) {
         const AnimationTrack& track = c->tracks[i];
-        GameObject* target = targets_[i].get();
-        if (!target || track.property == AnimatedProperty::Active || !supports(*target, track.property)) continue;
+        const AnimatedTarget target = animated()[i];
+        if (!target.object || track.property == AnimatedProperty::Active) continue;
         AnimatedValue keyed = track.sample(at);
-        AnimatedValue base = track.relative ? restValue(*target, track.property) : AnimatedValue{};
-        AnimatedValue v = readProperty(*target, track.property);
+        AnimatedValue base = track.relative ? restValue(*target.object, track.property) : AnimatedValue{};
+        AnimatedValue v = readProperty(target, track.property);
         for (int n = 0; n < track.components; ++n) {
             if (!track.relative) v[n] = keyed[n];
             else v[n] = additive(track.property) ? base[n] + keyed[n] : base[n] * keyed[n];
         }
-        writeProperty(*target, track.property, v);
+        writeProperty(target, track.property, v);
     }
+}
+
+const std::vector<AnimatedTarget>& Animator::animated() {
+    const unsigned long version = gameObject().scene().structureVersion();
+    if (animatedKnown_ && version == animatedVersion_) return animated_;
+    const AnimationClip* c = clip();
+    animated_.clear();
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        GameObject* object = targets_[i].get();
+        animated_.push_back(object ? animatedOf(*object, c->tracks[i].property) : AnimatedTarget{});
+    }
+    animatedVersion_ = version;
+    animatedKnown_ = true;
+    return animated_;
 }
 
 AnimatedValue Animator::restValue(GameObject& object, AnimatedProperty property) {
     for (const RestValue& r : rest_)
         if (r.object.get() == &object && r.property == property) return r.value;
-    rest_.push_back({&object, property, readProperty(object, property)});
+    rest_.push_back({&object, property, readProperty(animatedOf(object, property), property)});
     return rest_.back().value;
 }
 

@@ -9,6 +9,18 @@
 
 namespace eng {
 
+class Anchored;
+class GameObject;
+class Tintable;
+
+// What one track of a clip animates: the object, with the component its property lives on;
+// no object when it lacks that component.
+struct AnimatedTarget {
+    GameObject* object = nullptr;
+    Tintable* tint = nullptr;
+    Anchored* anchor = nullptr;
+};
+
 // Plays an animator controller on its object: the current state's clip drives the tracked
 // properties, transitions fire on triggers, bools and clip ends, and clip events call
 // operations of the object's components. It advances after the frame's routines, in game
@@ -69,6 +81,11 @@ private:
     bool entered_ = false;
     std::vector<bool> values_; // per parameter: a bool's value, or whether a trigger is set
     std::vector<Handle<GameObject>> targets_; // per track of the current clip
+    // Per track, looked up again whenever the scene's objects or components change.
+    const std::vector<AnimatedTarget>& animated();
+    std::vector<AnimatedTarget> animated_;
+    unsigned long animatedVersion_ = 0;
+    bool animatedKnown_ = false;
     std::vector<RestValue> rest_;
     std::vector<const AnimationTrack*> warned_; // tracks whose missing target was logged
 };

@@ -178,7 +178,7 @@ const std::vector<Component*>& Scene::componentsInOrder() const {
     return cache_;
 }
 
-std::vector<Component*> Scene::withHook(Component::Hook hook) const {
+const std::vector<Component*>& Scene::withHook(Component::Hook hook) const {
     HookList& list = hookLists_[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hook)))];
     if (list.treeVersion != treeVersion_ || list.hooksLeftSeen != Component::hooksLeftSeen()) {
         list.items.clear();
@@ -227,7 +227,10 @@ void Scene::runStart() {
         for (Component* c : componentsInOrder())
             if (!c->started_) unstarted_.push_back(c);
         unstartedVersion_ = treeVersion_;
+    } else if (startPassSeen_ == structureVersion_) {
+        return; // nothing woke, came or went since the last pass: what waits still cannot start
     }
+    startPassSeen_ = structureVersion_; // taken before the Start calls, which may wake others
     const std::vector<Component*> pending = unstarted_;
     for (Component* c : pending) {
         if (c->started_ || !c->live_ || !runs(c)) continue;

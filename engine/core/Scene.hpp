@@ -135,7 +135,9 @@ private:
     bool isLast(const GameObject& object) const;
     const std::vector<Component*>& componentsInOrder() const;
     // The components whose class may have `hook`, in scene order: what a frame step visits.
-    std::vector<Component*> withHook(Component::Hook hook) const;
+    // The list is made again only by the next call for the same hook, so a step can walk it
+    // while its hooks add or remove components.
+    const std::vector<Component*>& withHook(Component::Hook hook) const;
     void destroyNow(GameObject& object);
     void finishComponent(Component& component);
 
@@ -166,6 +168,7 @@ private:
     mutable std::array<HookList, 5> hookLists_; // by hook bit
     std::vector<Component*> unstarted_; // in scene order, at treeVersion
     unsigned long unstartedVersion_ = 0;
+    unsigned long startPassSeen_ = 0; // structureVersion_ when the last pass of Start began
     mutable std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     mutable bool byTagKnown_ = false;
     GameObject* lastAdded_ = nullptr; // the last object in scene order, while the lists hold

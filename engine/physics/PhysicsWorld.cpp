@@ -482,6 +482,10 @@ bool PhysicsWorld::containsPoint(const ColliderShape& piece, b2Vec2 p) {
 }
 
 Collider2D* PhysicsWorld::overlapPoint(Vec2 point) {
+    return overlapPoint(point, [](const Collider2D&) { return true; });
+}
+
+Collider2D* PhysicsWorld::overlapPoint(Vec2 point, const std::function<bool(const Collider2D&)>& counts) {
     syncTransforms();
     hits_.clear();
     b2Vec2 p(point.x, point.y);
@@ -489,12 +493,14 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point) {
     b2AABB at;
     at.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
     at.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-    for (Collider2D* c : colliders_)
+    for (Collider2D* c : colliders_) {
+        if (!counts(*c)) continue;
         for (const ColliderShape& piece : c->pieces_->shapes)
             if (b2TestOverlap(piece.box, at) && containsPoint(piece, p)) {
                 hits_.push_back(c);
                 break;
             }
+    }
 
     Collider2D* best = nullptr;
     float bestZ = 0.f;

@@ -7,6 +7,7 @@
 #include <box2d/b2_world.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -44,6 +45,8 @@ public:
     // The collider (enabled, on an active object) at a world point: the lowest z first,
     // then the first in scene order; nullptr when there is none.
     Collider2D* overlapPoint(Vec2 point);
+    // The same among the colliders that `counts` accepts; the others are looked through.
+    Collider2D* overlapPoint(Vec2 point, const std::function<bool(const Collider2D&)>& counts);
     // Brings bodies and shapes to where their transforms are now.
     void syncTransforms();
 

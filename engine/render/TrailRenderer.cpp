@@ -42,11 +42,16 @@ void TrailRenderer::LateUpdate() {
     const double now = Time::time();
     // Points are laid in time order, so the ones whose time is up are the oldest few.
     const auto kept = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return !(now - p.bornAt >= time); });
-    points_.erase(points_.begin(), kept);
+    if (kept != points_.begin()) {
+        points_.erase(points_.begin(), kept);
+        ++revision_;
+    }
     if (!emitting) return;
     Vec3 here = transform().position();
-    if (points_.empty() || Vec3::distance(points_.back().position, here) >= minVertexDistance)
+    if (points_.empty() || Vec3::distance(points_.back().position, here) >= minVertexDistance) {
         points_.push_back({here, now});
+        ++revision_;
+    }
 }
 
 void TrailRenderer::screenPoints(const Camera& camera, std::vector<Vec2>& points, std::vector<float>& ages) const {

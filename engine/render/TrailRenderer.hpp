@@ -29,11 +29,17 @@ public:
     static void describe(TypeBuilder<TrailRenderer>& t);
 
     // Forgets every noted point.
-    void clear() { points_.clear(); }
+    void clear() {
+        points_.clear();
+        ++revision_;
+    }
     // The points laid and still alive, oldest first (not counting the object's own place).
     int positionCount() const { return static_cast<int>(points_.size()); }
     // A laid point in world space, oldest first; the origin for an index outside the list.
     Vec3 getPosition(int index) const;
+    // Rises whenever a point is laid or dropped: what is worked out from the points holds
+    // while it stays the same.
+    unsigned long revision() const { return revision_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -52,6 +58,7 @@ private:
     void screenPoints(const Camera& camera, std::vector<Vec2>& points, std::vector<float>& ages) const;
 
     std::vector<Point> points_;
+    unsigned long revision_ = 0;
 };
 
 } // namespace eng

@@ -58,8 +58,10 @@ void SkipLevelAdScript::OnDestroy() {
 }
 
 SkipLevelclicked* SkipLevelAdScript::skipButton() {
-    auto buttons = eng::SceneManager::activeScene().findObjectsOfType<SkipLevelclicked>();
-    return buttons.empty() ? nullptr : buttons.front();
+    // Asked every frame: the first active one of the kept list, without copying it.
+    for (SkipLevelclicked* button : eng::SceneManager::activeScene().componentsOfType<SkipLevelclicked>())
+        if (button->gameObject().activeInHierarchy()) return button;
+    return nullptr;
 }
 
 void SkipLevelAdScript::UserChoseToWatchAd() {

@@ -10,6 +10,7 @@
 #include "engine/reflect/TypeBuilder.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/bosses/GooContainer.hpp"
+#include "game/level/GooTouch.hpp"
 #include "game/bosses/HealthBarScript.hpp"
 #include "game/enemies/MindPull.hpp"
 #include "game/level/LevelState.hpp"
@@ -148,11 +149,13 @@ void BlackHoleBossBehavior::swallow(eng::GameObject& goo) {
     playSound(eng::Random::cosmeticInt(0, 3) == 0 ? swallowSound.get() : swallowSound2.get());
     trueHealth += healthToReduceOrIncrease;
     activateIncSize();
+    GooTouch::noteLost(goo);
     GooContainer::remove(goo);
 }
 
 void BlackHoleBossBehavior::getShot() {
     if (LevelState::current().gameIsOver) return;
+    if (gm) gm->bossHurt();
     if (trueHealth < kDeathBelow) {
         activateDeath();
         return;

@@ -68,6 +68,7 @@ void BossMovment::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::GameObject& shot = other.gameObject();
     eng::Log::write("Col " + shot.tag());
     if (!shot.compareTag("CannonShot") || dead_) return;
+    if (gm) gm->bossHurt();
     --boosHitCount;
     if (boosHitCount <= 0) {
         Death();

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
 #include "game/bosses/GooContainer.hpp"
+#include "game/level/GooTouch.hpp"
 #include "game/bosses/LaserCannonScript.hpp"
 #include "game/controls/DragAndDrop.hpp"
 #include "game/level/LevelState.hpp"
@@ -32,8 +33,10 @@ void LaserReloaderScript::OnTriggerEnter2D(eng::Collider2D& other) {
     const bool againstTargets = cannonScript && !cannonScript->bossScript;
     const bool lastGoo = !othersLeft(goo);
     if (cannonScript) cannonScript->activateLaser();
+    const bool losesLevel = againstTargets && lastGoo && !LevelState::current().gameIsOver;
+    if (losesLevel) GooTouch::noteLost(goo);
     GooContainer::remove(goo);
-    if (againstTargets && lastGoo && !LevelState::current().gameIsOver)
+    if (losesLevel)
         if (eng::GameObject* master = eng::SceneManager::findWithTag("GM"))
             if (auto* gm = master->getComponent<GameMaster>()) gm->GameOver();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -27,7 +28,20 @@ public:
     void LateUpdate() override;
 
 private:
-    std::vector<eng::Vec2> points_; // this frame's stroke in the wall's own space, kept for its room
+    // What the edge was last worked out from: the trail, its points' revision, the wall's
+    // transform version and whether the pen still lays points.
+    struct Seen {
+        const eng::TrailRenderer* band;
+        unsigned long revision;
+        unsigned long version;
+        bool emitting;
+        bool operator==(const Seen&) const = default;
+    };
+    // True unless the stroke is as it was when the edge was last worked out.
+    bool strokeChanged(const eng::TrailRenderer& band);
+
+    std::vector<eng::Vec2> points_; // the stroke in the wall's own space, as last worked out
+    std::optional<Seen> seen_;
 };
 
 } // namespace game

@@ -5,11 +5,13 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/runtime/Services.hpp"
+#include "game/level/LevelState.hpp"
 #include "game/level/Referee.hpp"
 
 namespace game {
@@ -21,7 +23,8 @@ eng::Vec2 GooTouch::worldPoint(eng::Vec2 screen) {
 
 eng::Collider2D* GooTouch::colliderAt(eng::Vec2 world) {
     auto* physics = eng::SceneManager::activeScene().findSystem<eng::PhysicsWorld>();
-    return physics ? physics->overlapPoint(world) : nullptr;
+    if (!physics) return nullptr;
+    return physics->overlapPoint(world, [](const eng::Collider2D& c) { return isDeadly(c.gameObject()); });
 }
 
 bool GooTouch::isDeadly(const eng::GameObject& other) { return other.compareTag("Bubbles") || other.compareTag("Projectile"); }
@@ -50,10 +53,16 @@ void GooTouch::takeSounds(eng::GameObject& goo, const std::vector<eng::SoundName
     }
 }
 
+void GooTouch::noteLost(const eng::GameObject& goo) {
+    std::string& lost = LevelState::current().lostGoo;
+    if (auto* body = goo.getComponent<eng::SpriteRenderer>(); body && lost.empty()) lost = body->sprite.name;
+}
+
 void GooTouch::die(bool& died, eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect,
                    Referee* referee) {
     if (died) return;
     died = true;
+    noteLost(goo);
     if (fail) fail->play();
     if (!deathEffect.empty()) eng::SceneManager::instantiate(deathEffect, goo.transform().position());
     if (referee) referee->GameOver();

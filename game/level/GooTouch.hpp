@@ -22,7 +22,9 @@ class GooTouch {
 public:
     // The first touch's position as a world point through the main camera.
     static eng::Vec2 worldPoint(eng::Vec2 screen);
-    // The collider the physics point query returns at a world point (nullptr for none).
+    // The collider a finger lands on at a world point (nullptr for none): the physics point
+    // query over the goo pieces and projectiles only, so a trigger area, a laser's range or a
+    // loader lying over a goo never takes the touch from it.
     static eng::Collider2D* colliderAt(eng::Vec2 world);
     // Another goo piece or a projectile.
     static bool isDeadly(const eng::GameObject& other);
@@ -36,7 +38,11 @@ public:
     static void takeSounds(eng::GameObject& goo, const std::vector<eng::SoundName>& popSrc,
                            const eng::SoundName& failSrc, std::vector<eng::Handle<eng::AudioSource>>& allSounds,
                            eng::Handle<eng::AudioSource>& pop, eng::Handle<eng::AudioSource>& fail);
-    // A goo's death: its sound, its effect, the lost level, and the goo hidden; once, when
+    // The level keeps the look of the first goo it takes from the player (popped, swallowed or
+    // fed to the last laser) for the loss panel.
+    static void noteLost(const eng::GameObject& goo);
+    // A goo's death: its sound, its effect, the lost level (noting the goo), and the goo
+    // hidden; once, when
     // `died` is still false (a goo in a heap hears a touch from each of the others).
     static void die(bool& died, eng::GameObject& goo, eng::AudioSource* fail, const std::string& deathEffect, Referee* referee);
 };

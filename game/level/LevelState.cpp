@@ -15,6 +15,7 @@ void LevelState::startLevel() {
     gameIsOver = false;
     levelLost = false;
     bossOutlastedClock = false;
+    lostGoo.clear();
 }
 
 nlohmann::json LevelState::flags() const { return {{"GameIsOver", gameIsOver}, {"GameIsPaused", gameIsPaused}}; }

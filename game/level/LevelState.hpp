@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace game {
 
@@ -18,6 +19,9 @@ public:
     bool levelLost = false;
     // True once a boss outlasted the clock: the cannon fires no more.
     bool bossOutlastedClock = false;
+    // The body sprite of the first goo the level took from the player (popped, swallowed or
+    // fed to the last laser); empty until one goes.
+    std::string lostGoo;
 
     // Paused or over: what most level pieces stand still for.
     bool standsStill() const { return gameIsOver || gameIsPaused; }

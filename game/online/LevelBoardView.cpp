@@ -60,6 +60,12 @@ void LevelBoardView::describe(eng::TypeBuilder<LevelBoardView>& t) {
 }
 
 void LevelBoardView::Start() {
+    // Back from watching one of a board's lines: that board again.
+    if (const std::optional<int> index = ReplaySession::takeBoardToReopen()) {
+        level = *index - 1;
+        showLevels();
+        return;
+    }
     level = lastFinished();
     showTab(false);
 }

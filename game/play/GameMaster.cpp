@@ -163,6 +163,21 @@ void GameMaster::clockRanOut() {
             setLabel(message->getComponent<eng::Text>(), "Time's up! The boss survived.");
 }
 
+void GameMaster::bossHurt() {
+    if (!fightStartedAt) fightStartedAt = timer;
+}
+
+float GameMaster::fightSeconds() const { return fightStartedAt ? *fightStartedAt - timer : 0.f; }
+
+void GameMaster::showFightTime() {
+    eng::GameObject* label = winPanel && isBossLevel() ? winPanel->findChild("Card/FightTime") : nullptr;
+    if (!label || !fightStartedAt) return;
+    const long tenths = std::lround(fightSeconds() * 10.f);
+    setLabel(label->getComponent<eng::Text>(),
+             "Beaten in " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s from its first hit");
+    label->setActive(true);
+}
+
 int GameMaster::starsFor(int moves) const {
     if (moves <= threeStarMoves) return 3;
     if (moves <= twoStarMoves) return 2;
@@ -191,6 +206,7 @@ void GameMaster::Win() {
         if (auto* sound = winPanel->getComponent<eng::AudioSource>()) sound->play();
         if (auto* display = winPanel->getComponentInChildren<GameWinPanelStarSystem>(true)) display->setNumOfStars(stars);
         if (auto* moves = winPanel->getComponentInChildren<winGameNumOfMovesUpdate>(true)) moves->updateMoves(movesCounter);
+        showFightTime();
     }
     if (!conffetiPs.empty()) eng::SceneManager::instantiate(conffetiPs.name);
 
@@ -300,16 +316,19 @@ eng::GameObject* GameMaster::FindInActiveObjectByTag(const std::string& tag) con
 
 void GameMaster::checkIfAnyWinChallengesCompleted() {
     const int m = movesCounter;
-    const float t = timer;
     const int W = Data::getCurrentAmountOfGamesWonCounter();
     const int S = Data::getThreeStarsWinStrike();
     const std::string& name = scene->name();
     const bool level30 = name == "Level30", level60 = name == "Level60";
+    // A boss fight lasts at least half the clock, so a quick win is a boss beaten soon after
+    // its first hit, not soon after the start.
+    const bool hurt = fightStartedAt.has_value();
+    const bool in20 = hurt && fightSeconds() < 20.f, in15 = hurt && fightSeconds() < 15.f;
     const std::pair<int, bool> rules[] = {
-        {2, m == 0},           {3, m > 70},           {4, m > 85},           {5, m > 100},          {6, m == 79},
-        {7, level30 && t > 10}, {8, level30 && t > 15}, {9, level60 && t > 40}, {10, level60 && t > 45},
-        {18, W > 200},         {19, W > 300},         {20, W > 500},         {21, S == 20},         {22, S == 30},
-        {23, S == 50},
+        {2, m == 0},              {3, m > 70},              {4, m > 85},              {5, m > 100},
+        {6, m == 79},             {7, level30 && in20},     {8, level30 && in15},     {9, level60 && in20},
+        {10, level60 && in15},    {18, W > 200},            {19, W > 300},            {20, W > 500},
+        {21, S == 20},            {22, S == 30},            {23, S == 50},
     };
     for (auto [id, met] : rules)
         if (met) Data::saveChallengeStatus(id, common::ChallengeStatus::achieved);

@@ -71,6 +71,11 @@ public:
 
     void Win();
     void GameOver() override;
+    // The boss took a hit. A boss fight is timed from the first, and its challenges ("Win the
+    // ogre goo in less than 15 seconds") ask how long the boss lasted after it.
+    void bossHurt();
+    // Seconds from the boss's first hit to now, or to the win once it is won; 0 before a hit.
+    float fightSeconds() const;
     void increaseMoveCounter();
     // On the levels whose goo are not grabbed, each stroke, hold or run is a move: one for
     // the touch that begins on this frame, however many pieces answer it.
@@ -95,6 +100,7 @@ public:
 
 private:
     long touchMoveFrame = -1; // the frame whose touch was last counted as a move
+    std::optional<float> fightStartedAt; // the clock's time left at the boss's first hit
     // The scene's structure version when destroyAllElements last ran: a loss that many goo
     // share opens its panel once per goo, and a pass over an unchanged scene changes nothing.
     std::optional<unsigned long> elementsGoneAt;
@@ -102,6 +108,8 @@ private:
     void runClock();
     std::string clockText() const;
     void clockRanOut();
+    // On a boss level's win panel: how long the boss lasted after its first hit.
+    void showFightTime();
     void playClick();
     eng::AudioSource& addEffectSource(const std::string& clip, float volume);
 

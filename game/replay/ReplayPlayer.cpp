@@ -21,6 +21,8 @@ void ReplayPlayer::describe(eng::TypeBuilder<ReplayPlayer>& t) {
         .field("speedLabel", &ReplayPlayer::speedLabel)
         .field("panel", &ReplayPlayer::panel)
         .field("panelMessage", &ReplayPlayer::panelMessage)
+        .field("watchAgainButton", &ReplayPlayer::watchAgainButton)
+        .field("boardButton", &ReplayPlayer::boardButton)
         .field("ghostPrefab", &ReplayPlayer::ghostPrefab)
         .field("gm", &ReplayPlayer::gm)
         .field("ghost", &ReplayPlayer::ghost)
@@ -29,7 +31,8 @@ void ReplayPlayer::describe(eng::TypeBuilder<ReplayPlayer>& t) {
         .field("speed", &ReplayPlayer::speed)
         .operation("Stop", &ReplayPlayer::Stop)
         .operation("yourTurn", &ReplayPlayer::yourTurn)
-        .operation("watchAgain", &ReplayPlayer::watchAgain);
+        .operation("watchAgain", &ReplayPlayer::watchAgain)
+        .operation("backToBoard", &ReplayPlayer::backToBoard);
 }
 
 void ReplayPlayer::Awake() {
@@ -94,7 +97,20 @@ void ReplayPlayer::over(const std::string& message) {
     if (ghost) eng::SceneManager::destroy(ghost.get());
     if (bar) bar->setActive(false);
     if (panelMessage) panelMessage->text = message;
+    showBoardButton(ReplaySession::source() == ReplaySource::Board);
     if (panel) panel->setActive(true);
+}
+
+void ReplayPlayer::showBoardButton(bool shown) {
+    if (!boardButton) return;
+    boardButton->setActive(shown);
+    auto* watchAgainRect = watchAgainButton ? watchAgainButton->getComponent<eng::RectTransform>() : nullptr;
+    auto* boardRect = boardButton->getComponent<eng::RectTransform>();
+    if (!watchAgainRect || !boardRect) return;
+    // The two share the row, as far left of its middle as the board's button is right of it.
+    eng::Vec2 at = watchAgainRect->anchoredPosition();
+    at.x = shown ? -boardRect->anchoredPosition().x : 0.f;
+    watchAgainRect->setAnchoredPosition(at);
 }
 
 void ReplayPlayer::Stop() {
@@ -104,13 +120,24 @@ void ReplayPlayer::Stop() {
     over("Stopped");
 }
 
+void ReplayPlayer::resumeTime() {
+    LevelState::current().gameIsPaused = false;
+    eng::Time::setTimeScale(1.f);
+}
+
 void ReplayPlayer::yourTurn() {
     if (!isOver) return;
     const int level = ReplaySession::buildIndex();
     ReplaySession::end();
-    LevelState::current().gameIsPaused = false;
-    eng::Time::setTimeScale(1.f);
+    resumeTime();
     eng::SceneManager::loadScene(level);
+}
+
+void ReplayPlayer::backToBoard() {
+    if (!isOver || ReplaySession::source() != ReplaySource::Board) return;
+    ReplaySession::endForBoard();
+    resumeTime();
+    eng::SceneManager::loadScene("LeaderBoard");
 }
 
 void ReplayPlayer::watchAgain() {

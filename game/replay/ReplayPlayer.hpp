@@ -17,9 +17,10 @@ class GameMaster;
 // "Stop", draws the line's finger (`ghostPrefab`) and hears the watcher's own taps: a tap on
 // "Stop" ends the replay, any other tap skips ahead (2×, 4×, then back to 1×). When the line
 // wins or loses, or is stopped, the level stands still behind the replay panel: "Your turn"
-// plays the level (with a fresh seed, as always), "Watch again" plays the line once more. The
-// level's own outcome panels stay hidden. In a level that is not being replayed it does
-// nothing.
+// plays the level (with a fresh seed, as always), "Watch again" plays the line once more and,
+// for a line watched from a level board, "Back to board" returns to that level's board, with
+// "Watch again" beside it. The level's own outcome panels stay hidden. In a level that is not
+// being replayed it does nothing.
 class ReplayPlayer : public eng::Component {
 public:
     eng::Handle<eng::GameObject> bar;
@@ -27,6 +28,8 @@ public:
     eng::Handle<eng::Text> speedLabel;
     eng::Handle<eng::GameObject> panel;
     eng::Handle<eng::Text> panelMessage;
+    eng::Handle<eng::GameObject> watchAgainButton;
+    eng::Handle<eng::GameObject> boardButton; // shown for a board's line only
     eng::PrefabName ghostPrefab;
 
     eng::Handle<GameMaster> gm;
@@ -45,6 +48,7 @@ public:
     void Stop();
     void yourTurn();
     void watchAgain();
+    void backToBoard();
 
 private:
     void hearWatcher();
@@ -53,6 +57,10 @@ private:
     // The line is over: its touches stop and the panel shows `message`.
     void over(const std::string& message);
     std::string outcome() const;
+    // A board's line offers its way back beside "Watch again"; any other line, "Watch again" alone.
+    void showBoardButton(bool shown);
+    // Whatever stopped the level (the watcher's "Stop"), the next scene runs.
+    static void resumeTime();
 
     bool pressOnStop_ = false;
 };

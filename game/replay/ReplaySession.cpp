@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -43,6 +44,11 @@ struct Session {
 std::optional<Session>& session() {
     static std::optional<Session> s;
     return s;
+}
+
+std::optional<int>& boardToReopen() {
+    static std::optional<int> index;
+    return index;
 }
 
 // The store the replay plays on: a copy of the player's for their own line, else empty.
@@ -124,6 +130,14 @@ void ReplaySession::end() {
     session().reset();
     Data::useScratchStore(nullptr);
 }
+
+void ReplaySession::endForBoard() {
+    if (!active() || source() != ReplaySource::Board) return;
+    boardToReopen() = buildIndex();
+    end();
+}
+
+std::optional<int> ReplaySession::takeBoardToReopen() { return std::exchange(boardToReopen(), std::nullopt); }
 
 const char* ReplaySession::sourceName(ReplaySource source) {
     switch (source) {

@@ -2,6 +2,7 @@
 #include "game/replay/ReplayLine.hpp"
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -44,6 +45,12 @@ public:
     static void stopFeeding();
     // The replay is left: the progress store is back and nothing plays.
     static void end();
+    // The replay of a board line is left for that level's board: as `end`, and the
+    // leaderboard screen then opens on the level (`takeBoardToReopen`).
+    static void endForBoard();
+    // The build index of the level whose board a replay was left for, once; nothing when
+    // the screen is opened any other way.
+    static std::optional<int> takeBoardToReopen();
 
     // {"playing": true, "source": "solution" | "own" | "board", "level", "seed", "frame"}, or
     // {"playing": false}.

@@ -16,6 +16,8 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/render/WorldRenderer.hpp"
 #include "engine/reflect/ComponentRegistry.hpp"
+#include "engine/scene_io/PrefabLibrary.hpp"
+#include "engine/scene_io/SceneLoader.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -611,25 +614,49 @@ TEST_F(World, ScreenshotSavesWhatWasDrawn) {
     SDL_FreeSurface(argb);
 }
 
-TEST(RenderComponentsTest, SceneFilesKnowTheDrawingComponentsAndTheirFields) {
+// A scene file sets everything the drawing components draw: the camera's size and colour,
+// a sprite's art, box, tint, flip and order, and a label's text, size, colour, alignment and
+// order. Each field of the file changes the picture; one the file could not set would leave
+// its default, which draws otherwise.
+TEST(RenderComponentsTest, ASceneFileIsDrawnAsItsDrawingFieldsSay) {
     eng::registerRenderComponents();
-    eng::registerRenderComponents();
-    struct Expected {
-        const char* type;
-        std::vector<std::string> fields;
-    };
-    const Expected cases[] = {
-        {"Camera", {"orthographicSize", "playAreaAspect", "backgroundColor", "depth"}},
-        {"SpriteRenderer", {"sprite", "color", "size", "flipX", "flipY", "sortingOrder"}},
-        {"TextLabel", {"text", "font", "fontSize", "color", "alignment", "sortingOrder"}},
-    };
-    for (const Expected& c : cases) {
-        const eng::TypeInfo* info = eng::ComponentRegistry::global().find(c.type);
-        ASSERT_NE(info, nullptr) << c.type;
-        std::vector<std::string> names;
-        for (const eng::FieldInfo& f : info->fields()) names.push_back(f.name);
-        EXPECT_EQ(names, c.fields) << c.type;
-    }
+    eng::registerRenderComponents(); // a second registration changes nothing
+    TestArt art;
+    fs::create_directories(art.root() / "scenes");
+    std::ofstream(art.root() / "scenes" / "Drawn.json") << R"({"objects": [
+        {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+            {"type": "Camera", "orthographicSize": 2.5, "playAreaAspect": 0, "backgroundColor": "#00ff00", "depth": 1}]},
+        {"name": "Quarters", "position": [-2, 0, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "quarters", "size": [2, 2], "flipX": true, "flipY": true}]},
+        {"name": "Under", "position": [3, 0, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "block", "size": [1, 1], "color": "#0000ff", "sortingOrder": 1}]},
+        {"name": "Over", "position": [3, 0, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "block", "size": [1, 1], "color": "#ff0000", "sortingOrder": 2}]},
+        {"name": "Label", "position": [0, -1.9, 0], "components": [
+            {"type": "TextLabel", "text": "Goo", "fontSize": 0.9, "color": "#ffff00", "alignment": "right", "sortingOrder": 3}]}
+    ]})";
+    const eng::AssetLocator assets = art.locator();
+    eng::PrefabLibrary prefabs(assets);
+    std::vector<std::string> errors;
+    std::unique_ptr<eng::Scene> scene = eng::SceneLoader(assets, prefabs).load("Drawn", -1, errors);
+    ASSERT_TRUE(scene) << (errors.empty() ? "" : errors.front());
+
+    eng::Screen::setSize(200, 100);
+    eng::SoftwareTarget target(200, 100);
+    eng::RenderContext ctx(target.renderer(), assets);
+    eng::WorldRenderer().render(*scene, ctx);
+    // Half a height of 2.5 units: 20 pixels a unit, the origin at pixel (100, 50).
+    const auto at = [&](Vec2 world) { return target.pixel(static_cast<int>(100 + world.x * 20), static_cast<int>(50 + world.y * 20)); };
+
+    EXPECT_TRUE(near(at({-4.5f, 2.f}), kGreen)) << "the camera's background: " << describe(at({-4.5f, 2.f}));
+    EXPECT_TRUE(near(at({3.4f, 0.4f}), kRed)) << "the tinted block, 20 pixels a unit, ordered over the other";
+    EXPECT_TRUE(near(at({3.6f, 0.f}), kGreen)) << "the block's box ends half a unit out";
+    EXPECT_TRUE(near(at({-2.5f, 0.5f}), kYellow)) << "flipped both ways, the lower right quarter shows upper left";
+    int yellowLeft = 0, yellowRight = 0;
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 26; ++y) (x < 100 ? yellowLeft : yellowRight) += near(target.pixel(x, y), kYellow);
+    EXPECT_GT(yellowLeft, 10) << "the label's text, in its colour, ends at its point";
+    EXPECT_EQ(yellowRight, 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using game::Data;
 
@@ -260,4 +261,30 @@ TEST_F(BlackHole, DeathTakesTheHoleAndItsBarAwayWithABurstAndWins) {
     EXPECT_EQ(roots("HoleDeath"), 1);
     ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 3));
     EXPECT_EQ(storeInt(Data::isFinishedKey(61)), 1);
+}
+
+// The hole's two quick-win challenges time the fight from its first hit: a player who keeps
+// the goo out of the hole's reach and strikes late beats it in under 15 seconds, one who feeds
+// both goo at once, as the stored plays do, waits half the clock for the third.
+TEST_F(BlackHole, ItsQuickWinChallengesTimeTheFightFromItsFirstHit) {
+    const struct {
+        const char* how;
+        std::vector<float> hitsAt; // seconds of play
+        bool nine, ten;
+    } cases[] = {
+        {"strikes late", {17.f, 24.f, 31.f}, true, true},
+        {"strikes at 12 s", {12.f, 20.f, 31.f}, true, false},
+        {"feeds both goo at once", {1.5f, 3.5f, 31.f}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        begin();
+        for (float at : c.hitsAt) {
+            h->runSeconds(at - (60.f - gm().timer));
+            boss().getShot();
+        }
+        ASSERT_TRUE(h->runUntil([&] { return winPanelShown(); }, 60 * 5));
+        EXPECT_EQ(storeInt(Data::challengeKey(9)), c.nine ? 1 : -1) << gm().fightSeconds() << " s after the first hit";
+        EXPECT_EQ(storeInt(Data::challengeKey(10)), c.ten ? 1 : -1) << gm().fightSeconds() << " s after the first hit";
+    }
 }

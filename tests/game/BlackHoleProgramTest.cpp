@@ -2,6 +2,8 @@
 // the lasers, a run that feeds the hole instead, and a run that leaves the fight alone.
 #include "support/GameProgram.hpp"
 
+#include "engine/inspect/InputScript.hpp"
+#include "engine/inspect/LineLimits.hpp"
 #include "game/level/Data.hpp"
 
 #include <gtest/gtest.h>
@@ -43,8 +45,25 @@ TEST_F(BlackHoleProgram, TheStoredPlaysFeedTheLasersAndBeatTheHoleOnlyAfterHalfT
         EXPECT_TRUE(game_program::object(dump, "BossBar").is_null());
         EXPECT_EQ(dump["store"][Data::isFinishedKey(61)], 1);
         EXPECT_LT(fields(dump, "Canvas", "GameMaster")["timer"].get<double>(), 30.0) << "after half the 60 s clock";
-        EXPECT_FALSE(dump["store"].contains(Data::challengeKey(9)));
+        EXPECT_FALSE(dump["store"].contains(Data::challengeKey(9))) << "both goo fed at once: the hole lasts half the clock";
+        EXPECT_FALSE(dump["store"].contains(Data::challengeKey(10)));
     }
+}
+
+// A line within a hand's limits that keeps both goo clear of the hole's dives, feeds them
+// to the right laser as the hole sweeps its range at 16 s, and the third as it comes: the
+// hole falls 14.6 s after its first hit, which earns both quick-win challenges, though the
+// fight still takes half the clock.
+TEST_F(BlackHoleProgram, ALineThatStrikesLateBeatsTheHoleInUnderFifteenSecondsFromItsFirstHit) {
+    const fs::path script = fs::path(PLINKORA_TESTS_DIR) / "game/fixtures/replays/Level60-strikes-late.json";
+    const auto broken = eng::LineLimits().firstBreak(eng::InputScript::load(script.string()));
+    ASSERT_FALSE(broken) << broken->describe();
+    auto dump = game_program::run(dir_, arguments(60 * 38, "1"), script);
+    EXPECT_TRUE(shown(dump, "Canvas/GameWinPanel"));
+    EXPECT_LT(fields(dump, "Canvas", "GameMaster")["timer"].get<double>(), 30.0) << "after half the 60 s clock";
+    EXPECT_EQ(dump["store"][Data::challengeKey(9)], 1);
+    EXPECT_EQ(dump["store"][Data::challengeKey(10)], 1);
+    EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel/Card/FightTime")["text"], "Beaten in 14.6 s from its first hit");
 }
 
 TEST_F(BlackHoleProgram, FeedingThreeGooToTheHoleFillsItsBarAndLoses) {

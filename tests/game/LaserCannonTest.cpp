@@ -212,3 +212,29 @@ TEST_F(LasersOnTargets, AHunterChasesTheNearestGooAndTurnsOnTheNextOnceItsGooIsF
     h->step(3);
     EXPECT_EQ(chaser->otherObject.get(), h->find("GooLow/Goo")) << "the nearest goo still left";
 }
+
+namespace {
+class LaserRanges : public LevelFixture {};
+} // namespace
+
+// A laser's range lies over the goo standing in it, at the goo's own depth on the boss level:
+// a touch there still takes the goo, counts its move and drags it out.
+TEST_F(LaserRanges, AGooStandingInALasersRangeIsGrabbedAndDraggedOut) {
+    for (const char* level : {"Level58", "Level59", "Level60"}) {
+        SCOPED_TRACE(level);
+        start(level);
+        eng::GameObject& goo = *h->find("GooWest/Goo");
+        const eng::Vec3 cannon = h->find("CannonLeft")->transform().position();
+        const eng::Vec2 inRange{cannon.x, cannon.y + 2.15f}; // the middle of the range
+        goo.transform().setPosition({inRange.x, inRange.y, goo.transform().position().z});
+        h->step();
+        const int moves = gm().movesCounter;
+        const eng::Vec2 out{inRange.x - 1.5f, inRange.y};
+        h->drag(inRange, out, 20);
+        h->step();
+        EXPECT_EQ(gm().movesCounter, moves + 1);
+        EXPECT_NEAR(goo.transform().position().x, out.x, 0.01f);
+        EXPECT_NEAR(goo.transform().position().y, out.y, 0.01f);
+        EXPECT_FALSE(gameOverShown());
+    }
+}

@@ -57,5 +57,5 @@ TEST(LeaderboardOnline, TheServiceStoppingMidVisitTurnsTheScreenOfflineWithinSev
     }
     EXPECT_TRUE(h.find("Panels/OfflinePanel")->activeSelf()) << "still online after " << frames << " frames";
     EXPECT_LE(frames, sevenSeconds + 2);
-    EXPECT_FALSE(h.find("Canvas/Loading")->activeSelf());
+    EXPECT_FALSE(h.find("Canvas/Board/Loading")->activeSelf());
 }

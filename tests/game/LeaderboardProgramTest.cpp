@@ -98,7 +98,7 @@ TEST_F(LeaderboardProgram, ARegisteredPlayerPostsLevelAndChallengeStarsAndSeesTh
     EXPECT_EQ(rows(dump), (std::vector<std::string>{"1 Ada 120", "2 Mia 67", "3 Bo 20"}));
     EXPECT_EQ(object(dump, "Canvas/LeaderCard/LeaderName")["text"], "Ada");
     EXPECT_EQ(object(dump, "Canvas/PlayerCard/PlayerName")["text"], "Mia");
-    EXPECT_FALSE(shown(dump, "Canvas/Loading"));
+    EXPECT_FALSE(shown(dump, "Canvas/Board/Loading"));
     EXPECT_TRUE(object(dump, "Canvas/RefreshButton")["interactable"]);
     EXPECT_EQ(dump["store"][Key::isSynced], 1);
     EXPECT_EQ(board.scoreOf("Mia"), 67);
@@ -123,7 +123,7 @@ TEST_F(LeaderboardProgram, ATakenNameAsksForAnotherAndANewValidNameRegisters) {
 
     auto taken = play(board.url(), std::string("[") + kOpenBoard + "]", 60);
     EXPECT_TRUE(shown(taken, kTakenPanel));
-    EXPECT_FALSE(shown(taken, "Canvas/Loading"));
+    EXPECT_FALSE(shown(taken, "Canvas/Board/Loading"));
     EXPECT_EQ(taken["store"].value(Key::isSynced, 0), 0);
 
     // A tap on the notice opens the name entry; a name of one letter is refused, then a good one.
@@ -157,7 +157,7 @@ TEST_F(LeaderboardProgram, ANameTheBoardNoLongerHasIsRegisteredAgainWithItsSecre
 
     auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 60);
     EXPECT_EQ(rows(dump), (std::vector<std::string>{"1 Ada 120", "2 Mia 30"}));
-    EXPECT_FALSE(shown(dump, "Canvas/Loading"));
+    EXPECT_FALSE(shown(dump, "Canvas/Board/Loading"));
     EXPECT_EQ(dump["store"][Key::leaderboardToken], secret);
     EXPECT_EQ(dump["store"][Key::leaderboardTokenName], "Mia");
     EXPECT_EQ(board.scoreOf("Mia"), 30);
@@ -172,7 +172,7 @@ TEST_F(LeaderboardProgram, ATokenTheBoardRefusesIsForgottenAndANewNameAskedFor) 
 
     auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 60);
     EXPECT_TRUE(shown(dump, kTakenPanel));
-    EXPECT_FALSE(shown(dump, "Canvas/Loading"));
+    EXPECT_FALSE(shown(dump, "Canvas/Board/Loading"));
     EXPECT_EQ(dump["store"].value(Key::leaderboardToken, ""), "");
     EXPECT_EQ(dump["store"].value(Key::isSynced, 0), 0);
     EXPECT_EQ(board.scoreOf("Mia"), 50);
@@ -208,7 +208,7 @@ TEST_F(LeaderboardProgram, AServiceDownAtEntryShowsTheOfflinePanelAtOnce) {
 
     auto dump = play(board.url(), std::string("[") + kOpenBoard + "]", 16);
     EXPECT_TRUE(shown(dump, kOfflinePanel));
-    EXPECT_FALSE(shown(dump, "Canvas/Loading"));
+    EXPECT_FALSE(shown(dump, "Canvas/Board/Loading"));
     EXPECT_TRUE(rows(dump).empty());
 
     // A tap anywhere on it goes back to the main menu.

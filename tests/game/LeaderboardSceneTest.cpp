@@ -31,7 +31,7 @@ namespace {
 const char* const kOffline = "Panels/OfflinePanel";
 const char* const kTaken = "Panels/NameTakenPanel";
 const char* const kEntry = "Panels/NameEntryPanel";
-const char* const kLoading = "Canvas/Loading";
+const char* const kLoading = "Canvas/Board/Loading";
 const char* const kInput = "Panels/NameEntryPanel/Card/NameInput";
 const char* const kConfirm = "Panels/NameEntryPanel/Card/ConfirmButton";
 const char* const kErrorText = "Panels/NameEntryPanel/Card/ErrorText";
@@ -56,6 +56,7 @@ protected:
     ScrollScript& screen() { return *h->find("Canvas")->getComponent<ScrollScript>(); }
     InternetCheckerScript& probe() { return *h->find("InternetCheck")->getComponent<InternetCheckerScript>(); }
     bool shown(const std::string& path) { return h->find(path)->activeSelf(); }
+    bool drawn(const std::string& path) { return h->find(path)->activeInHierarchy(); }
     // "place name score" of every row shown.
     std::vector<std::string> rows() {
         std::vector<std::string> out;
@@ -291,6 +292,22 @@ TEST_F(LeaderboardScene, AFailedRequestForARegisteredNameKeepsTheScreenLoading) 
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(shown(kLoading));
     EXPECT_FALSE(shown(kOffline));
+}
+
+// The ring waits for the star board's listing, so it shows on the star board only: never over
+// a level board, and again on the star board while its listing is still coming.
+TEST_F(LeaderboardScene, TheLoadingRingOfAStarListingStillComingShowsOnTheStarBoardOnly) {
+    open("Mia", true);
+    board().setOnline(false); // the star listing never comes
+    h->step(5);
+    ASSERT_TRUE(drawn(kLoading));
+    ASSERT_TRUE(h->click("Canvas/Tabs/LevelsTab"));
+    h->step();
+    ASSERT_TRUE(drawn("Canvas/LevelBoards"));
+    EXPECT_FALSE(drawn(kLoading)) << "no ring over the level list";
+    ASSERT_TRUE(h->click("Canvas/Tabs/StarsTab"));
+    h->step();
+    EXPECT_TRUE(drawn(kLoading)) << "the star listing is still coming";
 }
 
 TEST_F(LeaderboardScene, OfflineAtEntryShowsTheOfflinePanelAndATapGoesBackToTheMenu) {

@@ -28,6 +28,9 @@ const std::string kSolution = std::string(PLINKORA_ASSETS) + "/solutions/Level12
 // The stored line wins Level12 on seed 1 well inside this many frames.
 constexpr int kWinFrames = 1900;
 const char* const kLevelsTab = R"({"frame": 30, "click": "Canvas/Tabs/LevelsTab"})";
+// The first row's "Watch", clicked once the Levels tab has listed the board.
+constexpr int kWatchAt = 70;
+const char* const kWatch = R"({"frame": 70, "click": "Canvas/LevelBoards/List/Content/Row1/WatchButton"})";
 
 class LevelBoardProgram : public ::testing::Test {
 protected:
@@ -72,6 +75,7 @@ protected:
     }
 
     // The entry `id` of Level12 once the service has decided it (or as it stands after 60 s).
+    game::ReplayLine postAnotherPlayersLine(const BoardProcess& board) const;
     static json decided(const BoardProcess& board, const std::string& id) {
         json entry;
         board_test::waitUntil(
@@ -165,31 +169,54 @@ TEST_F(LevelBoardProgram, ARefusedLineShowsItsReasonOnTheLevelsCard) {
     EXPECT_EQ(text(screen, "Canvas/LevelBoards/Message"), "No line has won this level here yet");
 }
 
-// Another player's verified line, watched from the board: it plays in its level on its own
-// seed and stops on the frame it won, behind the replay's panel.
-TEST_F(LevelBoardProgram, WatchPlaysABoardLineOnItsSeedAndStopsWhereItWon) {
-    BoardProcess board;
+// Another player's verified line on Level12's board, with the line it was won by; the
+// player "Mia" is registered and has finished Level12, so the board opens on it.
+game::ReplayLine LevelBoardProgram::postAnotherPlayersLine(const BoardProcess& board) const {
     seedPlayer(board, "Mia");
-    const json own = winLevel(board, false); // where the line wins, and the level to open the board on
+    const json own = winLevel(board, false);
     const auto wonAt = game::ReplayLine::fromText(own["store"].value(Data::bestLineKey(kLevelIndex), ""));
-    ASSERT_TRUE(wonAt);
+    if (!wonAt) throw std::runtime_error("the stored line did not win Level12");
     eng::SqliteStore(storePath()).setString(Data::waitingBoardLineKey(kLevelIndex), "");
     const std::string token = board.registerName("Ada", 50);
     std::ifstream in(kSolution);
     const json posted = board.post("/levels/12/entries", {{"name", "Ada"}, {"token", token}, {"seed", 1},
                                                           {"moves", wonAt->moves}, {"line", json::parse(in)}});
-    ASSERT_EQ(decided(board, posted.value("id", ""))["status"], "verified");
+    if (decided(board, posted.value("id", ""))["status"] != "verified") throw std::runtime_error("not verified");
+    return *wonAt;
+}
 
-    const int watchAt = 70;
-    const json dump = runWith(board, "LeaderBoard", watchAt + static_cast<int>(wonAt->frames) + 120,
-                              std::string("[") + kLevelsTab + R"(, {"frame": )" + std::to_string(watchAt) +
-                                  R"(, "click": "Canvas/LevelBoards/List/Content/Row1/WatchButton"}])");
+// Watched from the board: the line plays in its level on its own seed and stops on the frame
+// it won, behind the replay's panel.
+TEST_F(LevelBoardProgram, WatchPlaysABoardLineOnItsSeedAndStopsWhereItWon) {
+    BoardProcess board;
+    const game::ReplayLine wonAt = postAnotherPlayersLine(board);
+    const json dump = runWith(board, "LeaderBoard", kWatchAt + static_cast<int>(wonAt.frames) + 120,
+                              std::string("[") + kLevelsTab + "," + kWatch + "]");
     EXPECT_EQ(dump["scene"]["name"], "Level12");
     EXPECT_EQ(dump["replay"], (json{{"playing", false}, {"source", "board"}, {"level", "Level12"}, {"seed", 1},
-                                    {"frame", wonAt->frames}}))
+                                    {"frame", wonAt.frames}}))
         << "the line stops on the frame it won, not later";
-    EXPECT_EQ(movesCounter(dump), wonAt->moves);
+    EXPECT_EQ(movesCounter(dump), wonAt.moves);
     EXPECT_TRUE(game_program::object(dump, "Canvas/Replay/Panel")["activeSelf"]);
+    EXPECT_TRUE(game_program::object(dump, "Canvas/Replay/Panel/Card/BoardButton")["activeSelf"]);
     EXPECT_EQ(eng::SqliteStore(storePath()).getString(Data::boardEntryKey(kLevelIndex), "?"), "?")
         << "a watched line posts nothing";
+}
+
+// The replay's panel leads back to the board the line was watched from: the level boards
+// open on that level and list it again, and the store is the player's own once more.
+TEST_F(LevelBoardProgram, BackToBoardAfterAWatchedLineOpensThatLevelsBoardAgain) {
+    BoardProcess board;
+    const game::ReplayLine wonAt = postAnotherPlayersLine(board);
+    const int backAt = kWatchAt + static_cast<int>(wonAt.frames) + 90;
+    const json dump = runWith(board, "LeaderBoard", backAt + 90,
+                              std::string("[") + kLevelsTab + "," + kWatch + R"(, {"frame": )" +
+                                  std::to_string(backAt) + R"(, "click": "Canvas/Replay/Panel/Card/BoardButton"}])");
+    EXPECT_EQ(dump["scene"]["name"], "LeaderBoard");
+    EXPECT_EQ(dump["replay"], (json{{"playing", false}}));
+    EXPECT_TRUE(game_program::object(dump, "Canvas/LevelBoards")["activeSelf"]) << "the Levels tab, not the stars";
+    EXPECT_FALSE(game_program::object(dump, "Canvas/Board")["activeSelf"]);
+    EXPECT_EQ(text(dump, "Canvas/LevelBoards/Picker/LevelLabel"), "Level 12");
+    EXPECT_EQ(text(dump, "Canvas/LevelBoards/List/Content/Row1/nameText"), "Ada");
+    EXPECT_EQ(dump["store"].value(Data::isFinishedKey(kLevelIndex), 0), 1) << "the player's own store is back";
 }

@@ -4,10 +4,13 @@
 #include "LevelFixture.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/device/QualitySettings.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/bosses/BlackHoleBossBehavior.hpp"
 #include "game/level/Data.hpp"
 #include "game/level/LevelState.hpp"
 #include "game/play/PopSplat.hpp"
@@ -106,4 +109,37 @@ TEST_F(LevelOutcome, ALossShakesTheCameraUnlessMotionOrQualityIsReduced) {
         EXPECT_EQ(h->find("Main Camera")->transform().position(), rest) << "the camera comes back to rest";
     }
     eng::QualitySettings::setLevel(eng::QualitySettings::kFull);
+}
+
+// The loss panel shows the goo the player lost, in its own colour: whichever goo a rock
+// popped, the goo the hole swallowed, or, when the boss outlasted the clock and no goo went,
+// the level's own first goo.
+TEST_F(LevelOutcome, TheLossPanelShowsTheGooThatWasLost) {
+    enum class Loss { Rock, Hole, Clock };
+    const struct {
+        const char* level;
+        const char* goo;    // the goo lost, or the level's first goo when none is
+        const char* sprite; // its body, given to it for the case
+        Loss how;
+    } cases[] = {
+        {"Level12", "GooC", "goo_pink", Loss::Rock},
+        {"Level12", "GooD", "goo_yellow", Loss::Rock},
+        {"Level60", "GooEast/Goo", "goo_orange", Loss::Hole},
+        {"Level30", "GooLeft", "goo_purple", Loss::Clock},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " " + c.goo);
+        start(c.level);
+        eng::GameObject& goo = *h->find(c.goo);
+        goo.getComponent<eng::SpriteRenderer>()->sprite = {c.sprite};
+        if (c.how == Loss::Rock) eng::SceneManager::instantiate("FallingHazard", goo.transform().position());
+        if (c.how == Loss::Hole) {
+            auto& hole = *h->find("BlackHole/Hole")->getComponent<game::BlackHoleBossBehavior>();
+            hole.health = hole.trueHealth = 0.9f; // one goo more fills it
+            goo.transform().setPosition(h->find("BlackHole/Hole")->transform().position());
+        }
+        if (c.how == Loss::Clock) gm().timer = 0.5f;
+        ASSERT_TRUE(h->runUntil([&] { return shown("Canvas/GameOverPanel"); }, 60 * 5));
+        EXPECT_EQ(h->find("Canvas/GameOverPanel/Card/Goo")->getComponent<eng::Image>()->sprite.name, c.sprite);
+    }
 }

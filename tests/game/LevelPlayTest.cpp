@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using game::Data;
 using Key = game::Data::Key;
 
@@ -48,6 +50,7 @@ TEST_F(LevelPlay, DoingNothingOnTheWarmUpWinsWithThreeStarsWhenTheClockRunsOut) 
     EXPECT_EQ(storeInt(Key::AmountOfThreeStarsWinCounter), 1);
     EXPECT_EQ(h->find("Canvas/GameWinPanel/Card/Stars")->getComponent<eng::Image>()->sprite.name, "win_stars_3");
     EXPECT_EQ(h->label("Canvas/GameWinPanel/Card/MovesValue"), "0");
+    EXPECT_FALSE(shown("Canvas/GameWinPanel/Card/FightTime")) << "no boss, no fight to time";
     h->runSeconds(2.f);
     EXPECT_EQ(storeInt(Key::amountOfGamesWonCounter), 1) << "the clock wins once";
 }
@@ -150,33 +153,41 @@ TEST_F(LevelPlay, AFallingHazardKillsTheGooUnderItUnlessItIsDraggedAway) {
     EXPECT_EQ(storeInt(Data::starsKey(3)), 3);
 }
 
+// The boss levels' quick-win challenges time the fight from the boss's first hit (the time
+// left then, NAN for a win with no hit), not from the start of the clock.
 TEST_F(LevelPlay, WinChallengesByMovesTimeLevelAndCounters) {
-    start();
     struct Case {
         const char* scene;
         int moves;
+        float firstHitLeft;
         float timeLeft;
         int gamesWon;    // including this win
         int threeStarRun; // before this win
         std::vector<int> achieved;
     };
+    const float none = NAN;
     const Case cases[] = {
-        {"Level1", 0, 0.f, 1, 0, {2}},
-        {"Level1", 79, 0.f, 1, 0, {3, 6}},
-        {"Level1", 86, 0.f, 1, 0, {3, 4}},
-        {"Level1", 101, 0.f, 1, 0, {3, 4, 5}},
-        {"Level30", 5, 12.f, 1, 0, {7}},
-        {"Level30", 5, 16.f, 1, 0, {7, 8}},
-        {"Level60", 5, 41.f, 1, 0, {9}},
-        {"Level60", 5, 46.f, 1, 0, {9, 10}},
-        {"Level1", 5, 50.f, 201, 0, {18}},
-        {"Level1", 5, 0.f, 501, 0, {18, 19, 20}},
-        {"Level1", 5, 0.f, 1, 20, {21}},
-        {"Level1", 5, 0.f, 1, 21, {}},
-        {"Level1", 5, 0.f, 1, 30, {22}},
-        {"Level1", 5, 0.f, 1, 50, {23}},
+        {"Level1", 0, none, 0.f, 1, 0, {2}},
+        {"Level1", 79, none, 0.f, 1, 0, {3, 6}},
+        {"Level1", 86, none, 0.f, 1, 0, {3, 4}},
+        {"Level1", 101, none, 0.f, 1, 0, {3, 4, 5}},
+        {"Level30", 5, 28.f, 12.f, 1, 0, {7}},
+        {"Level30", 5, 20.f, 6.f, 1, 0, {7, 8}},
+        {"Level30", 5, 29.f, 9.f, 1, 0, {}},
+        {"Level60", 5, 58.f, 39.f, 1, 0, {9}},
+        {"Level60", 5, 44.f, 30.f, 1, 0, {9, 10}},
+        {"Level60", 5, 59.f, 29.f, 1, 0, {}},
+        {"Level60", 5, none, 50.f, 1, 0, {}},
+        {"Level1", 5, 40.f, 30.f, 1, 0, {}},
+        {"Level1", 5, none, 50.f, 201, 0, {18}},
+        {"Level1", 5, none, 0.f, 501, 0, {18, 19, 20}},
+        {"Level1", 5, none, 0.f, 1, 20, {21}},
+        {"Level1", 5, none, 0.f, 1, 21, {}},
+        {"Level1", 5, none, 0.f, 1, 30, {22}},
+        {"Level1", 5, none, 0.f, 1, 50, {23}},
     };
     for (const Case& c : cases) {
+        start(); // a fresh level controller: no fight timed yet
         for (int id = 0; id < 24; ++id) h->store().setInt(game::Data::challengeKey(id), 0);
         h->store().setInt(Key::amountOfGamesWonCounter, c.gamesWon);
         h->store().setInt(Key::AmountOfThreeStarsWinCounter, c.threeStarRun);
@@ -184,13 +195,19 @@ TEST_F(LevelPlay, WinChallengesByMovesTimeLevelAndCounters) {
         GameMaster& master = gm();
         master.scene = &named;
         master.movesCounter = c.moves;
+        if (!std::isnan(c.firstHitLeft)) {
+            master.timer = c.firstHitLeft;
+            master.bossHurt();
+            master.timer = c.firstHitLeft - 1.f;
+            master.bossHurt(); // a later hit leaves the fight's start where it was
+        }
         master.timer = c.timeLeft;
         master.checkIfAnyWinChallengesCompleted();
         std::vector<int> achieved;
         for (int id = 0; id < 24; ++id)
             if (h->store().getInt(game::Data::challengeKey(id)) == 1) achieved.push_back(id);
-        EXPECT_EQ(achieved, c.achieved) << c.scene << " moves " << c.moves << " time " << c.timeLeft << " won "
-                                        << c.gamesWon << " run " << c.threeStarRun;
+        EXPECT_EQ(achieved, c.achieved) << c.scene << " moves " << c.moves << " first hit " << c.firstHitLeft
+                                        << " time " << c.timeLeft << " won " << c.gamesWon << " run " << c.threeStarRun;
     }
 }
 

@@ -80,14 +80,40 @@ TEST_F(OgreLevel, ShotsOnALowMeterFallShortAndTheClockWinsTheFight) {
     EXPECT_EQ(storeInt(Data::isFinishedKey(31)), -1);
 }
 
-TEST_F(OgreLevel, WaitingForTheTopOfTheMeterWinsInsideTwentySecondsForChallengeSevenButNotEight) {
-    eng::Random::seed(4);
-    play(atLeast(0.88f));
-    ASSERT_TRUE(winPanelShown());
-    EXPECT_GT(gm().timer, 10.f);
-    EXPECT_LT(gm().timer, 15.f);
-    EXPECT_EQ(storeInt(Data::challengeKey(7)), 1);
-    EXPECT_EQ(storeInt(Data::challengeKey(8)), -1) << "no line beats the ogre in its first half";
+// The ogre's two quick-win challenges time the fight from its first hit. Firing the first
+// pieces at once leaves the ogre standing until the angry phase's pieces come; holding them
+// back and firing all five once the rest have come beats it in a few seconds. Either way the
+// fight takes more than half the clock.
+TEST_F(OgreLevel, TheOgresQuickWinChallengesTimeTheFightFromItsFirstHit) {
+    const struct {
+        const char* how;
+        bool holdFirstPieces;
+        float waitAfterWave; // seconds the player lets pass once the rest have come
+        bool seven, eight;
+    } cases[] = {
+        {"holds the first pieces, then fires all five", true, 0.f, true, true},
+        {"fires the first pieces at once", false, 0.f, true, false},
+        {"fires the first pieces at once and dawdles", false, 6.f, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        startWithoutGoo();
+        eng::Random::seed(4);
+        CannonFeeder feeder(*h, kRoute, fill());
+        const auto done = [&] { return over(); };
+        if (!c.holdFirstPieces) feeder.feedAll(kFirstPieces, atLeast(0.8f), done, false);
+        h->runUntil([&] { return over() || h->find("AmmoWave2")->activeSelf(); }, 60 * 20);
+        h->runSeconds(c.waitAfterWave);
+        std::vector<const char*> rest = kSecondPieces;
+        if (c.holdFirstPieces) rest.insert(rest.begin(), kFirstPieces.begin(), kFirstPieces.end());
+        feeder.feedAll(rest, atLeast(0.8f), done);
+        ASSERT_TRUE(winPanelShown());
+        EXPECT_LT(gm().timer, 15.f) << "the fight still lasts half the clock";
+        EXPECT_EQ(storeInt(Data::challengeKey(7)), c.seven ? 1 : -1) << gm().fightSeconds() << " s after the first hit";
+        EXPECT_EQ(storeInt(Data::challengeKey(8)), c.eight ? 1 : -1) << gm().fightSeconds() << " s after the first hit";
+        EXPECT_TRUE(shown("Canvas/GameWinPanel/Card/FightTime")) << "the win panel says how long the ogre lasted";
+        EXPECT_EQ(h->label("Canvas/GameWinPanel/Card/FightTime").rfind("Beaten in ", 0), 0u);
+    }
 }
 
 TEST_F(OgreLevel, TheClockRunningOutLosesAndSwitchesTheCannonTheOgreAndItsShooterOff) {

@@ -42,7 +42,10 @@ TEST_F(OgreProgram, TheStoredPlaysWinTheFightOnlyAfterHalfTheClock) {
         EXPECT_TRUE(game_program::object(dump, "Ogre").is_null()) << "the ogre is beaten";
         EXPECT_EQ(dump["store"][Data::isFinishedKey(31)], 1);
         EXPECT_LT(fields(dump, "Canvas", "GameMaster")["timer"].get<float>(), 15.f) << "after half the 30 s clock";
-        EXPECT_FALSE(dump["store"].contains(Data::challengeKey(8)));
+        EXPECT_FALSE(dump["store"].contains(Data::challengeKey(8))) << "every stored line fires its first piece at once";
+        if (std::string(seed) == "1") {
+            EXPECT_EQ(dump["store"][Data::challengeKey(7)], 1) << "the quickest beats the ogre 18.5 s after its first hit";
+        }
     }
 }
 

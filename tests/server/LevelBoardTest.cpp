@@ -227,6 +227,9 @@ TEST_P(LevelBoard, OnlyANamesHolderPostsAndBadRequestsChangeNothing) {
     EXPECT_EQ(board.get("/levels/12/entries/999999").status, 404);
     EXPECT_EQ(board.get("/levels/12/entries/abc/line").status, 404);
     EXPECT_EQ(board.get("/levels/12/entries").body["total"], 0);
+    // Once the holder has posted, the name with another token is still refused.
+    EXPECT_EQ(post(12, mira, token, 1, 6, line).status, 202);
+    EXPECT_EQ(post(12, mira, std::string(64, '0'), 2, 6, line).status, 403);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, LevelBoard, board_test::kStoreKinds, board_test::storeName);

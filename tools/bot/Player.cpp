@@ -76,6 +76,12 @@ bool Player::inColumn(const Sight& sight, eng::Vec2 at) const {
     });
 }
 
+float Player::offMuzzle(const Sight& sight, eng::Vec2 at) const {
+    float nearest = kColumnHalfWidth + style_.margin;
+    for (eng::Vec2 muzzle : sight.columns) nearest = std::min(nearest, std::fabs(at.x - muzzle.x));
+    return nearest;
+}
+
 bool Player::inLane(const Sight& sight, eng::Vec2 at) const {
     return std::any_of(sight.lanes.begin(), sight.lanes.end(),
                        [&](const Sight::Segment& lane) { return distanceToSegment(at, lane.a, lane.b) < kLaneRoom; });
@@ -111,9 +117,10 @@ std::optional<Player::Drag> Player::decide(const Sight& sight) const {
         const Sight::Goo& goo = sight.goo[i];
         std::optional<float> danger = dangerIn(sight, goo.at, goo.radius, style_.lookAhead);
         if (onDashWay(sight, goo.at, goo.radius)) danger = std::min(danger.value_or(kDashSoon), kDashSoon);
-        // A goo under a dropper goes once nothing nearer is pressing.
+        // A goo under a dropper goes once nothing nearer is pressing, the one most nearly
+        // under a muzzle first.
         if (!danger && style_.leaveColumns && (inColumn(sight, goo.at) || nearPortal(sight, goo.at) || inLane(sight, goo.at)))
-            danger = style_.lookAhead + 1.f;
+            danger = style_.lookAhead + 1.f + 0.1f * offMuzzle(sight, goo.at);
         // Goo that swell close in on each other: one of them goes.
         if (!danger && crowded(sight, i, goo.at)) danger = style_.lookAhead + 0.5f;
         if (danger) endangered.emplace_back(*danger, i);

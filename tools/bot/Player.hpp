@@ -44,6 +44,8 @@ private:
     bool inColumn(const Sight& sight, eng::Vec2 at) const;
     // On the way a lurker has marked for its next dash.
     bool onDashWay(const Sight& sight, eng::Vec2 at, float radius) const;
+    // How far to the side of the nearest muzzle, up to a column's width.
+    float offMuzzle(const Sight& sight, eng::Vec2 at) const;
     // On the line a shooting jelly has aimed at.
     bool inLane(const Sight& sight, eng::Vec2 at) const;
     float roomBetween(const Sight::Goo& a, const Sight::Goo& b) const;
