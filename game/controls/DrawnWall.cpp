@@ -28,10 +28,10 @@ void DrawnWall::LateUpdate() {
             points_.push_back(transform().inverseTransformPoint(band->getPosition(i)).xy());
         // The band reaches the pen itself while it still lays points.
         if (band->emitting && !points_.empty()) points_.push_back({});
+        // Only this wall gives the edge its points, so an unchanged stroke leaves them as they are.
+        if (points_.size() >= 2 && points_ != wall->points()) wall->setPoints(points_);
     }
-    const bool solid = points_.size() >= 2;
-    if (solid && points_ != wall->points()) wall->setPoints(points_);
-    wall->setEnabled(solid);
+    wall->setEnabled(points_.size() >= 2);
 }
 
 // Most strokes stand still once drawn: the same trail points under an unmoved wall give the

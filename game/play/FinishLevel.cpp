@@ -8,6 +8,8 @@
 #include "engine/ui/GuiOverlay.hpp"
 #include "game/level/Data.hpp"
 
+#include <string>
+
 namespace game {
 
 void FinishLevel::describe(eng::TypeBuilder<FinishLevel>& t) {
@@ -16,7 +18,11 @@ void FinishLevel::describe(eng::TypeBuilder<FinishLevel>& t) {
         .operation("LoadNextLevel", &FinishLevel::LoadNextLevel);
 }
 
-bool FinishLevel::enabledBySetting() { return eng::Settings::current().number("developerFinishLevel", 0) == 1; }
+bool FinishLevel::enabledBySetting() {
+    // Asked every frame: the key is made once.
+    static const std::string key = "developerFinishLevel";
+    return eng::Settings::current().number(key, 0) == 1;
+}
 
 void FinishLevel::Awake() { levelIndex = eng::SceneManager::activeScene().buildIndex(); }
 

@@ -1,6 +1,8 @@
 // The ogre's fight through the game program: the stored plays that feed the loader at
 // well-timed moments and keep the goo from under the bombs, and a run that leaves the fight
 // alone and loses to the ogre itself.
+#include "engine/inspect/InputScript.hpp"
+#include "engine/inspect/LineLimits.hpp"
 #include "game/level/Data.hpp"
 #include "support/GameProgram.hpp"
 
@@ -47,6 +49,22 @@ TEST_F(OgreProgram, TheStoredPlaysWinTheFightOnlyAfterHalfTheClock) {
             EXPECT_EQ(dump["store"][Data::challengeKey(7)], 1) << "the quickest beats the ogre 18.5 s after its first hit";
         }
     }
+}
+
+// A line within a hand's limits that keeps the first two pieces of ammunition back, out of the
+// bombs' way, and fires all five once the angry phase has brought the rest: the ogre falls
+// 6.1 s after its first hit, which earns both quick-win challenges, though the fight still
+// takes more than half the clock.
+TEST_F(OgreProgram, ALineThatHoldsItsFirstPiecesBackBeatsTheOgreInUnderFifteenSecondsFromItsFirstHit) {
+    const fs::path script = fs::path(PLINKORA_TESTS_DIR) / "game/fixtures/replays/Level30-holds-then-fires.json";
+    const auto broken = eng::LineLimits().firstBreak(eng::InputScript::load(script.string()));
+    ASSERT_FALSE(broken) << broken->describe();
+    auto dump = game_program::run(dir_, arguments(60 * 26, "1"), script);
+    EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel")["activeSelf"], true);
+    EXPECT_LT(fields(dump, "Canvas", "GameMaster")["timer"].get<float>(), 15.f) << "after half the 30 s clock";
+    EXPECT_EQ(dump["store"][Data::challengeKey(7)], 1);
+    EXPECT_EQ(dump["store"][Data::challengeKey(8)], 1);
+    EXPECT_EQ(game_program::object(dump, "Canvas/GameWinPanel/Card/FightTime")["text"], "Beaten in 6.1 s from its first hit");
 }
 
 TEST_F(OgreProgram, LeftAloneTheOgresBombsPopAGooBeforeTheClockRunsOut) {
