@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Load benchmark of the leaderboard service on loopback, with wrk: posting and listing on a
 # board seeded with 100,000 names, with SQLite and with Redis (a plain server and a
-# three-node cluster). Prints requests a second and latencies per case, then a summary.
-#   [CONNECTIONS=64] [BOARD_THREADS=64] bench/board-bench.sh [SECONDS] [STORES...]   (default 10 s; stores: sqlite redis cluster)
+# three-node cluster). Prints requests a second and latencies per case, then a summary; on
+# SQLite the store's own limit for posts (build/bench/commit-bench) runs right after.
+#   [CONNECTIONS=64] [BOARD_THREADS=N] bench/board-bench.sh [SECONDS] [STORES...]   (default 10 s; stores: sqlite redis cluster)
 # Everything it starts listens on 127.0.0.1 and is stopped when it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ wrk_threads=4
 connections=${CONNECTIONS:-64}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target plinkora-board board-seed >/dev/null
+cmake --build build -j"${JOBS:-$(nproc)}" --target plinkora-board board-seed commit-bench >/dev/null
 
 work=$(mktemp -d /tmp/plinkora-board-bench.XXXXXX)
 pids=()
@@ -82,7 +83,8 @@ results=()
 for store in "${stores[@]}"; do
   start_store "$store"
   port=$(free_port)
-  args=(--port "$port" --rate-limit 0 --threads "${BOARD_THREADS:-64}")
+  args=(--port "$port" --rate-limit 0)
+  [ -n "${BOARD_THREADS:-}" ] && args+=(--threads "$BOARD_THREADS") # the service's default otherwise
   if [ -n "$redis_address" ]; then args+=(--redis "$redis_address"); else args+=(--db "$work/$store.db"); fi
   ./build/server/plinkora-board "${args[@]}" >"$work/board-$store.out" 2>"$work/board-$store.log" &
   board_pid=$!
@@ -102,8 +104,13 @@ for store in "${stores[@]}"; do
   done
   kill "$board_pid"
   wait "$board_pid" 2>/dev/null || true
+  if [ "$store" = sqlite ]; then # the store's own limit for the same posts, right after ours
+    echo "== sqlite: the store's group commits alone, $connections threads, $seconds s"
+    ./build/bench/commit-bench "$work/limit.db" "$names" "$connections" "$seconds" | tee "$work/commit.txt"
+    results+=("sqlite $(grep '^RESULT' "$work/commit.txt" | cut -d' ' -f2-)")
+  fi
 done
 
 echo
-echo "== summary (goals: sqlite posts >= 2000/s, redis posts >= 20000/s, listings >= 10000/s, p99 < 20 ms)"
+echo "== summary (goals: sqlite posts within 10 % of commit, listings from the cache >= 50000/s, cluster post-line >= 2x redis, p99 < 20 ms)"
 printf '%s\n' "${results[@]}"

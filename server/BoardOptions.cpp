@@ -30,7 +30,7 @@ const char* BoardOptions::usage() {
            "  --db FILE          SQLite file of the boards (default plinkora-board.db)\n"
            "  --redis HOST:PORT  keep the boards in Redis (a server or any node of a cluster)\n"
            "  --rate-limit N     requests a second per client address, 0 for no limit (default 20)\n"
-           "  --threads N        requests answered at once (default 64)\n"
+           "  --threads N        requests answered at once (default 16)\n"
            "  --max-connections N  open connections at once; more get 503 (default 10000)\n"
            "  --idle-timeout S   seconds a connection may wait before a request (default 60)\n"
            "  --header-timeout S seconds from a request's first byte to its last header (default 10)\n"

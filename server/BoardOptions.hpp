@@ -13,7 +13,9 @@ struct BoardOptions {
     std::string db = "plinkora-board.db";
     std::optional<std::string> redis; // HOST:PORT of a Redis server or of any node of a cluster
     double rateLimit = 20;            // requests a second per client address; 0: no limit
-    int threads = 64;                 // requests answered at once
+    // Requests answered at once. Answers that wait on the store are short on one machine; more
+    // workers than this only pay for waking each other.
+    int threads = 16;
     HttpLimits limits;
     std::string site;                 // a folder served under /play/ (the web build's site)
     std::string allowOrigin;          // pages of this origin ("*": any) may call from a browser
