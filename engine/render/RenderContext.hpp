@@ -3,7 +3,6 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/render/TexturePool.hpp"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,7 +119,7 @@ private:
     // Draws a call, inside `area` when one is given.
     void run(const DrawCommand& command, const SDL_Rect* area);
     void applyClip(const std::optional<SDL_Rect>& clip);
-    // Draws a picture's copy, turned by our own turning where SDL's would be slow.
+    // Draws a picture's copy; in software a turned or mirrored one is resampled by the game itself.
     void copy(const DrawCommand& command);
 
     SDL_Renderer* renderer_;
