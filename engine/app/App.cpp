@@ -273,6 +273,8 @@ void App::runWindowed() {
     if (played > 0.0)
         Log::write("shown: " + std::to_string(shownFrames_) + " frames in " + oneDecimal(played) + " s (" +
                    oneDecimal(static_cast<double>(shownFrames_) / played) + " a second)");
+    if (shownFrames_ > 0)
+        Log::write("unchanged: " + std::to_string(unchangedFrames_) + " of them showed the frame before again");
     if (!options_.screenshotPath.empty()) screenshot(window_->renderer());
 }
 
@@ -281,12 +283,14 @@ void App::runWindowed() {
 bool App::windowedFrame() {
     if (!drawContext_) {
         drawContext_ = std::make_unique<RenderContext>(window_->renderer(), engine_->assets());
+        drawContext_->redrawChangesOnly(window_->keepsPixels());
         world_ = std::make_unique<WorldRenderer>();
         lastCounter_ = firstCounter_ = SDL_GetPerformanceCounter();
         owedSeconds_ = options_.dt; // the first frame shows at once
     }
     const auto framesLeft = [this] { return !options_.frames || windowedFrames_ < *options_.frames; };
     if (!framesLeft() || !window_->pollEvents()) return false;
+    if (window_->takeRepaint()) drawContext_->redrawWhole();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double step = options_.dt;
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -301,8 +305,9 @@ bool App::windowedFrame() {
     const std::function<void()> draw = [this] { drawWindow(); };
     for (int k = 0; k < frames && framesLeft(); ++k) frame(windowedFrames_++, options_.dt, k == frames - 1 ? draw : none);
     if (frames > 0) {
-        window_->present();
+        window_->present(changes_);
         ++shownFrames_;
+        if (!changes_.whole && changes_.areas.empty()) ++unchangedFrames_;
     }
     return true;
 }
@@ -314,6 +319,7 @@ void App::drawWindow() {
     if (const std::string notice = engine_->services().store->notice(); !notice.empty())
         SaveNotice::draw(*drawContext_, notice);
     if (!engine_->dataProblem().empty()) ErrorScreen::draw(*drawContext_, engine_->dataProblem());
+    changes_ = drawContext_->finishFrame();
 }
 
 #ifdef __EMSCRIPTEN__

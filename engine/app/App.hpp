@@ -2,6 +2,7 @@
 #include "engine/app/CommandLine.hpp"
 #include "engine/runtime/FramePacer.hpp"
 #include "engine/inspect/InputScript.hpp"
+#include "engine/render/RenderContext.hpp"
 #include "engine/runtime/Settings.hpp"
 
 #include <cstdint>
@@ -97,6 +98,8 @@ private:
     double owedSeconds_ = 0.0; // real time not yet played as frames
     long windowedFrames_ = 0;
     long shownFrames_ = 0; // frames the window presented
+    long unchangedFrames_ = 0; // of those, frames that showed the last one again
+    FrameChanges changes_;     // what the frame drawn last changed
     std::uint64_t firstCounter_ = 0;
     FramePacer pacer_;
     bool screenshotSaved_ = false;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -127,6 +128,8 @@ Window::Window(int width, int height, const std::string& title) {
         SDL_Quit();
         throw NoDisplay(why);
     }
+    SDL_RendererInfo info;
+    keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     updateScreenSize();
 }
 
@@ -142,9 +145,10 @@ bool Window::pollEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT)
             open = false;
-        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            updateScreenSize();
-        else
+        else if (e.type == SDL_WINDOWEVENT) {
+            repaint_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+        } else
             input_.handle(e);
     }
     // A browser may resize the drawing surface a little after it tells of the new window size.
@@ -158,9 +162,26 @@ bool Window::pollEvents() {
     return open;
 }
 
-void Window::present() {
-    Letterbox::paintBars(renderer_);
-    SDL_RenderPresent(renderer_);
+void Window::present(const FrameChanges& changes) {
+    if (changes.whole || !keepsPixels_) {
+        Letterbox::paintBars(renderer_);
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (changes.areas.empty()) return;
+    SDL_RenderFlush(renderer_);
+    // The areas are the game's screen's, which a letterbox moves within the window.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    std::vector<SDL_Rect> rects;
+    for (const FrameChanges::Area& a : changes.areas) rects.push_back({a.x + viewport.x, a.y + viewport.y, a.w, a.h});
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+bool Window::takeRepaint() {
+    const bool repaint = repaint_;
+    repaint_ = false;
+    return repaint;
 }
 
 int Window::refreshRate() const {

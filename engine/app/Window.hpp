@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/app/SdlInput.hpp"
+#include "engine/render/RenderContext.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -22,7 +23,15 @@ public:
     // Hands the waiting events to the game's input; false once the window was closed.
     bool pollEvents();
     SDL_Renderer* renderer() const { return renderer_; }
-    void present();
+    // True when SDL's software renderer draws into the window's own pixels, which stay from
+    // one frame to the next.
+    bool keepsPixels() const { return keepsPixels_; }
+    // Shows the frame; where the window keeps its pixels, only the areas that changed are
+    // sent to the display, and nothing when none did.
+    void present(const FrameChanges& changes = {});
+    // True once after the window's pixels may have been lost (resized, uncovered, shown
+    // again): the next frame is drawn whole.
+    bool takeRepaint();
     // The refresh rate of the display the window is on; 0 when it is not known.
     int refreshRate() const;
 
@@ -37,6 +46,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SdlInput input_;
     bool keyboardShown_ = false;
+    bool keepsPixels_ = false;
+    bool repaint_ = true;
     int drawnWidth_ = 0, drawnHeight_ = 0; // the renderer's output when the screen size was last set
 };
 

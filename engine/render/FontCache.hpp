@@ -48,6 +48,8 @@ public:
     int pixelSizeForLineHeight(const std::string& font, float pixels);
 
     std::size_t textBytes() const { return texts_.bytes(); }
+    // A new frame is being drawn: texts let go before it are destroyed.
+    void nextFrame() { texts_.releaseLetGo(); }
 
 private:
     bool started();

@@ -5,17 +5,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
 
 namespace eng {
 
 class AssetLocator;
 class TextureCache;
 class FontCache;
+class DrawList;
+class SpriteTurner;
+struct DrawCommand;
 
 // A rectangle in screen pixels from the bottom-left corner, y up (the game's screen space).
 struct ScreenRect {
@@ -25,6 +31,16 @@ struct ScreenRect {
     bool overlaps(const ScreenRect& o) const { return x <= o.x + o.w && o.x <= x + w && y <= o.y + o.h && o.y <= y + h; }
     // The upright box around this rectangle turned by `degrees` about its centre.
     ScreenRect turnedBounds(float degrees) const;
+};
+
+// What a finished frame changed on the screen, in SDL's pixels of the game's screen
+// (top-left origin).
+struct FrameChanges {
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    bool whole = true;       // anything may have changed
+    std::vector<Area> areas; // else only these; none when the frame is the last one again
 };
 
 // Everything a drawing pass needs: the SDL renderer (window or software surface), the
@@ -41,8 +57,17 @@ public:
     int width() const;
     int height() const;
 
+    // Keeps each frame's drawing until finishFrame(), which then draws only where the frame
+    // differs from the last one: for a target that keeps its pixels from frame to frame.
+    void redrawChangesOnly(bool on);
     // Tells the caches that a new frame of a running picture is being drawn.
     void beginFrame();
+    // Draws what a frame kept back (if it kept any) and says what changed.
+    FrameChanges finishFrame();
+    // The next frame is drawn whole: what the target holds is no longer the last frame.
+    void redrawWhole() { lastFrameShown_ = false; }
+    // Later drawing reaches only inside `clip` (none: everywhere).
+    void setClip(const std::optional<ScreenRect>& clip);
     // Fills the whole target with one colour.
     void clear(Color color);
 
@@ -69,6 +94,9 @@ public:
     void drawLine(Vec2 from, Vec2 to, float width, Color color);
     // A triangle fan or strip of coloured vertices (lines, trails, radial fills).
     void drawTriangles(const float* xy, const Color* colors, int vertexCount, const int* indices, int indexCount);
+    // A fan of triangles around `shares[0]` over `rect`, each point a share of the box (0..1,
+    // y up), showing the same share of the sprite (a plain colour when `sprite` is empty).
+    void drawSpriteFan(const std::string& sprite, const ScreenRect& rect, const std::vector<Vec2>& shares, Color tint);
 
     TextureCache& textures() { return *textures_; }
     FontCache& fonts() { return *fonts_; }
@@ -85,18 +113,29 @@ private:
     // True when the rectangle covers all of the target.
     bool coversScreen(const ScreenRect& rect) const;
     void shadeScreen(Color color);
-    // Tints a sprite's texture and picks how it mixes with what lies below.
-    void prepare(const TexturePool::Entry& image, Color color, float degrees);
+    // A copy of a picture, tinted, and mixed with what lies below by `blend`.
+    DrawCommand copyOf(const TexturePool::Entry& image, Color tint, int blend) const;
+    // Draws a call now, or keeps it for finishFrame().
+    void submit(DrawCommand command);
+    // Draws a call, inside `area` when one is given.
+    void run(const DrawCommand& command, const SDL_Rect* area);
+    void applyClip(const std::optional<SDL_Rect>& clip);
+    // Draws a picture's copy, turned by our own turning where SDL's would be slow.
+    void copy(const DrawCommand& command);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontCache> fonts_;
-    // The screen-sized colour that shadeScreen lays over the screen.
-    struct Shade {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        std::uint32_t colour = 0; // 0xRRGGBB
-    } shade_;
+    // Turns sprites where SDL would turn them slowly (in software); null elsewhere.
+    std::unique_ptr<SpriteTurner> turner_;
+    // Screen-sized colours that shadeScreen lays over the screen.
+    TexturePool shades_;
+    std::optional<ScreenRect> clip_;
+    bool sdlClipped_ = false; // the renderer holds a clip of ours
+    // The frame being drawn and the last one, when frames are kept.
+    std::unique_ptr<DrawList> frame_, last_;
+    bool lastFrameShown_ = false; // the target holds what last_ drew
+    int lastWidth_ = 0, lastHeight_ = 0;
 };
 
 } // namespace eng

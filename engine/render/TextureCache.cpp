@@ -49,10 +49,28 @@ bool everyPixelOpaque(SDL_Surface* surface) {
     return true;
 }
 
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// In software a texture is a picture in memory either way; one made for streaming lets its
+// pixels be read (to turn it), where any other kind keeps them to the renderer.
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface, bool readable) {
+    if (!readable) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
+}
+
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const AssetLocator& assets, std::size_t capacityBytes)
-    : renderer_(renderer), assets_(assets), pool_(capacityBytes) {}
+    : renderer_(renderer), assets_(assets), pool_(capacityBytes), readable_(drawsInSoftware(renderer)) {}
 
 int TextureCache::roundedSize(float pixels) {
     if (!(pixels > 0.f)) return 0;
@@ -83,6 +101,7 @@ const TexturePool::Entry* TextureCache::entry(const std::string& sprite, float w
 
 void TextureCache::nextFrame() {
     ++frame_;
+    pool_.releaseLetGo();
     // Sizes not asked for lately are forgotten now and then.
     if (frame_ % kForgetEvery == 0)
         std::erase_if(streaks_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
@@ -122,7 +141,7 @@ const TexturePool::Entry* TextureCache::sized(const std::string& sprite, int w, 
     const bool opaque = everyPixelOpaque(surface);
     // Opaque art in the screen's own layout is copied as it stands, without touching each pixel.
     if (opaque) surface = toFormat(surface, SDL_PIXELFORMAT_RGB888);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = surface ? upload(renderer_, surface, readable_) : nullptr;
     SDL_FreeSurface(surface);
     if (!texture) {
         reportOnce(sprite, std::string("cannot be uploaded: ") + SDL_GetError());

@@ -32,7 +32,8 @@ public:
     // frame, or with `exactSize`, is rasterised at the whole pixels nearest that size, off
     // the rounding grid, and is then copied rather than resampled each frame.
     const TexturePool::Entry* entry(const std::string& sprite, float width, float height, bool exactSize = false);
-    // A new frame is being drawn (sizes held for a streak of frames count as steady).
+    // A new frame is being drawn (sizes held for a streak of frames count as steady); art let
+    // go before it is destroyed.
     void nextFrame();
     // The pixel size actually rasterised for a drawn size.
     static int roundedSize(float pixels);
@@ -42,6 +43,8 @@ public:
     void setCapacity(std::size_t bytes) { pool_.setCapacity(bytes); }
     std::size_t bytes() const { return pool_.bytes(); }
     std::size_t size() const { return pool_.size(); }
+    // True when the textures are made so that their pixels can be read (in software).
+    bool readable() const { return readable_; }
     // How many textures were made so far (a cache miss each).
     int rasterisations() const { return rasterisations_; }
 
@@ -68,6 +71,7 @@ private:
     int rasterisations_ = 0;
     long frame_ = 0;                                       // frames begun
     std::unordered_map<std::string, Streak> streaks_;      // sprite@size -> frames in a row asked for
+    bool readable_;                                        // textures are made so that their pixels can be read
 };
 
 } // namespace eng

@@ -15,11 +15,11 @@ const TexturePool::Entry& TexturePool::add(const std::string& key, SDL_Texture* 
                                            bool opaque) {
     if (auto it = index_.find(key); it != index_.end()) {
         bytes_ -= bytesOf(it->second->second);
-        SDL_DestroyTexture(it->second->second.texture);
+        letGo(it->second->second.texture);
         order_.erase(it->second);
         index_.erase(it);
     }
-    order_.emplace_front(key, Entry{texture, width, height, opaque});
+    order_.emplace_front(key, Entry{texture, width, height, opaque, ++madeSoFar_});
     index_[key] = order_.begin();
     bytes_ += bytesOf(order_.front().second);
     trim();
@@ -27,7 +27,7 @@ const TexturePool::Entry& TexturePool::add(const std::string& key, SDL_Texture* 
 }
 
 void TexturePool::clear() {
-    for (auto& [key, entry] : order_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : order_) letGo(entry.texture);
     order_.clear();
     index_.clear();
     bytes_ = 0;
@@ -38,11 +38,16 @@ void TexturePool::setCapacity(std::size_t bytes) {
     trim();
 }
 
+void TexturePool::releaseLetGo() {
+    for (SDL_Texture* texture : letGo_) SDL_DestroyTexture(texture);
+    letGo_.clear();
+}
+
 void TexturePool::trim() {
     while (bytes_ > capacity_ && order_.size() > 1) {
         auto& [key, entry] = order_.back();
         bytes_ -= bytesOf(entry);
-        SDL_DestroyTexture(entry.texture);
+        letGo(entry.texture);
         index_.erase(key);
         order_.pop_back();
     }

@@ -2,9 +2,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/reflect/TypeBuilder.hpp"
-#include "engine/render/TextureCache.hpp"
-
-#include <SDL.h>
+#include "engine/render/RenderContext.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -37,13 +35,6 @@ Vec2 onBoxEdge(float degrees) {
     return {0.5f + d.x * reach, 0.5f + d.y * reach};
 }
 
-SDL_Vertex vertex(const ScreenRect& rect, float screenHeight, Vec2 share, SDL_Color c) {
-    SDL_Vertex v;
-    v.position = {rect.x + share.x * rect.w, screenHeight - (rect.y + share.y * rect.h)};
-    v.color = c;
-    v.tex_coord = {share.x, 1.f - share.y}; // texture rows run from the top
-    return v;
-}
 } // namespace
 
 Image::Share Image::fillShare() const {
@@ -82,26 +73,13 @@ void Image::drawRadial(RenderContext& ctx, const ScreenRect& rect, Color c) {
     float start = kStart[std::clamp(fillOrigin, 0, 3)];
     float turn = fillClockwise ? -1.f : 1.f;
 
-    SDL_Texture* texture = sprite.empty() ? nullptr : ctx.textures().get(sprite.name, rect.w, rect.h);
-    if (!sprite.empty() && !texture) return;
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255); // the vertices carry the tint
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetRenderDrawBlendMode(ctx.sdl(), SDL_BLENDMODE_BLEND);
-    SDL_Color tint{c.byte(c.r), c.byte(c.g), c.byte(c.b), c.byte(c.a)};
-    float screenHeight = static_cast<float>(ctx.height());
-    std::vector<SDL_Vertex> fan{vertex(rect, screenHeight, {0.5f, 0.5f}, tint)};
+    std::vector<Vec2> fan{{0.5f, 0.5f}};
     for (float done = 0.f;; done += kSliceDegrees) {
         float at = std::min(done, sweep);
-        fan.push_back(vertex(rect, screenHeight, onBoxEdge(start + turn * at), tint));
+        fan.push_back(onBoxEdge(start + turn * at));
         if (at >= sweep) break;
     }
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(ctx.sdl(), texture, fan.data(), static_cast<int>(fan.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    ctx.drawSpriteFan(sprite.name, rect, fan, c);
 }
 
 } // namespace eng

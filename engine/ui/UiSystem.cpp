@@ -11,8 +11,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollView.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,18 +38,6 @@ PointerHandler* dragHandlerAbove(GameObject& o) {
     return handlerAbove(o, [](const PointerHandler& h) { return h.handlesDrag(); });
 }
 
-void setClip(RenderContext& ctx, const std::optional<ScreenRect>& clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(ctx.sdl(), nullptr);
-        return;
-    }
-    // SDL counts rows from the top.
-    int x0 = static_cast<int>(std::floor(clip->x)), x1 = static_cast<int>(std::ceil(clip->x + clip->w));
-    int top = static_cast<int>(std::floor(static_cast<float>(ctx.height()) - (clip->y + clip->h)));
-    int bottom = static_cast<int>(std::ceil(static_cast<float>(ctx.height()) - clip->y));
-    SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
-    SDL_RenderSetClipRect(ctx.sdl(), &r);
-}
 } // namespace
 
 UiSystem::UiSystem(Scene& scene) : scene_(scene) { GuiOverlay::reset(); }
@@ -194,10 +180,10 @@ void UiSystem::runOverlayPass(RenderContext* ctx) {
 void UiSystem::drawOverlay(RenderContext& ctx) {
     std::vector<Visible> visible = visibleGraphics();
     for (const Visible& v : visible) {
-        setClip(ctx, v.clip);
+        ctx.setClip(v.clip);
         v.graphic->draw(ctx, v.rect);
     }
-    if (!visible.empty()) setClip(ctx, std::nullopt);
+    if (!visible.empty()) ctx.setClip(std::nullopt);
     runOverlayPass(&ctx);
 }
 

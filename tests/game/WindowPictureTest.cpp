@@ -1,15 +1,14 @@
 // A window keeps pictures from frame to frame (art rasterised at the size it is held at,
-// turned sprites turned once, the screen's shade): what it shows after many frames of the
-// same moment must be the frame a fresh drawing makes of it, to the eye.
+// turned sprites turned once, the screen's shade, and in software the pixels of the frame
+// before, redrawn only where they changed): what it shows after many frames must be the
+// frame a fresh drawing makes of the same moment, to the eye.
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/SoftwareTarget.hpp"
 #include "engine/render/WorldRenderer.hpp"
 #include "support/Harness.hpp"
+#include "support/PictureDifference.hpp"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,11 +18,18 @@ struct Moment {
     const char* what;
 };
 
-std::vector<eng::Color> pixelsOf(const eng::SoftwareTarget& target) {
-    std::vector<eng::Color> out;
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) out.push_back(target.pixel(x, y));
-    return out;
+// The pixels must look as those of a fresh frame of the same moment.
+void expectAlike(const std::vector<eng::Color>& shown, const std::vector<eng::Color>& drawn, int w, int rows) {
+    const PictureDifference difference = PictureDifference::between(shown, drawn, w, rows);
+    EXPECT_LT(difference.meanLevels, 1.0) << "mean difference in colour levels";
+    EXPECT_LT(difference.farOff, shown.size() / 400) << "pixels far off (a sprite of 50 by 50 is 2,500)";
+}
+
+// What a fresh drawing of the scene as it stands makes, on the same target.
+std::vector<eng::Color> freshFrame(Harness& h, eng::SoftwareTarget& target) {
+    eng::RenderContext fresh(target.renderer(), h.engine().assets());
+    eng::WorldRenderer().render(h.scene(), fresh);
+    return PictureDifference::pixelsOf(target);
 }
 
 } // namespace
@@ -47,32 +53,44 @@ TEST(WindowPicture, ManyFramesOfOneMomentShowWhatOneFreshFrameShows) {
             kept.beginFrame();
             world.render(h.scene(), kept);
         }
-        const std::vector<eng::Color> shown = pixelsOf(target);
-        eng::RenderContext fresh(target.renderer(), h.engine().assets());
-        world.render(h.scene(), fresh);
-        const std::vector<eng::Color> drawn = pixelsOf(target);
+        const std::vector<eng::Color> shown = PictureDifference::pixelsOf(target);
+        expectAlike(shown, freshFrame(h, target), target.width(), target.height());
+    }
+}
 
-        // Resampling differs by a level or two, and an edge may move by a pixel: a pixel is
-        // far off when no pixel next to its place in the fresh frame comes near it.
-        const int w = target.width(), rows = target.height();
-        const auto apart = [](const eng::Color& a, const eng::Color& b) {
-            return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.f;
-        };
-        double total = 0.0;
-        std::size_t far = 0;
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < w; ++x) {
-                const eng::Color& seen = shown[static_cast<std::size_t>(y) * w + x];
-                total += apart(seen, drawn[static_cast<std::size_t>(y) * w + x]);
-                float nearest = 255.f;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, rows - 1);
-                        nearest = std::min(nearest, apart(seen, drawn[static_cast<std::size_t>(ny) * w + nx]));
-                    }
-                if (nearest > 24.f) ++far;
-            }
-        EXPECT_LT(total / static_cast<double>(shown.size()), 1.0) << "mean difference in colour levels";
-        EXPECT_LT(far, shown.size() / 400) << "pixels far off (a sprite of 50 by 50 is 2,500)";
+// A window that keeps its pixels redraws only where each frame differs from the one before;
+// after a run of such frames it must show what a whole fresh frame shows.
+TEST(WindowPicture, RedrawingOnlyWhatChangedShowsWhatAFreshFrameShows) {
+    struct Run {
+        Moment from;
+        int frames;
+    };
+    const Run runs[] = {
+        {{"Level30", 2.f, "the ogre on the move"}, 120},
+        {{"Level30", 11.f, "the lost panel coming up over the shaded level"}, 240},
+        {{"Level47", 0.5f, "a field of goo"}, 120},
+        {{"MainMenu", 0.5f, "the menu"}, 120},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(std::string(run.from.scene) + ": " + run.from.what);
+        Harness h;
+        h.load(run.from.scene);
+        h.runSeconds(run.from.seconds);
+        eng::SoftwareTarget target(1280, 720);
+        eng::WorldRenderer world;
+        eng::RenderContext kept(target.renderer(), h.engine().assets());
+        kept.redrawChangesOnly(true);
+        int inPart = 0;
+        for (int frame = 0; frame < run.frames; ++frame) {
+            h.step();
+            kept.beginFrame();
+            world.render(h.scene(), kept);
+            const eng::FrameChanges changes = kept.finishFrame();
+            if (!changes.whole) ++inPart;
+        }
+        const std::vector<eng::Color> shown = PictureDifference::pixelsOf(target);
+        expectAlike(shown, freshFrame(h, target), target.width(), target.height());
+        // Each of these scenes moves in places only: most frames redraw a part of the screen.
+        EXPECT_GT(inPart, run.frames / 2) << "frames redrawn in part";
     }
 }
