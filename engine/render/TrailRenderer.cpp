@@ -47,11 +47,16 @@ void TrailRenderer::LateUpdate() {
         ++revision_;
     }
     if (!emitting) return;
+    // Over the same points, an object that has not moved since the last look is as far from
+    // the newest point as it was then: too near to lay another.
+    const PenLook look{revision_, transform().version(), minVertexDistance};
+    if (look == lastLook_ && minVertexDistance > 0.f) return;
     Vec3 here = transform().position();
     if (points_.empty() || Vec3::distance(points_.back().position, here) >= minVertexDistance) {
         points_.push_back({here, now});
         ++revision_;
     }
+    lastLook_ = PenLook{revision_, look.version, minVertexDistance};
 }
 
 void TrailRenderer::screenPoints(const Camera& camera, std::vector<Vec2>& points, std::vector<float>& ages) const {

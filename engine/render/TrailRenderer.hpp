@@ -4,6 +4,7 @@
 #include "engine/render/WorldDrawable.hpp"
 #include "engine/reflect/TypeBuilderFwd.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -59,6 +60,14 @@ private:
 
     std::vector<Point> points_;
     unsigned long revision_ = 0;
+    // What the last decision to lay a point or not was made over.
+    struct PenLook {
+        unsigned long revision;
+        unsigned long version; // of the transform
+        float minDistance;
+        bool operator==(const PenLook&) const = default;
+    };
+    std::optional<PenLook> lastLook_;
 };
 
 } // namespace eng
