@@ -31,6 +31,8 @@ void Component::FixedUpdate() { leftAlone(FixedUpdateHook); }
 void Component::Update() { leftAlone(UpdateHook); }
 void Component::LateUpdate() { leftAlone(LateUpdateHook); }
 void Component::OnGUI() { leftAlone(OnGUIHook); }
+void Component::OnTriggerEnter2D(Collider2D&) { leftAlone(TriggerEnterHook); }
+void Component::OnTriggerExit2D(Collider2D&) { leftAlone(TriggerExitHook); }
 void Component::advance(float) { leftAlone(AdvanceHook); }
 
 unsigned Component::kindOf(const Component& component) {

@@ -62,8 +62,10 @@ public:
     virtual void Update();
     virtual void LateUpdate();
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // Likewise the trigger hooks: contacts between objects none of whose classes hear them
+    // need not be looked for.
+    virtual void OnTriggerEnter2D(Collider2D& other);
+    virtual void OnTriggerExit2D(Collider2D& other);
     virtual void OnGUI();
     // Engine systems that advance after the frame's routines (animators) hook in here.
     virtual void advance(float deltaTime);
@@ -100,7 +102,15 @@ private:
     friend class ComponentRegistry;
 
     // The frame hooks a class may leave as they are.
-    enum Hook : unsigned char { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, OnGUIHook = 8, AdvanceHook = 16 };
+    enum Hook : unsigned char {
+        FixedUpdateHook = 1,
+        UpdateHook = 2,
+        LateUpdateHook = 4,
+        OnGUIHook = 8,
+        AdvanceHook = 16,
+        TriggerEnterHook = 32,
+        TriggerExitHook = 64
+    };
     // False once the default of `hook` ran for this component's class.
     bool mayHave(Hook hook) const { return kind_ >= hooksLeftAlone_.size() || !(hooksLeftAlone_[kind_] & hook); }
     void leftAlone(Hook hook) const;

@@ -97,6 +97,12 @@ std::vector<Component*> GameObject::components() const {
     return out;
 }
 
+bool GameObject::hearsTriggers() const {
+    return std::any_of(components_.begin(), components_.end(), [](const auto& c) {
+        return c->mayHave(Component::TriggerEnterHook) || c->mayHave(Component::TriggerExitHook);
+    });
+}
+
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
     component->stampType();

@@ -64,6 +64,8 @@ public:
 
     // Components in order.
     std::vector<Component*> components() const;
+    // False once every component's class was seen to leave both trigger hooks alone.
+    bool hearsTriggers() const;
     template <class T>
     T* getComponent() const;
     template <class T>

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace eng {
 namespace {
@@ -47,14 +48,19 @@ void PhysicsWorld::add(Collider2D& collider) {
     collider.serial_ = ++nextSerial_;
     collider.dirty_ = true;
     colliders_.push_back(&collider);
-    boxes_.push_back({{{0.f, 0.f}, {0.f, 0.f}}, &collider, false, false, false, 0, 0, 0, 0});
+    boxes_.push_back({{{0.f, 0.f}, {0.f, 0.f}}, &collider, false, false, false, false, 0, 0, 0, 0});
 }
 
 void PhysicsWorld::remove(Collider2D& collider, bool tell) {
+    if (tell) catchUp(); // its exits go to every side that can hear them now
     collider.release();
     collider.world_ = nullptr;
     std::erase(colliders_, &collider);
-    std::erase_if(boxes_, [&](const BoxEntry& e) { return e.collider == &collider; });
+    std::erase_if(boxes_, [&](const BoxEntry& e) {
+        if (e.collider != &collider) return false;
+        quietCount_ -= e.quiet;
+        return true;
+    });
     endPairsOf(collider.serial_, tell);
     if (tell) deliver();
 }
@@ -156,10 +162,14 @@ void PhysicsWorld::physicsStep(float step) {
 
 void PhysicsWorld::refreshBoxes() {
     extents_.clear();
+    quietCount_ = 0;
     for (BoxEntry& e : boxes_) {
-        e.box = e.collider->pieces_->box;
-        e.takesPart = !e.collider->pieces_->shapes.empty();
+        const ColliderPieces& pieces = *e.collider->pieces_;
+        e.box = pieces.box;
+        e.takesPart = !pieces.shapes.empty();
         e.trigger = e.collider->isTrigger_;
+        e.body = reinterpret_cast<std::uintptr_t>(e.collider->rigidbody_);
+        if (pieces.shapes.size() == 1 && pieces.shapes[0].core) e.core = *pieces.shapes[0].core;
         const b2Vec2 size = e.box.upperBound - e.box.lowerBound;
         if (e.takesPart && std::isfinite(size.x) && std::isfinite(size.y)) extents_.push_back(std::max(size.x, size.y));
     }
@@ -177,10 +187,19 @@ void PhysicsWorld::refreshBoxes() {
         // Boxes past the grid's reach, of no number, or over too many cells go in no cell.
         e.large = !(x0 >= -kGridReach && y0 >= -kGridReach && x1 <= kGridReach && y1 <= kGridReach) ||
                   (x1 - x0 + 1.f) * (y1 - y0 + 1.f) > kMostCellsOfABox;
+        e.quiet = false;
         if (e.large) continue;
         e.x0 = static_cast<std::int32_t>(x0), e.y0 = static_cast<std::int32_t>(y0);
         e.x1 = static_cast<std::int32_t>(x1), e.y1 = static_cast<std::int32_t>(y1);
+        e.quiet = isQuiet(e);
+        quietCount_ += e.quiet;
     }
+}
+
+// Nobody hears its contacts, and its one round piece is all a later catch-up needs of it.
+bool PhysicsWorld::isQuiet(const BoxEntry& e) const {
+    const ColliderPieces& pieces = *e.collider->pieces_;
+    return pieces.shapes.size() == 1 && pieces.shapes[0].core && !e.collider->gameObject().hearsTriggers();
 }
 
 std::uint32_t PhysicsWorld::bucketOf(std::int32_t x, std::int32_t y) const {
@@ -212,36 +231,115 @@ void PhysicsWorld::fillGrid() {
         if (const BoxEntry& e = boxes_[i]; e.takesPart && !e.large)
             eachCell(e, [&](std::uint32_t b) {
                 slots_.push_back(next[b]);
-                bucketed_[next[b]++] = {e.box, e.x0, e.y0, e.x1, e.y1, i, e.trigger};
+                bucketed_[next[b]++] = {e.box, e.x0, e.y0, e.x1, e.y1, i, e.trigger, e.quiet};
             });
 }
 
+// Pairs of two quiet boxes are passed over while what the grid holds shows that they cannot
+// bring the step to a budget, else counted; once the count could, they are looked for too.
 void PhysicsWorld::findPairs() {
-    found_.clear();
+    catchUp();
     refreshBoxes();
     fillGrid();
+    if (quietCount_ > 0) {
+        const std::size_t most = quietPairsAtMost();
+        if (most < kMaxPairs && searchPairs(most)) return;
+    }
+    if (searchPairs(0)) return;
+    for (BoxEntry& e : boxes_) e.quiet = false;
+    for (Cellmate& c : bucketed_) c.quiet = false;
+    quietCount_ = 0;
+    searchPairs(0);
+}
+
+// Each bucket's quiet boxes, two by two, and the same for every box against the boxes too large
+// for the grid: the most quiet pairs there can be, or kMaxPairs when the box tests themselves
+// could reach their budget.
+std::size_t PhysicsWorld::quietPairsAtMost() const {
+    std::size_t pairs = 0, quiet = 0;
+    for (std::size_t b = 0; b + 1 < bucketStart_.size(); ++b) {
+        const std::size_t n = bucketStart_[b + 1] - bucketStart_[b];
+        const auto first = bucketed_.begin() + bucketStart_[b];
+        const std::size_t q = static_cast<std::size_t>(std::count_if(first, first + n, [](const Cellmate& c) { return c.quiet; }));
+        pairs += n * n / 2;
+        quiet += q * q / 2;
+    }
+    for (const BoxEntry& e : boxes_) pairs += e.takesPart && e.large ? boxes_.size() : 0;
+    return pairs > kMaxBoxTests ? kMaxPairs : quiet;
+}
+
+bool PhysicsWorld::searchPairs(std::size_t passedOver) {
+    found_.clear();
+    passQuiet_ = passedOver > 0;
+    quietFound_ = passedOver;
+    searchAgain_ = false;
     std::size_t tests = 0;
     pairsInGrid(tests);
-    const std::size_t ordered = found_.size();
+    const std::size_t ordered = passQuiet_ ? 0 : found_.size();
     pairsOfLarge(tests);
-    // Pairs in the grid come in the order of their keys; those of large boxes join them here.
+    // Pairs in the grid come in the order of their keys unless quiet ones were passed over;
+    // those of large boxes join them here.
     if (found_.size() > ordered)
         std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    return !searchAgain_;
+}
+
+void PhysicsWorld::catchUp() {
+    if (quietCount_ == 0 || caughtUpAt_ == scene_.structureVersion()) return;
+    caughtUpAt_ = scene_.structureVersion();
+    std::vector<Pair> joined;
+    for (BoxEntry& woke : boxes_) {
+        if (!woke.quiet || !woke.collider->gameObject().hearsTriggers()) continue;
+        // Out of the quiet ones first, so that two that woke together make their pair once.
+        woke.quiet = false;
+        --quietCount_;
+        for (const BoxEntry& other : boxes_)
+            if (other.quiet && overlappedQuietly(woke, other)) {
+                Collider2D* first = woke.collider->serial_ < other.collider->serial_ ? woke.collider : other.collider;
+                Collider2D* second = first == woke.collider ? other.collider : woke.collider;
+                joined.push_back({(std::uint64_t{first->serial_} << 32) | second->serial_, first, second});
+            }
+    }
+    if (joined.empty()) return;
+    const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    std::sort(joined.begin(), joined.end(), byKey);
+    std::vector<Pair> merged;
+    merged.reserve(pairs_.size() + joined.size());
+    std::merge(pairs_.begin(), pairs_.end(), joined.begin(), joined.end(), std::back_inserter(merged), byKey);
+    pairs_.swap(merged);
+    bySecondStale_ = true;
+}
+
+// What testPair found of two quiet boxes at the last step, from what their entries kept.
+bool PhysicsWorld::overlappedQuietly(const BoxEntry& a, const BoxEntry& b) const {
+    if (!(a.trigger || b.trigger) || &a.collider->gameObject() == &b.collider->gameObject() ||
+        (a.body != 0 && a.body == b.body) || !b2TestOverlap(a.box, b.box))
+        return false;
+    const bool aTests = a.trigger && (!b.trigger || a.collider->serial_ < b.collider->serial_);
+    return aTests ? a.core.overlaps(b.core) : b.core.overlaps(a.core);
 }
 
 // Box by box in joining order, the later boxes that share a cell with it, each pair seen in
-// one cell only (the lowest corner of the cells both cover): pairs come in key order.
+// one cell only (the lowest corner of the cells both cover): pairs come in key order. Pairs
+// of two quiet boxes are only counted, towards the budgets, or passed over: then a quiet box
+// looks for nothing and the others look for their quiet partners among the earlier boxes too.
 void PhysicsWorld::pairsInGrid(std::size_t& tests) {
     std::size_t slot = 0; // the box's own place in the bucket of its next cell
     for (std::uint32_t i = 0; i < boxes_.size() && withinBudget(tests); ++i) {
         const BoxEntry& a = boxes_[i];
         if (!a.takesPart || a.large) continue;
-        std::size_t count = 0;
+        if (passQuiet_ && a.quiet) {
+            slot += static_cast<std::size_t>(a.x1 - a.x0 + 1) * (a.y1 - a.y0 + 1);
+            continue;
+        }
+        std::size_t count = 0, quiet = 0;
         for (std::int32_t y = a.y0; y <= a.y1; ++y)
             for (std::int32_t x = a.x0; x <= a.x1; ++x) {
                 // The later boxes of the bucket follow the box's own place in it.
-                auto at = bucketed_.begin() + slots_[slot++] + 1;
-                const auto end = bucketed_.begin() + bucketStart_[bucketOf(x, y) + 1];
+                const std::uint32_t bucket = bucketOf(x, y);
+                auto at = bucketed_.begin() + (passQuiet_ ? bucketStart_[bucket] : slots_[slot] + 1);
+                const auto end = bucketed_.begin() + bucketStart_[bucket + 1];
+                ++slot;
                 if (near_.size() < count + static_cast<std::size_t>(end - at)) near_.resize(2 * (count + (end - at)));
                 // Without branches: which later boxes pass is as good as random. Two cells of
                 // one box can share a bucket: its entries there follow each other, and only the
@@ -254,11 +352,17 @@ void PhysicsWorld::pairsInGrid(std::size_t& tests) {
                     const unsigned touch =
                         unsigned{a.box.lowerBound.x <= b.box.upperBound.x} & unsigned{b.box.lowerBound.x <= a.box.upperBound.x} &
                         unsigned{a.box.lowerBound.y <= b.box.upperBound.y} & unsigned{b.box.lowerBound.y <= a.box.upperBound.y};
+                    const unsigned pair = here & touch & (unsigned{a.trigger} | unsigned{b.trigger}) & unsigned{b.index != previous} &
+                                          (unsigned{b.index > i} | unsigned{passQuiet_ && b.quiet});
+                    const unsigned bothQuiet = unsigned{a.quiet} & unsigned{b.quiet};
                     near_[count] = b.index;
-                    count += here & touch & (unsigned{a.trigger} | unsigned{b.trigger}) & unsigned{b.index != previous};
+                    count += pair & (bothQuiet ^ 1u);
+                    quiet += pair & bothQuiet;
                     previous = b.index;
                 }
             }
+        tests += quiet;
+        quietFound_ += quiet;
         const auto found = near_.begin() + static_cast<std::ptrdiff_t>(count);
         std::sort(near_.begin(), found);
         for (auto j = near_.begin(); j != found; ++j) {
@@ -285,7 +389,13 @@ void PhysicsWorld::pairsOfLarge(std::size_t& tests) {
 
 // Past the budget, the touching pairs found so far are the step's; the rest go untold.
 bool PhysicsWorld::withinBudget(std::size_t tests) {
-    if (tests <= kMaxBoxTests && found_.size() < kMaxPairs) return true;
+    // Each quiet pair counts as a touching one: while the sum stays below, so does the count
+    // with them found.
+    if (tests <= kMaxBoxTests && found_.size() + quietFound_ < kMaxPairs) return true;
+    if (quietFound_ > 0) {
+        searchAgain_ = true;
+        return false;
+    }
     if (!pairsTold_)
         Log::write("scene " + scene_.name() + ": more than " + std::to_string(kMaxPairs) + " touching pairs or " +
                    std::to_string(kMaxBoxTests) + " box tests in one step; the rest are not told");

@@ -2,6 +2,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneSystem.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/physics/RoundCore.hpp"
 
 #include <box2d/b2_world.h>
 
@@ -22,6 +23,11 @@ class Scene;
 // moved by setting their position: after each step a grid over the colliders' boxes finds the
 // overlapping pairs with a trigger on either side, and the change of the set of overlapping
 // pairs gives the enter and exit callbacks, whatever kind of body either side has.
+// Pairs of two quiet colliders (no component on either object hears triggers, each one round
+// piece) are not looked for while the step is sure to stay within its budgets: nobody would
+// hear of them. When a quiet collider's object gains a listener, its pairs with the other
+// quiet ones join the set as they stood at the last step, so that it hears what it would
+// have heard had they been followed all along.
 class PhysicsWorld : public SceneSystem {
 public:
     // Budgets that keep a step's work bounded whatever a scene holds: colliders taking part
@@ -56,13 +62,17 @@ private:
     };
     // A collider in the grid, with a copy of its box so the search reads memory in a row,
     // and the cells its box covers (`large` when too many to list: it is tested against all).
+    // The box, the core and the body are those of the last step, kept for quiet colliders.
     struct BoxEntry {
         b2AABB box;
         Collider2D* collider;
         bool takesPart; // it has a shape
         bool trigger;
         bool large;
+        bool quiet = false; // its pairs with other quiet ones went unlooked-for at the last step
         std::int32_t x0, y0, x1, y1;
+        RoundCore core{b2Vec2_zero, b2Vec2_zero, 0.f};
+        std::uintptr_t body = 0; // the rigid body it moved with
     };
     struct Contact {
         Handle<Collider2D> self;
@@ -82,9 +92,18 @@ private:
     void pushTransforms();
     void followBodies();
     void refreshBoxes();
+    bool isQuiet(const BoxEntry& e) const;
     void fillGrid();
+    // Gives the quiet colliders whose objects now hear their pairs with the other quiet ones.
+    void catchUp();
+    bool overlappedQuietly(const BoxEntry& a, const BoxEntry& b) const;
     std::uint32_t bucketOf(std::int32_t x, std::int32_t y) const;
     void findPairs();
+    // Looks for the step's pairs, passing over the quiet pairs (at most `passedOver`) when
+    // some, else counting them; false when a budget may have been reached with the quiet
+    // pairs not looked for.
+    bool searchPairs(std::size_t passedOver);
+    std::size_t quietPairsAtMost() const;
     void pairsInGrid(std::size_t& tests);
     void pairsOfLarge(std::size_t& tests);
     void testPair(Collider2D& a, Collider2D& b);
@@ -108,6 +127,7 @@ private:
         std::int32_t x0, y0, x1, y1;
         std::uint32_t index; // into boxes_
         bool trigger;
+        bool quiet;
     };
     std::vector<Cellmate> bucketed_;         // bucket after bucket, each in joining order
     std::vector<std::uint32_t> slots_;       // box by box, cell by cell: its place in bucketed_
@@ -117,6 +137,11 @@ private:
     std::vector<Pair> found_;    // found by the current step
     std::vector<std::uint32_t> bySecond_; // indexes into pairs_, by the higher serial
     bool bySecondStale_ = true;          // pairs_ changed since bySecond_ was made
+    std::size_t quietCount_ = 0;         // boxes quiet at the last step
+    std::size_t quietFound_ = 0;         // pairs of two quiet boxes met by this search
+    bool searchAgain_ = false;
+    bool passQuiet_ = false;
+    unsigned long caughtUpAt_ = 0;       // the scene's structure version catchUp last saw
     std::vector<Collider2D*> hits_;
     std::vector<Contact> contacts_;
     std::uint32_t nextSerial_ = 0;

@@ -312,6 +312,70 @@ TEST(PhysicsTriggers, ObjectRemovedInsideItsOwnCallbackIsSafe) {
     }
 }
 
+// A crowd of balls and capsules wandering over a field, run twice: once with every one of
+// them listening, once with all but a few watchers quiet (nothing on them hears triggers) and
+// the watchers' listeners added only midway, just before a quiet piece leaves. From then on
+// the watchers hear the same, in the same order, however their quiet neighbours were
+// followed; on one spot the crowd reaches the budget of touching pairs.
+TEST(PhysicsTriggers, WatchersHearTheirQuietNeighboursAsIfFollowedAllAlong) {
+    const struct {
+        const char* name;
+        int count;
+        float spread; // half the field's width
+    } cases[] = {{"a crowd on a field", 160, 5.f}, {"a crowd on one spot", 260, 0.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = [&](bool allListen) {
+            PhysicsScene s;
+            std::vector<eng::GameObject*> crowd;
+            for (int i = 0; i < c.count; ++i) {
+                const float x = c.spread * std::sin(1.7f * static_cast<float>(i));
+                const float y = 0.5f * c.spread * std::cos(2.3f * static_cast<float>(i));
+                eng::GameObject& o = s.object("Piece" + std::to_string(i), {x, y});
+                if (i % 2 == 0) o.addComponent<eng::CircleCollider2D>().setRadius(0.3f);
+                else o.addComponent<eng::CapsuleCollider2D>().setSize({0.5f, 0.8f});
+                o.getComponent<eng::Collider2D>()->setTrigger(i % 5 != 0);
+                if (allListen) o.addComponent<ContactLog>();
+                crowd.push_back(&o);
+            }
+            const auto wander = [&](int step) {
+                for (std::size_t i = 0; i < crowd.size(); ++i) {
+                    const Vec2 at = crowd[i]->transform().position().xy();
+                    const float turn = 0.37f * static_cast<float>(i) + 0.05f * static_cast<float>(step);
+                    crowd[i]->transform().setPosition({at.x + 0.04f * std::cos(turn), at.y + 0.04f * std::sin(turn), 0.f});
+                }
+            };
+            for (int step = 0; step < 20; ++step) {
+                wander(step);
+                s.steps();
+            }
+            std::vector<eng::GameObject*> watchers;
+            for (std::size_t i = 3; i < crowd.size(); i += 11) {
+                if (allListen) heardBy(*crowd[i]).clear();
+                else crowd[i]->addComponent<ContactLog>();
+                watchers.push_back(crowd[i]);
+            }
+            crowd[4]->getComponent<eng::Collider2D>()->setEnabled(false);
+            for (int step = 20; step < 60; ++step) {
+                wander(step);
+                s.steps();
+            }
+            std::vector<Heard> heard;
+            for (eng::GameObject* w : watchers) heard.push_back(heardBy(*w));
+            return heard;
+        };
+        const std::vector<Heard> followed = run(true);
+        const std::vector<Heard> quiet = run(false);
+        ASSERT_EQ(quiet.size(), followed.size());
+        std::size_t told = 0;
+        for (std::size_t w = 0; w < followed.size(); ++w) {
+            EXPECT_EQ(quiet[w], followed[w]) << "watcher " << w;
+            told += followed[w].size();
+        }
+        EXPECT_GT(told, followed.size()) << "the watchers hear contacts begin and end";
+    }
+}
+
 // --- Queries and shapes -------------------------------------------------------------
 
 TEST(PhysicsQueries, PointQueryPicksTheLowestZThenSceneOrder) {
