@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ EM_JS(void, showKeyboard, (bool shown), {
     if (Module.showKeyboard) Module.showKeyboard(shown);
 });
 #else
+#include <sys/wait.h>
+#include <unistd.h>
+
 static void showKeyboard(bool) {}
 #endif
 
@@ -43,7 +47,8 @@ bool driverAskedFor(const char* name) {
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
 // The browser's canvas is drawn by the browser, however it does so.
-bool softwareOpenGl() { return false; }
+bool softwareOpenGl(const std::string&) { return false; }
+std::string openGlRendererApart() { return ""; }
 #else
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
 
@@ -65,10 +70,36 @@ std::string openGlRenderer() {
     return name;
 }
 
+// The same asked of a process of its own, before this one starts SDL: an OpenGL driver, once
+// loaded, keeps its threads and memory to the end even when the game draws without it.
+std::string openGlRendererApart() {
+    int ends[2];
+    if (pipe(ends) != 0) return "";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string name;
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) name = openGlRenderer();
+        SDL_Quit();
+        const ssize_t written = write(ends[1], name.data(), name.size());
+        _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string name;
+    char part[256];
+    for (ssize_t got; child > 0 && (got = read(ends[0], part, sizeof part)) != 0;) {
+        if (got > 0) name.append(part, static_cast<std::size_t>(got));
+        else if (errno != EINTR) break;
+    }
+    close(ends[0]);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? name : "";
+}
+
 // An OpenGL that draws on the processor (no GPU there) spends more of it, on threads of its
 // own, than SDL's software renderer does for the same frame.
-bool softwareOpenGl() {
-    const std::string name = openGlRenderer();
+bool softwareOpenGl(const std::string& name) {
     constexpr std::array<std::string_view, 4> kSoftware = {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"};
     for (std::string_view software : kSoftware)
         if (name.find(software) != std::string::npos) {
@@ -79,11 +110,10 @@ bool softwareOpenGl() {
 }
 #endif
 
-// Accelerated with vsync where a GPU draws, else SDL's software renderer; a renderer asked
-// for by name (SDL_RENDER_DRIVER) is tried first whatever draws it.
-SDL_Renderer* makeRenderer(SDL_Window* window) {
+// Accelerated with vsync unless the OpenGL here draws in software, else SDL's software renderer.
+SDL_Renderer* makeRenderer(SDL_Window* window, bool softwareGl) {
     SDL_Renderer* renderer = nullptr;
-    if (std::getenv("SDL_RENDER_DRIVER") || !softwareOpenGl()) {
+    if (!softwareGl) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) Log::write(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
     }
@@ -102,6 +132,9 @@ Window::Window(int width, int height, const std::string& title) {
 #ifndef __EMSCRIPTEN__
     checkForDisplay();
 #endif
+    // Asked before SDL starts here, so that the answer's process shares nothing with this one;
+    // a renderer asked for by name (SDL_RENDER_DRIVER) is tried whatever draws it.
+    const bool softwareGl = !std::getenv("SDL_RENDER_DRIVER") && softwareOpenGl(openGlRendererApart());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
         std::string why = SDL_GetError();
         SDL_Quit();
@@ -121,7 +154,7 @@ Window::Window(int width, int height, const std::string& title) {
         SDL_Quit();
         throw NoDisplay(why);
     }
-    renderer_ = makeRenderer(window_);
+    renderer_ = makeRenderer(window_, softwareGl);
     if (!renderer_) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);

@@ -12,11 +12,22 @@ constexpr std::size_t kTurnedBytes = std::size_t{8} << 20;
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::int64_t kOne = 1 << 16; // 16.16 fixed point
 
-// a + (b - a) × w / 256 in each of the four channels at once.
-inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-    const std::uint32_t rb = (((a & 0xFF00FFu) * (256u - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
-    const std::uint32_t ag = (((a >> 8) & 0xFF00FFu) * (256u - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
-    return rb | ag;
+constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+
+// A pixel's four channels spread over the four 16-bit lanes of a 64-bit word, so that one
+// multiplication weighs them all.
+inline std::uint64_t spread(std::uint32_t p) {
+    return (static_cast<std::uint64_t>((p >> 8) & 0xFF00FFu) << 32 | (p & 0xFF00FFu));
+}
+
+// The four pixels around a sample weighed by how near it lies to each (`wx`, `wy` out of
+// 256); the weights add up to 256, so no lane overflows.
+inline std::uint32_t blend(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, std::uint32_t wx,
+                           std::uint32_t wy) {
+    const std::uint32_t w11 = (wx * wy) >> 8, w10 = wx - w11, w01 = wy - w11, w00 = 256u - wx - wy + w11;
+    const std::uint64_t sum = spread(p00) * w00 + spread(p10) * w10 + spread(p01) * w01 + spread(p11) * w11;
+    const std::uint64_t lanes = (sum >> 8) & kLanes;
+    return static_cast<std::uint32_t>(lanes) | static_cast<std::uint32_t>(lanes >> 32) << 8;
 }
 
 // The upright whole-pixel box around `place` turned by `degrees` about its centre, a pixel
@@ -82,7 +93,8 @@ void SpriteTurner::resample(const Source& source, const SDL_FRect& place, double
             } else {
                 p00 = at(x, y), p10 = at(x + 1, y), p01 = at(x, y + 1), p11 = at(x + 1, y + 1);
             }
-            line[i] = mix(mix(p00, p10, wx), mix(p01, p11, wx), wy);
+            // The clear margin around most art costs nothing.
+            line[i] = (p00 | p10 | p01 | p11) == 0u ? 0u : blend(p00, p10, p01, p11, wx, wy);
         }
     }
 }
