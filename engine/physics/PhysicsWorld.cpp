@@ -261,8 +261,8 @@ std::size_t PhysicsWorld::quietPairsAtMost() const {
         const std::size_t n = bucketStart_[b + 1] - bucketStart_[b];
         const auto first = bucketed_.begin() + bucketStart_[b];
         const std::size_t q = static_cast<std::size_t>(std::count_if(first, first + n, [](const Cellmate& c) { return c.quiet; }));
-        pairs += n * n / 2;
-        quiet += q * q / 2;
+        if (n > 1) pairs += n * (n - 1) / 2;
+        if (q > 1) quiet += q * (q - 1) / 2;
     }
     for (const BoxEntry& e : boxes_) pairs += e.takesPart && e.large ? boxes_.size() : 0;
     return pairs > kMaxBoxTests ? kMaxPairs : quiet;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 // The 16:9 frame of the camera, less one goo width.
@@ -135,24 +136,27 @@ TEST(QuakeLevel, RocksFallFromTheCracksOnlyAfterTheGroundShakes) {
 
     int shakes = 0;
     bool shaking = false, shookSinceLastRock = false;
-    size_t seen = 0;
+    // Rocks leave once they fall out of the level, so each is told by its id, not by a count.
+    std::set<long> seen;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         h.step();
         const bool nowShaking = shake->currentStateName() == "shake";
         if (nowShaking && !shaking) ++shakes, shookSinceLastRock = true;
         shaking = nowShaking;
-        const std::vector<eng::GameObject*> now = rocks();
-        if (now.size() == seen) continue;
-        ASSERT_EQ(now.size(), seen + 1) << "one rock at a time";
-        EXPECT_TRUE(shookSinceLastRock || seen % 2 == 1) << "every quake shakes before its first rock";
+        std::vector<eng::GameObject*> fresh;
+        for (eng::GameObject* rock : rocks())
+            if (!seen.count(rock->instanceId())) fresh.push_back(rock);
+        if (fresh.empty()) continue;
+        ASSERT_EQ(fresh.size(), 1u) << "one rock at a time";
+        EXPECT_TRUE(shookSinceLastRock || seen.size() % 2 == 1) << "every quake shakes before its first rock";
         shookSinceLastRock = false;
-        const eng::Vec2 at = now.back()->transform().position().xy();
+        const eng::Vec2 at = fresh.front()->transform().position().xy();
         const auto fromACrack = [&](const char* crack) {
             return (h.find(std::string("Quake/") + crack)->transform().position().xy() - at).length() < 0.05f;
         };
         EXPECT_TRUE(fromACrack("CrackWest") || fromACrack("CrackEast")) << at.x << ", " << at.y;
-        seen = now.size();
+        seen.insert(fresh.front()->instanceId());
     }
     EXPECT_EQ(shakes, 3) << "a quake every four seconds";
-    EXPECT_EQ(seen, 6u) << "two rocks a quake";
+    EXPECT_EQ(seen.size(), 6u) << "two rocks a quake";
 }
