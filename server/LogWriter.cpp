@@ -1,5 +1,7 @@
 #include "server/LogWriter.hpp"
 
+#include <unistd.h>
+
 namespace board {
 
 LogWriter::LogWriter(std::FILE* out) : out_(out), thread_([this] { writeLoop(); }) {}
@@ -40,7 +42,19 @@ void LogWriter::writeLoop() {
         }
         std::fwrite(writing.data(), 1, writing.size(), out_);
         std::fflush(out_);
+        settleOnDisk();
     }
+}
+
+// A log file whose lines pile up unwritten in memory is written out by the system in bursts,
+// and on the same disk a burst holds up the store's next commit for a long while. Writing it
+// out a little at a time, from this thread, keeps each commit short. A terminal or a pipe
+// has nothing to write out, and says so; that is fine.
+void LogWriter::settleOnDisk() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastSettled_ < kSettleEvery) return;
+    lastSettled_ = now;
+    ::fdatasync(::fileno(out_));
 }
 
 } // namespace board

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -22,6 +23,9 @@ public:
 
 private:
     void writeLoop();
+    void settleOnDisk();
+
+    static constexpr std::chrono::milliseconds kSettleEvery{50};
 
     std::FILE* out_;
     std::mutex mutex_;
@@ -29,6 +33,7 @@ private:
     std::string pending_; // lines not yet written, each ended by a newline
     bool waiting_ = false; // the writer sleeps until it is woken
     bool stopping_ = false;
+    std::chrono::steady_clock::time_point lastSettled_{};
     std::thread thread_;
 };
 
