@@ -121,7 +121,19 @@ TEST_F(RandomPatrolMoving, StoppingFreezesItMidWayAndResumingGoesOnToTheSameTarg
     EXPECT_TRUE(StepMotion::samePlace(at(p), {4, 0, 0})) << at(p).x;
 }
 
-class RestingMover : public MoverFixture {};
+class RestingMover : public MoverFixture {
+protected:
+    // A lurker at the middle of a field 8 by 4 units, dashing at 3 u/s.
+    game::MoveAtRandomTimes& lurkerOnAField() {
+        auto& m = place<game::MoveAtRandomTimes>({0, 0, 0});
+        m.minX = -4.f;
+        m.maxX = 4.f;
+        m.minY = -2.f;
+        m.maxY = 2.f;
+        m.speed = 3.f;
+        return m;
+    }
+};
 
 TEST_F(RestingMover, AOnePointBoxIsReachedThenTheSameTargetIsDrawnAfterEachWholeSecondRest) {
     auto& m = place<game::MoveAtRandomTimes>({-2, 0, 0});
@@ -148,12 +160,7 @@ TEST_F(RestingMover, AOnePointBoxIsReachedThenTheSameTargetIsDrawnAfterEachWhole
 }
 
 TEST_F(RestingMover, ItRestsAtATargetBeforeHeadingForTheNext) {
-    auto& m = place<game::MoveAtRandomTimes>({0, 0, 0});
-    m.minX = -4.f;
-    m.maxX = 4.f;
-    m.minY = -2.f;
-    m.maxY = 2.f;
-    m.speed = 3.f;
+    auto& m = lurkerOnAField();
     // Frames spent standing still at a target, beyond the arrival frame.
     int stillFrames = 0, movingFrames = 0;
     eng::Vec3 last = at(m);
@@ -169,12 +176,7 @@ TEST_F(RestingMover, ItRestsAtATargetBeforeHeadingForTheNext) {
 // Each dash, the first included, waits half a second behind a mark on the spot it goes to;
 // the mark's line runs from the lurker to it, and the mark goes when the lurker arrives.
 TEST_F(RestingMover, EveryDashIsMarkedOnItsSpotHalfASecondBeforeItSetsOff) {
-    auto& m = place<game::MoveAtRandomTimes>({0, 0, 0});
-    m.minX = -4.f;
-    m.maxX = 4.f;
-    m.minY = -2.f;
-    m.maxY = 2.f;
-    m.speed = 3.f;
+    auto& m = lurkerOnAField();
     m.dashMark = {"LurkMark"};
     int dashes = 0;
     int stillMarked = 0; // frames the current mark has shown with the lurker still
